@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/programinfo.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+// The modal boxes the windows ask the user through. An empty title shows the
+// program's title.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // OK button, no icon.
+    virtual void showMessage(const QString &text, const QString &title = {}) = 0;
+    // OK button with the exclamation icon.
+    virtual void showWarning(const QString &text, const QString &title = {}) = 0;
+    // OK and Cancel, no icon; true for OK.
+    virtual bool askOkCancel(const QString &text, const QString &title = {}) = 0;
+    // Yes and No, exclamation icon, No the default; true for Yes.
+    virtual bool askYesNo(const QString &text, const QString &title = {}) = 0;
+    // Single-line input box starting empty; the empty text on Cancel.
+    virtual QString askText(const QString &prompt, const QString &title = {}) = 0;
+    // Font and colour choosers opened on a preset; empty on Cancel.
+    virtual std::optional<QFont> chooseFont(const QFont &preset) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor &preset) = 0;
+};
+
+inline QString dialogTitle(const QString &title)
+{
+    return title.isEmpty() ? applicationTitle() : title;
+}

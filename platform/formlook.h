@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// Places and sizes of the windows are kept in twips: 15 twips to a pixel at 96 dpi.
+inline constexpr int TwipsPerPixel = 15;
+inline int twipsToPixels(double twips) { return int(twips / TwipsPerPixel + 0.5); }
+
+// Colours are given as blue, green and red bytes (&H00BBGGRR&).
+inline QColor bgrColour(quint32 bgr)
+{
+    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
+
+inline const QColor LightGreyFace = bgrColour(0x00E0E0E0);
+inline const QColor DarkBlue = bgrColour(0x00C00000);
+inline const QColor Navy = bgrColour(0x00800000);
+
+QFont formFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
+
+// The faces the windows name are mapped to installed ones.
+void installFontSubstitutes();

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QFrame;
+class QMenuBar;
+class QPushButton;
+class Screen;
+
+// A window laid out as the program's forms are: an outer size and control
+// places in twips, an optional menu bar above the controls, default and
+// cancel buttons, and menu shortcuts that win over the text boxes' own keys
+// (so Ctrl+C and Ctrl+X run the menu entries also while a box has the focus).
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(int widthTwips, int heightTwips, QWidget *parent = nullptr);
+
+    QMenuBar *menuBar();
+    QWidget *canvas() const { return m_canvas; }
+
+    // Places a control on the canvas, at a place and size given in twips.
+    template <typename W>
+    W *place(W *control, int left, int top, int width, int height)
+    {
+        control->setParent(m_canvas);
+        placeWidget(control, left, top, width, height);
+        return control;
+    }
+    void placeWidget(QWidget *control, int left, int top, int width, int height);
+
+    // A horizontal or vertical rule between two points given in twips.
+    QFrame *addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
+
+    QSize outerSizeTwips() const { return {m_widthTwips, m_heightTwips}; }
+    // Middle of the screen, top first then left, in twips in single precision.
+    void centreOn(const Screen &screen);
+    // A window the user may resize keeps its designed size as its start.
+    void setSizeable(bool sizeable);
+
+    void setDefaultButton(QPushButton *button) { m_defaultButton = button; }
+    void setCancelButton(QPushButton *button) { m_cancelButton = button; }
+
+signals:
+    // The user closed the window from its title bar.
+    void closedByUser();
+
+protected:
+    // Enter that neither a focused button nor the default button took.
+    virtual void enterNotTaken() {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool belongsHere(QObject *object) const;
+    bool isMenuShortcut(const QKeyEvent &event) const;
+
+    int m_widthTwips;
+    int m_heightTwips;
+    QMenuBar *m_menuBar = nullptr;
+    QWidget *m_canvas = nullptr;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
+};
+
+// A light grey button drawn so that its face colour shows.
+QPushButton *makeButton(const QString &caption, const QColor &face);

@@ -1,0 +1,5 @@
+#include "platform/programend.h"
+
+#include <QCoreApplication>
+
+void QtProgramEnd::endProgram() { QCoreApplication::exit(0); }

@@ -1,0 +1,59 @@
+#include "doubles/scripteddialogs.h"
+
+QVariant ScriptedDialogs::next(Kind kind, const QString &text, const QString &title)
+{
+    shown.append({kind, text, dialogTitle(title)});
+    if (kind == Kind::Message || kind == Kind::Warning)
+        return {};
+    if (m_answers.isEmpty()) {
+        ++unscripted;
+        return {};
+    }
+    return m_answers.takeFirst();
+}
+
+void ScriptedDialogs::showMessage(const QString &text, const QString &title)
+{
+    next(Kind::Message, text, title);
+}
+
+void ScriptedDialogs::showWarning(const QString &text, const QString &title)
+{
+    next(Kind::Warning, text, title);
+}
+
+bool ScriptedDialogs::askOkCancel(const QString &text, const QString &title)
+{
+    const QVariant answer = next(Kind::OkCancel, text, title);
+    return answer.typeId() == QMetaType::Bool && answer.toBool();
+}
+
+bool ScriptedDialogs::askYesNo(const QString &text, const QString &title)
+{
+    const QVariant answer = next(Kind::YesNo, text, title);
+    return answer.typeId() == QMetaType::Bool && answer.toBool();
+}
+
+QString ScriptedDialogs::askText(const QString &prompt, const QString &title)
+{
+    const QVariant answer = next(Kind::Text, prompt, title);
+    return answer.typeId() == QMetaType::QString ? answer.toString() : QString();
+}
+
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont &preset)
+{
+    lastFontPreset = preset;
+    const QVariant answer = next(Kind::Font, {}, {});
+    if (answer.typeId() != QMetaType::QFont)
+        return std::nullopt;
+    return answer.value<QFont>();
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &preset)
+{
+    lastColourPreset = preset;
+    const QVariant answer = next(Kind::Colour, {}, {});
+    if (answer.typeId() != QMetaType::QColor)
+        return std::nullopt;
+    return answer.value<QColor>();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QList>
+#include <QVariant>
+
+// Answers the boxes in the order scripted and records every box shown. A box
+// asked with nothing scripted is answered as Cancel and counted, so a test
+// can check that nothing unexpected was asked.
+class ScriptedDialogs final : public Dialogs {
+public:
+    enum class Kind { Message, Warning, OkCancel, YesNo, Text, Font, Colour };
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString title; // as shown, "Tesk" for an untitled box
+    };
+
+    ScriptedDialogs &answerOk() { return script(true); }
+    ScriptedDialogs &answerCancel() { return script(QVariant()); }
+    ScriptedDialogs &answerYes() { return script(true); }
+    ScriptedDialogs &answerNo() { return script(false); }
+    ScriptedDialogs &answerText(const QString &text) { return script(text); }
+    ScriptedDialogs &answerFont(const QFont &font) { return script(font); }
+    ScriptedDialogs &answerColour(const QColor &colour) { return script(colour); }
+
+    void showMessage(const QString &text, const QString &title = {}) override;
+    void showWarning(const QString &text, const QString &title = {}) override;
+    bool askOkCancel(const QString &text, const QString &title = {}) override;
+    bool askYesNo(const QString &text, const QString &title = {}) override;
+    QString askText(const QString &prompt, const QString &title = {}) override;
+    std::optional<QFont> chooseFont(const QFont &preset) override;
+    std::optional<QColor> chooseColor(const QColor &preset) override;
+
+    QList<Shown> shown;
+    QFont lastFontPreset;
+    QColor lastColourPreset;
+    int unscripted = 0;
+    int pendingAnswers() const { return int(m_answers.size()); }
+    // Forgets what was shown (the script stays).
+    void clearShown() { shown.clear(); }
+
+private:
+    ScriptedDialogs &script(const QVariant &answer)
+    {
+        m_answers.append(answer);
+        return *this;
+    }
+    QVariant next(Kind kind, const QString &text, const QString &title);
+
+    QList<QVariant> m_answers;
+};
