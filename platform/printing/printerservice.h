@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class LinePrinter;
+
+// One printed document: lines go to lines(), finish() ends the document.
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual LinePrinter &lines() = 0;
+    // Ends the document; false with the reason when the printer failed.
+    virtual bool finish(QString *error) = 0;
+    // Where the document was written when no printer took it (a PDF file);
+    // empty when it went to a printer.
+    virtual QString savedTo() const = 0;
+};
+
+// The default printer, or a PDF in the data folder's Printouts folder when
+// the system has no printer.
+class PrinterService {
+public:
+    virtual ~PrinterService() = default;
+    // documentKind names the document ("Estimate", "Customer"). Null with the
+    // reason when the document cannot be started.
+    virtual std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/navigation.h"
+
+#include <QList>
+#include <QStringList>
+
+// Stands in for the program object in a window's own tests: records every
+// call by name and keeps what was handed over.
+class RecordingNavigation final : public Navigation {
+public:
+    QStringList calls;
+    QList<CustomerHandOff> handOffs;
+    QList<EstimateRow> rows;
+    QString customerId;
+
+    void showCustomerForm() override { calls << QStringLiteral("showCustomerForm"); }
+    void showWorksheet() override { calls << QStringLiteral("showWorksheet"); }
+    void showBidSheet() override { calls << QStringLiteral("showBidSheet"); }
+    void showCalculator() override { calls << QStringLiteral("showCalculator"); }
+    void showAboutCalculator() override { calls << QStringLiteral("showAboutCalculator"); }
+    void showHelpFile() override { calls << QStringLiteral("showHelpFile"); }
+    void showBidHelp() override { calls << QStringLiteral("showBidHelp"); }
+    void showProgramInformation() override { calls << QStringLiteral("showProgramInformation"); }
+    void handOffCustomer(const CustomerHandOff &customer) override
+    {
+        calls << QStringLiteral("handOffCustomer");
+        handOffs << customer;
+    }
+    void appendEstimateRow(const EstimateRow &row) override
+    {
+        calls << QStringLiteral("appendEstimateRow");
+        rows << row;
+    }
+    QString worksheetCustomerId() override
+    {
+        calls << QStringLiteral("worksheetCustomerId");
+        return customerId;
+    }
+    void endProgram() override { calls << QStringLiteral("endProgram"); }
+    void endFromBidSheet() override { calls << QStringLiteral("endFromBidSheet"); }
+};
