@@ -134,8 +134,8 @@ int main(int argc, char **argv)
     const double totalMs = bestOf([&] { form.cmdTotal_Click(); });
     const double totalRatio = totalMs / parseMs;
 
-    const bool sameTotal = form.curBidTotal == loopSum && fake.dialogs.shown.isEmpty()
-                           && form.lstTotal->count() == Rows;
+    const bool sameTotal = form.curBidTotal == loopSum && fake.dialogs.shown.isEmpty() &&
+                           form.lstTotal->count() == Rows;
     const bool appendOk = appendRatio <= 1.5;
     const bool totalOk = totalRatio <= 5.0;
 
@@ -147,8 +147,9 @@ int main(int argc, char **argv)
     std::printf("  ratio last / first:         %9.2f (goal <= 1.50) %s\n", appendRatio,
                 appendOk ? "met" : "MISSED");
     std::printf("show the full sheet once:     %9.2f ms\n", showMs);
-    std::printf("  (appending to a sheet on screen, events after each %d rows: last / first %.2f)\n",
-                Block, shownRatio);
+    std::printf(
+        "  (appending to a sheet on screen, events after each %d rows: last / first %.2f)\n", Block,
+        shownRatio);
     std::printf("ParseCurrency loop:           %9.2f ms\n", parseMs);
     std::printf("Total Estimate:               %9.2f ms -> %s\n", totalMs,
                 qPrintable(form.txtTotal->text()));

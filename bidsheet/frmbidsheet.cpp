@@ -187,13 +187,16 @@ QList<EstimateRow> frmBidSheet::rows() const
     const int count = rowCount();
     result.reserve(count);
     for (int i = 0; i < count; ++i)
-        result.append({lstCode->item(i)->text(), lstJob->item(i)->text(),
-                       lstType->item(i)->text(), lstCostPer->item(i)->text(),
-                       lstNum->item(i)->text(), lstTotal->item(i)->text()});
+        result.append({lstCode->item(i)->text(), lstJob->item(i)->text(), lstType->item(i)->text(),
+                       lstCostPer->item(i)->text(), lstNum->item(i)->text(),
+                       lstTotal->item(i)->text()});
     return result;
 }
 
-int frmBidSheet::rowCount() const { return lstCode->count(); }
+int frmBidSheet::rowCount() const
+{
+    return lstCode->count();
+}
 
 void frmBidSheet::setCustomer(const QString &first, const QString &last, const QString &company)
 {
@@ -266,16 +269,19 @@ void frmBidSheet::cmdSave_Click()
     const SavedBidFile file(services.dataFolder);
     const SavedBidFile::Result result = file.append(SavedBidFile::block(bid, services.regional));
     if (!result.ok) {
-        services.dialogs->showWarning(QStringLiteral("The estimate could not be saved to %1: %2.")
-                                          .arg(QDir::toNativeSeparators(file.path()), result.reason),
-                                      QStringLiteral("File Not Saved"));
+        services.dialogs->showWarning(
+            QStringLiteral("The estimate could not be saved to %1: %2.")
+                .arg(QDir::toNativeSeparators(file.path()), result.reason),
+            QStringLiteral("File Not Saved"));
         return;
     }
     services.dialogs->showMessage(QStringLiteral("File saved to disk. You can view it in NotePad."),
                                   QStringLiteral("File Saved"));
 }
 
-void frmBidSheet::cmdPrintSheet_Click() {}
+void frmBidSheet::cmdPrintSheet_Click()
+{
+}
 
 void frmBidSheet::cmdBack_Click()
 {
@@ -283,16 +289,36 @@ void frmBidSheet::cmdBack_Click()
     navigation.showWorksheet();
 }
 
-void frmBidSheet::cmdBackTO_Click() { hide(); }
+void frmBidSheet::cmdBackTO_Click()
+{
+    hide();
+}
 
-void frmBidSheet::mnuFilePrint_Click() {}
+void frmBidSheet::mnuFilePrint_Click()
+{
+}
 
-void frmBidSheet::mnuFileMain_Click() { hide(); }
+void frmBidSheet::mnuFileMain_Click()
+{
+    hide();
+}
 
-void frmBidSheet::mnuFileWork_Click() { cmdBack_Click(); }
+void frmBidSheet::mnuFileWork_Click()
+{
+    cmdBack_Click();
+}
 
-void frmBidSheet::mnuFileExit_Click() { navigation.endFromBidSheet(); }
+void frmBidSheet::mnuFileExit_Click()
+{
+    navigation.endFromBidSheet();
+}
 
-void frmBidSheet::mnuCalculator_Click() { navigation.showCalculator(); }
+void frmBidSheet::mnuCalculator_Click()
+{
+    navigation.showCalculator();
+}
 
-void frmBidSheet::mnuHelp_Click() { navigation.showProgramInformation(); }
+void frmBidSheet::mnuHelp_Click()
+{
+    navigation.showProgramInformation();
+}

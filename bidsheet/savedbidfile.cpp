@@ -8,7 +8,10 @@
 
 namespace {
 
-QString rule(int length) { return QString(length, u'_'); }
+QString rule(int length)
+{
+    return QString(length, u'_');
+}
 
 } // namespace
 
@@ -34,7 +37,8 @@ QByteArray SavedBidFile::block(const SavedBid &bid, const RegionalSettings &regi
     for (const EstimateRow &row : bid.rows)
         bytes += WriteQuotedLine(row.texts());
     bytes += WriteQuotedLine({shortRule});
-    bytes += WriteQuotedLine({QStringLiteral("Total of Bid"), CurrencyText(bid.totalText, regional)});
+    bytes +=
+        WriteQuotedLine({QStringLiteral("Total of Bid"), CurrencyText(bid.totalText, regional)});
     bytes += WriteQuotedLine({shortRule});
     bytes += WriteQuotedLine({QStringLiteral("End of record")});
     bytes += WriteQuotedLine({});

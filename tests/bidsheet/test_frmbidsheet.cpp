@@ -1,5 +1,7 @@
 #include "bidsheet/frmbidsheet.h"
 
+#include "bidsheetfixtures.h"
+
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 
 using Kind = ScriptedDialogs::Kind;
+Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
@@ -41,40 +44,24 @@ void addRows(frmBidSheet &form, const QList<EstimateRow> &rows)
         QVERIFY(form.appendRow(r));
 }
 
-QList<EstimateRow> threeRows()
-{
-    return {{"1000", "Siding, Cedar", "Per Foot", "$1,250.00", "1", "$1,250.00"},
-            {"1002", "Roofing", "Per Sq Foot", "$1.05", "35.7143", "$37.50"},
-            {"1005", "Café trim", "Each", "$0.10", "1", "$0.10"}};
-}
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + "/bidsheet/" + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QWidget *control(frmBidSheet &f, const QString &name)
 {
     const QHash<QString, QWidget *> controls{
-        {"lblHeader", f.lblHeader},   {"Label1", f.Label1},         {"lblFirst", f.lblFirst},
-        {"lblLast", f.lblLast},       {"lblCompany", f.lblCompany}, {"Label4", f.Label4},
-        {"lblDate", f.lblDate},       {"Label5(0)", f.Label5[0]},   {"Label5(1)", f.Label5[1]},
-        {"Label6", f.Label6},         {"Label5(2)", f.Label5[2]},   {"Label5(3)", f.Label5[3]},
-        {"Label5(4)", f.Label5[4]},   {"lstCode", f.lstCode},       {"lstJob", f.lstJob},
-        {"lstType", f.lstType},       {"lstCostPer", f.lstCostPer}, {"lstNum", f.lstNum},
-        {"lstTotal", f.lstTotal},     {"cmdBack", f.cmdBack},       {"imgBack", f.imgBack},
-        {"cmdTotal", f.cmdTotal},     {"imgPointer", f.imgPointer}, {"txtTotal", f.txtTotal},
-        {"cmdBackTO", f.cmdBackTO},   {"cmdClear", f.cmdClear},     {"cmdDelete", f.cmdDelete},
-        {"cmdPrintSheet", f.cmdPrintSheet}, {"cmdSave", f.cmdSave}};
+        {"lblHeader", f.lblHeader},   {"Label1", f.Label1},
+        {"lblFirst", f.lblFirst},     {"lblLast", f.lblLast},
+        {"lblCompany", f.lblCompany}, {"Label4", f.Label4},
+        {"lblDate", f.lblDate},       {"Label5(0)", f.Label5[0]},
+        {"Label5(1)", f.Label5[1]},   {"Label6", f.Label6},
+        {"Label5(2)", f.Label5[2]},   {"Label5(3)", f.Label5[3]},
+        {"Label5(4)", f.Label5[4]},   {"lstCode", f.lstCode},
+        {"lstJob", f.lstJob},         {"lstType", f.lstType},
+        {"lstCostPer", f.lstCostPer}, {"lstNum", f.lstNum},
+        {"lstTotal", f.lstTotal},     {"cmdBack", f.cmdBack},
+        {"imgBack", f.imgBack},       {"cmdTotal", f.cmdTotal},
+        {"imgPointer", f.imgPointer}, {"txtTotal", f.txtTotal},
+        {"cmdBackTO", f.cmdBackTO},   {"cmdClear", f.cmdClear},
+        {"cmdDelete", f.cmdDelete},   {"cmdPrintSheet", f.cmdPrintSheet},
+        {"cmdSave", f.cmdSave}};
     return controls.value(name);
 }
 
@@ -105,7 +92,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
         const auto add = [](const char *name, const char *text, int l, int t, int w, int h) {
-            QTest::newRow(name) << QString(name) << QString::fromUtf8(text) << twipsRect(l, t, w, h);
+            QTest::newRow(name) << QString(name) << QString::fromUtf8(text)
+                                << twipsRect(l, t, w, h);
         };
         add("lblHeader", "Itemized Job Estimate", 2280, 0, 3972, 372);
         add("Label1", "Prepared For:", 0, 480, 1452, 372);
@@ -175,7 +163,8 @@ private slots:
         QVERIFY(!f.lblCompany->isVisible());
         QVERIFY(f.lblCompany->font().bold() && !f.lblCompany->font().italic());
 
-        for (QListWidget *list : {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal}) {
+        for (QListWidget *list :
+             {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal}) {
             QVERIFY(list->font().bold() && !list->font().italic());
             QCOMPARE(list->palette().color(QPalette::Text), Navy);
             QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
@@ -194,13 +183,14 @@ private slots:
     {
         Sheet sheet;
         QList<QPair<QRect, QColor>> found;
-        for (QFrame *frame : sheet.form.canvas()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
+        for (QFrame *frame :
+             sheet.form.canvas()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
             if (frame->metaObject() == &QFrame::staticMetaObject)
                 found.append({frame->geometry(), frame->palette().color(QPalette::Window)});
         QList<QPair<QRect, QColor>> expected;
         for (int y : {0, 360, 960, 1080, 5280, 5880})
-            expected.append({QRect(0, twipsToPixels(y), twipsToPixels(8880), 1),
-                             y == 360 ? Navy : DarkBlue});
+            expected.append(
+                {QRect(0, twipsToPixels(y), twipsToPixels(8880), 1), y == 360 ? Navy : DarkBlue});
         expected.append({QRect(0, twipsToPixels(1560), twipsToPixels(8040), 1), DarkBlue});
         QCOMPARE(found, expected);
     }
@@ -214,9 +204,9 @@ private slots:
             entries << (action->isSeparator()
                             ? QString("-")
                             : action->text() + " " + action->shortcut().toString());
-        QCOMPARE(entries, QStringList({"&Print Bid Estimate Ctrl+P", "-", "&To Main Form Ctrl+T", "-",
-                                       "&Go Back to Work Sheet Ctrl+G", "-",
-                                       "E&xit Program Ctrl+X"}));
+        QCOMPARE(entries,
+                 QStringList({"&Print Bid Estimate Ctrl+P", "-", "&To Main Form Ctrl+T", "-",
+                              "&Go Back to Work Sheet Ctrl+G", "-", "E&xit Program Ctrl+X"}));
         QStringList top;
         for (QAction *action : f.menuBar()->actions())
             top << action->text();
@@ -253,8 +243,8 @@ private slots:
         Sheet sheet;
         frmBidSheet &f = sheet.form;
         f.txtTotal->setText("typed");
-        addRows(f, threeRows());
-        QCOMPARE(f.rows(), threeRows());
+        addRows(f, threeFixtureRows());
+        QCOMPARE(f.rows(), threeFixtureRows());
         QCOMPARE(f.lstCostPer->item(2)->text(), QString("$0.10"));
         QCOMPARE(f.lstNum->item(1)->text(), QString("35.7143"));
         // Appending neither totals nor touches the box.
@@ -324,64 +314,59 @@ private slots:
     {
         QTest::addColumn<QString>("selectIn");
         QTest::addColumn<bool>("answerOk");
-        QTest::addColumn<QList<Kind>>("boxes");
-        QTest::addColumn<QStringList>("codesLeft");
+        QTest::addColumn<Kind>("box");
+        QTest::addColumn<QList<int>>("rowsLeft");
         QTest::addColumn<QString>("total");
-        QTest::newRow("nothing selected") << "" << false << QList<Kind>{Kind::Message}
-                                          << QStringList{"1000", "1001", "1002"} << "$7.00";
-        QTest::newRow("selected only in lstJob") << "lstJob" << false << QList<Kind>{Kind::Message}
-                                                 << QStringList{"1000", "1001", "1002"} << "$7.00";
-        QTest::newRow("cancelled") << "lstCode" << false << QList<Kind>{Kind::OkCancel}
-                                   << QStringList{"1000", "1001", "1002"} << "$7.00";
-        QTest::newRow("row 0 of three") << "lstCode" << true << QList<Kind>{Kind::OkCancel}
-                                        << QStringList{"1001", "1002"} << "$6.00";
+        QTest::newRow("nothing selected")
+            << "" << false << Kind::Message << QList<int>{0, 1, 2} << "$7.00";
+        QTest::newRow("selected only in lstJob")
+            << "lstJob" << false << Kind::Message << QList<int>{0, 1, 2} << "$7.00";
+        QTest::newRow("cancelled")
+            << "lstCode" << false << Kind::OkCancel << QList<int>{0, 1, 2} << "$7.00";
+        QTest::newRow("row 0 of three")
+            << "lstCode" << true << Kind::OkCancel << QList<int>{1, 2} << "$6.00";
     }
     void deleteItem()
     {
         QFETCH(QString, selectIn);
         QFETCH(bool, answerOk);
-        QFETCH(QList<Kind>, boxes);
-        QFETCH(QStringList, codesLeft);
+        QFETCH(Kind, box);
+        QFETCH(QList<int>, rowsLeft);
         QFETCH(QString, total);
         Sheet sheet;
         frmBidSheet &f = sheet.form;
-        addRows(f, {{"1000", "Siding", "Per Foot", "$1.00", "1", "$1.00"},
-                    {"1001", "Roofing", "Each", "$2.00", "1", "$2.00"},
-                    {"1002", "Trim", "Per Yard", "$4.00", "1", "$4.00"}});
+        const QList<EstimateRow> rows{{"1000", "Siding", "Per Foot", "$1.00", "1", "$1.00"},
+                                      {"1001", "Roofing", "Each", "$2.00", "2", "$2.00"},
+                                      {"1002", "Trim", "Per Yard", "$4.00", "3", "$4.00"}};
+        addRows(f, rows);
         if (selectIn == "lstCode")
             f.lstCode->setCurrentRow(0);
         else if (selectIn == "lstJob")
             f.lstJob->setCurrentRow(0);
-        QVERIFY(f.lstCode->selectedItems().isEmpty() == (selectIn != "lstCode"));
-        if (answerOk)
-            sheet.dialogs().answerOk();
-        else
-            sheet.dialogs().answerCancel();
-        if (selectIn != "lstCode")
-            sheet.dialogs().answerCancel(); // left over, never asked
+        QCOMPARE(f.lstCode->selectedItems().isEmpty(), selectIn != "lstCode");
+        if (box == Kind::OkCancel)
+            answerOk ? sheet.dialogs().answerOk() : sheet.dialogs().answerCancel();
 
         QTest::mouseClick(f.cmdDelete, Qt::LeftButton);
 
-        QList<Kind> kinds;
-        for (const auto &box : sheet.dialogs().shown)
-            kinds << box.kind;
-        QCOMPARE(kinds, boxes);
-        const auto &box = sheet.dialogs().shown.first();
-        if (box.kind == Kind::Message) {
-            QCOMPARE(box.text, QString("You need to highlight the Job Code Number to delete it."));
-            QCOMPARE(box.title, QString("Nothing Selected"));
+        QCOMPARE(sheet.dialogs().shown.size(), 1);
+        QCOMPARE(sheet.dialogs().unscripted, 0);
+        const auto &shown = sheet.dialogs().shown.first();
+        QCOMPARE(shown.kind, box);
+        if (box == Kind::Message) {
+            QCOMPARE(shown.text,
+                     QString("You need to highlight the Job Code Number to delete it."));
+            QCOMPARE(shown.title, QString("Nothing Selected"));
         } else {
-            QCOMPARE(box.text, QString("Delete current highlighted item?"));
-            QCOMPARE(box.title, QString("Tesk"));
+            QCOMPARE(shown.text, QString("Delete current highlighted item?"));
+            QCOMPARE(shown.title, QString("Tesk"));
         }
 
-        QStringList codes;
-        for (const EstimateRow &r : f.rows()) {
-            codes << r.code;
-            // Every row's six entries still belong together.
-            QCOMPARE(r.total.mid(1, 1), r.costPer.mid(1, 1));
-        }
-        QCOMPARE(codes, codesLeft);
+        // The six entries of every row left still stand at one position.
+        QList<EstimateRow> expected;
+        for (int i : rowsLeft)
+            expected << rows[i];
+        QCOMPARE(f.rows(), expected);
         // The total is refreshed in every case.
         QCOMPARE(f.txtTotal->text(), total);
         if (answerOk) {
@@ -409,7 +394,8 @@ private slots:
         f.lstCode->setCurrentRow(0);
         sheet.dialogs().answerOk();
         f.cmdDelete_Click();
-        for (QListWidget *list : {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
+        for (QListWidget *list :
+             {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
             QCOMPARE(list->count(), 0);
         QCOMPARE(f.txtTotal->text(), QString("$0.00"));
         QCOMPARE(f.curBidTotal, Currency());
@@ -428,7 +414,7 @@ private slots:
         Sheet sheet;
         frmBidSheet &f = sheet.form;
         f.setCustomer("Ann", "Lee", "Lee Builders");
-        addRows(f, threeRows());
+        addRows(f, threeFixtureRows());
         f.cmdTotal_Click();
         yes ? sheet.dialogs().answerYes() : sheet.dialogs().answerNo();
 
@@ -440,7 +426,8 @@ private slots:
         QCOMPARE(asked.title, QString("Confirm Clear"));
         if (yes) {
             QCOMPARE(sheet.dialogs().shown.size(), 1);
-            for (QListWidget *list : {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
+            for (QListWidget *list :
+                 {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
                 QCOMPARE(list->count(), 0);
             QCOMPARE(f.txtTotal->text(), QString());
             // No old total may show under an empty table.
@@ -449,7 +436,7 @@ private slots:
             QCOMPARE(sheet.dialogs().shown.size(), 2);
             QCOMPARE(sheet.dialogs().shown.at(1).text, QString("Bid Sheet not cleared."));
             QCOMPARE(sheet.dialogs().shown.at(1).title, QString("Action Cancelled"));
-            QCOMPARE(f.rows(), threeRows());
+            QCOMPARE(f.rows(), threeFixtureRows());
             QCOMPARE(f.txtTotal->text(), QString("$1,287.60"));
             QCOMPARE(f.curBidTotal.tenThousandths(), qint64(12876000));
         }
@@ -464,14 +451,14 @@ private slots:
         Sheet sheet;
         frmBidSheet &f = sheet.form;
         f.setCustomer(QString::fromUtf8("José      "), "Ortiz          ", "Ortiz Homes");
-        addRows(f, threeRows());
+        addRows(f, threeFixtureRows());
         f.cmdTotal_Click();
 
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
         f.cmdSave_Click();
 
         const QByteArray block = fixture("three_rows.txt");
-        QCOMPARE(contents(sheet.savedFile()), block + block);
+        QCOMPARE(fileContents(sheet.savedFile()), block + block);
         QCOMPARE(sheet.dialogs().shown.size(), 2);
         for (const auto &box : sheet.dialogs().shown) {
             QCOMPARE(box.kind, Kind::Message);
@@ -479,7 +466,7 @@ private slots:
             QCOMPARE(box.title, QString("File Saved"));
         }
         // Saving changes nothing on the sheet.
-        QCOMPARE(f.rows(), threeRows());
+        QCOMPARE(f.rows(), threeFixtureRows());
         QCOMPARE(f.txtTotal->text(), QString("$1,287.60"));
     }
 
@@ -488,12 +475,12 @@ private slots:
         Sheet sheet;
         sheet.form.setCustomer("John", "Smith", "");
         sheet.form.cmdSave_Click();
-        QCOMPARE(contents(sheet.savedFile()), fixture("empty_sheet.txt"));
+        QCOMPARE(fileContents(sheet.savedFile()), fixture("empty_sheet.txt"));
 
         QFile::remove(sheet.savedFile());
         sheet.form.txtTotal->setText("1500");
         sheet.form.cmdSave_Click();
-        QVERIFY(contents(sheet.savedFile()).contains("\r\n\"Total of Bid\",\"$1,500.00\"\r\n"));
+        QVERIFY(fileContents(sheet.savedFile()).contains("\r\n\"Total of Bid\",\"$1,500.00\"\r\n"));
         QCOMPARE(sheet.form.txtTotal->text(), QString("1500"));
     }
 
@@ -501,13 +488,14 @@ private slots:
     {
         Sheet sheet;
         QVERIFY(QDir(sheet.services.dataFolder).mkdir("SaveTesk.txt"));
-        addRows(sheet.form, threeRows());
+        addRows(sheet.form, threeFixtureRows());
         sheet.form.cmdSave_Click();
 
         QCOMPARE(sheet.dialogs().shown.size(), 1);
         const auto &box = sheet.dialogs().shown.first();
         QCOMPARE(box.kind, Kind::Warning);
-        QVERIFY2(box.text.contains(QDir::toNativeSeparators(sheet.savedFile())), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(sheet.savedFile())),
+                 qPrintable(box.text));
         QVERIFY(!box.text.contains("File saved"));
         QCOMPARE(box.title, QString("File Not Saved"));
         QVERIFY(QFileInfo(sheet.savedFile()).isDir());
@@ -537,6 +525,8 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.activateWindow();
+        f.txtTotal->setText("typed");
+        f.txtTotal->selectAll();
         f.txtTotal->setFocus();
 
         if (command == "cmdBack")
@@ -553,7 +543,8 @@ private slots:
         QCOMPARE(f.isVisible(), staysVisible);
         QCOMPARE(sheet.navigation.calls, calls);
         QVERIFY(sheet.dialogs().shown.isEmpty());
-        QCOMPARE(f.txtTotal->text(), QString());
+        // The menu's shortcuts win over the box's own Ctrl+X.
+        QCOMPARE(f.txtTotal->text(), QString("typed"));
     }
 };
 

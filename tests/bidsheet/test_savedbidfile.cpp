@@ -1,5 +1,7 @@
 #include "bidsheet/savedbidfile.h"
 
+#include "bidsheetfixtures.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,20 +19,6 @@
 
 namespace {
 
-QByteArray fixture(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/bidsheet/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -40,19 +28,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 SavedBid threeRows()
 {
-    return {QStringLiteral("José      "),
-            QStringLiteral("Ortiz          "),
-            QStringLiteral("December,22 2026"),
-            {{"1000", "Siding, Cedar", "Per Foot", "$1,250.00", "1", "$1,250.00"},
-             {"1002", "Roofing", "Per Sq Foot", "$1.05", "35.7143", "$37.50"},
-             {"1005", "Café trim", "Each", "$0.10", "1", "$0.10"}},
-            QStringLiteral("$1,287.60")};
+    return {QStringLiteral("José      "), QStringLiteral("Ortiz          "),
+            QStringLiteral("December,22 2026"), threeFixtureRows(), QStringLiteral("$1,287.60")};
 }
 
 SavedBid emptySheet(const QString &totalText = {})
 {
-    return {QStringLiteral("John"), QStringLiteral("Smith"), QStringLiteral("December,22 2026"),
-            {}, totalText};
+    return {QStringLiteral("John"),
+            QStringLiteral("Smith"),
+            QStringLiteral("December,22 2026"),
+            {},
+            totalText};
 }
 
 QByteArray blockOf(const SavedBid &bid)
@@ -79,8 +65,8 @@ class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const QString &path) : m_path(path)
     {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
-                                        | QFileDevice::ReadOther);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
 #ifdef Q_OS_LINUX
         if (::geteuid() == 0)
             m_immutable = setImmutable(true);
@@ -198,7 +184,7 @@ private slots:
 
         const SavedBidFile::Result result = file.append(blockOf(threeRows()));
         QVERIFY2(result.ok, qPrintable(result.reason));
-        QCOMPARE(contents(file.path()), fixture(QStringLiteral("three_rows.txt")));
+        QCOMPARE(fileContents(file.path()), fixture(QStringLiteral("three_rows.txt")));
     }
 
     void appendKeepsEarlierBytes()
@@ -212,7 +198,7 @@ private slots:
         const QByteArray block = blockOf(threeRows());
         QVERIFY(file.append(block).ok);
         QVERIFY(file.append(block).ok);
-        QCOMPARE(contents(file.path()), earlier + block + block);
+        QCOMPARE(fileContents(file.path()), earlier + block + block);
     }
 
     void failureLeavesFileAsItWas_data()
@@ -252,7 +238,7 @@ private slots:
         if (obstacle == QLatin1String("folder"))
             QVERIFY(QFileInfo(watched).isDir());
         else
-            QCOMPARE(contents(watched), earlier);
+            QCOMPARE(fileContents(watched), earlier);
     }
 
     void partialWriteIsCutBack()
@@ -271,7 +257,7 @@ private slots:
         }
         QVERIFY(!result.ok);
         QVERIFY(!result.reason.isEmpty());
-        QCOMPARE(contents(file.path()), earlier);
+        QCOMPARE(fileContents(file.path()), earlier);
     }
 
     void shortWriteOnDeviceIsFailure()
