@@ -113,18 +113,16 @@ void frmWorkSheet::buildControls()
     label->setFont(formFont(FormFace, 12, true, true));
     label->setPalette(navy);
 
-    label = addLabel(3, {}, 6120, 600, 2052, 372);
-    label->setPalette(navy);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label = addLabel(2, {}, 3720, 600, 2172, 372);
-    label->setPalette(navy);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label = addLabel(1, {}, 1560, 600, 1932, 372);
-    label->setPalette(navy);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label = addLabel(0, {}, 360, 600, 972, 372);
-    label->setPalette(navy);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The customer row, written by the customer form's send command.
+    struct Place {
+        int index, left, width;
+    };
+    for (const Place place : {Place{3, 6120, 2052}, Place{2, 3720, 2172}, Place{1, 1560, 1932},
+                              Place{0, 360, 972}}) {
+        label = addLabel(place.index, {}, place.left, 600, place.width, 372);
+        label->setPalette(navy);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
 }
 
 void frmWorkSheet::buildMenus()

@@ -4,6 +4,7 @@
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
 #include "worksheet/jobtitlefile.h"
+#include "worksheet/worksheetfixtures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,19 +19,6 @@
 using Kind = ScriptedDialogs::Kind;
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/worksheet/") + name;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 Currency amount(const char *text)
 {
@@ -108,6 +96,18 @@ QComboBox *listNamed(frmWorkSheet &form, const QString &name)
 {
     return form.findChild<QComboBox *>(name);
 }
+
+// The box at a place in the order shown: its kind, text and title.
+void checkShown(const ScriptedDialogs &dialogs, int index, Kind kind, const QString &text,
+                const QString &title)
+{
+    QVERIFY(index < dialogs.shown.size());
+    QCOMPARE(dialogs.shown[index].kind, kind);
+    QCOMPARE(dialogs.shown[index].text, text);
+    QCOMPARE(dialogs.shown[index].title, title);
+}
+
+const QString SelectionMissing = QStringLiteral(" Select and Highlight an amount in each lsit.");
 
 const QStringList FirstShow{"1000", "Painting", "Per Cabinet", "0.1", "1", ""};
 const QStringList AfterClearing{"", "Painting", "", "", "", ""};
@@ -361,10 +361,8 @@ private slots:
         const QStringList before = boxes(form);
         form.cmdAdd->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
-        QCOMPARE(bench.fake.dialogs.shown[0].kind, Kind::Message);
-        QCOMPARE(bench.fake.dialogs.shown[0].text,
-                 QStringLiteral(" Select and Highlight an amount in each lsit."));
-        QCOMPARE(bench.fake.dialogs.shown[0].title, QStringLiteral("Selection Missing"));
+        checkShown(bench.fake.dialogs, 0, Kind::Message, SelectionMissing,
+                   QStringLiteral("Selection Missing"));
         QCOMPARE(boxes(form), before);
         QCOMPARE(bench.values.curCostPer, amount("3"));
     }
@@ -378,7 +376,8 @@ private slots:
         QVERIFY(bench.fake.dialogs.shown.isEmpty());
         form.cmdAdd->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
-        QCOMPARE(bench.fake.dialogs.shown[0].title, QStringLiteral("Selection Missing"));
+        checkShown(bench.fake.dialogs, 0, Kind::Message, SelectionMissing,
+                   QStringLiteral("Selection Missing"));
     }
 
     void jobTitleGivesItsCode()
@@ -458,13 +457,14 @@ private slots:
         form.cmdBid->click();
         QCOMPARE(bench.navigation.rows.size(), 1);
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
-        QCOMPARE(bench.fake.dialogs.shown[0].kind, Kind::Message);
-        QCOMPARE(bench.fake.dialogs.shown[0].text, QStringLiteral("You need to complete the bid sheet."));
-        QCOMPARE(bench.fake.dialogs.shown[0].title, QStringLiteral("Missing Item"));
+        checkShown(bench.fake.dialogs, 0, Kind::Message,
+                   QStringLiteral("You need to complete the bid sheet."),
+                   QStringLiteral("Missing Item"));
 
         form.cmdAdd->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 2);
-        QCOMPARE(bench.fake.dialogs.shown[1].title, QStringLiteral("Selection Missing"));
+        checkShown(bench.fake.dialogs, 1, Kind::Message, SelectionMissing,
+                   QStringLiteral("Selection Missing"));
     }
 
     void laterPicksTravelWithTheLastPrice()
@@ -520,13 +520,11 @@ private slots:
         bench.fake.dialogs.answerNo();
         form.cmdClear->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 2);
-        QCOMPARE(bench.fake.dialogs.shown[0].kind, Kind::YesNo);
-        QCOMPARE(bench.fake.dialogs.shown[0].text,
-                 QStringLiteral("Are you sure you want to clear the bid sheet?"));
-        QCOMPARE(bench.fake.dialogs.shown[0].title, QStringLiteral("Confirm Clear"));
-        QCOMPARE(bench.fake.dialogs.shown[1].kind, Kind::Message);
-        QCOMPARE(bench.fake.dialogs.shown[1].text, QStringLiteral("Bid Sheet not cleared."));
-        QCOMPARE(bench.fake.dialogs.shown[1].title, QStringLiteral("Action Cancelled"));
+        checkShown(bench.fake.dialogs, 0, Kind::YesNo,
+                   QStringLiteral("Are you sure you want to clear the bid sheet?"),
+                   QStringLiteral("Confirm Clear"));
+        checkShown(bench.fake.dialogs, 1, Kind::Message, QStringLiteral("Bid Sheet not cleared."),
+                   QStringLiteral("Action Cancelled"));
         QCOMPARE(boxes(form), before);
         QCOMPARE(selections(form), picked);
     }
@@ -575,6 +573,13 @@ private slots:
         QCOMPARE(selections(form), FirstEntries);
         QCOMPARE(bench.values.curCostPer, amount("4"));
         QCOMPARE(bench.values.curUnits, amount("500"));
+
+        // Every list already shows entry 0; selecting it again still rewrites the boxes.
+        form.txtInput[0]->setText(QStringLiteral("9"));
+        form.txtInput[3]->setText(QStringLiteral("typed"));
+        form.txtInput[5]->setText(QStringLiteral("typed"));
+        form.Form_Activate();
+        QCOMPARE(boxes(form), FirstShow);
     }
 
     void newTitleIsAppendedAndNotSelected()
@@ -585,9 +590,8 @@ private slots:
         bench.fake.dialogs.answerText(QStringLiteral("Tile Setting"));
         form.cmdTitle->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
-        QCOMPARE(bench.fake.dialogs.shown[0].kind, Kind::Text);
-        QCOMPARE(bench.fake.dialogs.shown[0].text, QStringLiteral("Enter a new name."));
-        QCOMPARE(bench.fake.dialogs.shown[0].title, QStringLiteral("Tesk"));
+        checkShown(bench.fake.dialogs, 0, Kind::Text, QStringLiteral("Enter a new name."),
+                   QStringLiteral("Tesk"));
         QCOMPARE(bytesOf(bench.titlesPath()),
                  bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
         QCOMPARE(entries(form.cboJob),

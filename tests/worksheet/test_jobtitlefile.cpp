@@ -1,27 +1,11 @@
 #include "worksheet/jobtitlefile.h"
+#include "worksheet/worksheetfixtures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QString fixture(const QString &name)
-{
-    return qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/worksheet/") + name;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-} // namespace
 
 class TestJobTitleFile : public QObject {
     Q_OBJECT
