@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
+#include <string>
 
 using Kind = ScriptedDialogs::Kind;
 
@@ -556,6 +558,19 @@ private slots:
         QMetaObject::invokeMethod(&form, [&ran] { ran = true; }, Qt::QueuedConnection);
         frmWorkSheet::ClearAllControls(form);
         QVERIFY(ran);
+    }
+
+    void windowGoneDuringTheClearing()
+    {
+        Bench bench;
+        frmWorkSheet &form = bench.open();
+        form.cmdAdd->click();
+        // A queued event that closes the window for good while it is being cleared.
+        QMetaObject::invokeMethod(
+            &form, [&bench] { bench.form.reset(); }, Qt::QueuedConnection);
+        form.cmdBid->click();
+        QVERIFY(!bench.form);
+        QCOMPARE(bench.navigation.rows.size(), 1);
     }
 
     void activationResets()
