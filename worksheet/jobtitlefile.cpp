@@ -69,12 +69,26 @@ JobTitleResult JobTitleFile::load() const
     return readTitles(file);
 }
 
+bool JobTitleFile::endsOpenLine(const QString &path)
+{
+    QFile file(path);
+    if (file.size() == 0 || !file.open(QIODevice::ReadOnly) || !file.seek(file.size() - 1))
+        return false;
+    char last = 0;
+    return file.getChar(&last) && last != '\n' && last != '\r';
+}
+
 JobTitleResult JobTitleFile::append(const QString &title) const
 {
     if (!canStore(title))
         return {{}, unstorableReason()};
+    // A last line without its line end (a file edited by hand) would swallow
+    // the new record: the reader skips whatever follows a closing quote.
+    const bool closeLastLine = endsOpenLine(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return {{}, file.errorString()};
+    if (closeLastLine && file.write("\r\n") != 2)
         return {{}, file.errorString()};
     JobTitleResult result = appendTitle(file, title);
     if (result.ok() && !file.flush())

@@ -37,6 +37,8 @@ public:
     static QByteArray record(const QString &title);
 
 private:
+    static bool endsOpenLine(const QString &path);
+
     QString m_path;
 };
 

@@ -74,6 +74,18 @@ private slots:
         QCOMPARE(jobCode(loaded.titles.indexOf(QStringLiteral("Tile Setting"))), qint16(1003));
     }
 
+    void appendAfterALastLineWithoutItsEnd()
+    {
+        QTemporaryDir folder;
+        const QString path = JobTitleFile::pathIn(folder.path());
+        QVERIFY(QFile::copy(fixture(QStringLiteral("no-final-line-end.bid")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const JobTitleFile file(path);
+        QVERIFY(file.append(QStringLiteral("Roofing")).ok());
+        QCOMPARE(bytesOf(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
+        QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing"}));
+    }
+
     void appendCreatesTheFile()
     {
         QTemporaryDir folder;
