@@ -209,8 +209,7 @@ bool CalculatorEngine::showResult(double value)
         m_overflowed = true;
         return false;
     }
-    // A zero shows without a sign, however it came about.
-    m_readout = PlainText(value == 0 ? 0.0 : value, m_regional);
+    m_readout = PlainText(value, m_regional);
     return true;
 }
 
