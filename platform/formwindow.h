@@ -35,6 +35,8 @@ public:
     // A horizontal or vertical rule between two points given in twips.
     QFrame *addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
 
+    // The control area as designed.
+    QSize designedSizeTwips() const { return {m_widthTwips, m_heightTwips}; }
     // The window with its title bar, borders and menu bar.
     QSize outerSizeTwips() const { return m_outerSize * TwipsPerPixel; }
     // Middle of the screen from the outer size, top first then left, in twips

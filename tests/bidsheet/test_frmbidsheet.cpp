@@ -142,9 +142,12 @@ private slots:
         Sheet sheet;
         frmBidSheet &f = sheet.form;
         QCOMPARE(f.windowTitle(), QString("BidSheet "));
-        QCOMPARE(f.outerSizeTwips(), QSize(9000, 6036));
-        // Centred on the 1024 x 768 screen: top (11520 - 6036) / 2, left (15360 - 9000) / 2.
-        QCOMPARE(f.pos(), QPoint(twipsToPixels(3180), twipsToPixels(2742)));
+        QCOMPARE(f.designedSizeTwips(), QSize(9000, 6036));
+        // Centred on the 1024 x 768 screen (15360 x 11520 twips) from the outer size.
+        const QSize outer = f.outerSizeTwips();
+        QVERIFY(outer.width() > 9000 && outer.height() > 6036);
+        QCOMPARE(f.pos(), QPoint(twipsToPixels((15360 - outer.width()) / 2.0f),
+                                twipsToPixels((11520 - outer.height()) / 2.0f)));
 
         QCOMPARE(f.lblHeader->font().pointSizeF(), 12.0);
         QVERIFY(f.lblHeader->font().bold() && f.lblHeader->font().italic());

@@ -127,9 +127,12 @@ private slots:
         Bench bench;
         frmWorkSheet &form = bench.load();
         QCOMPARE(form.windowTitle(), QStringLiteral("Bid WorkSheet"));
-        QCOMPARE(form.outerSizeTwips(), QSize(8772, 6072));
-        // Centred on the 1024 x 768 screen: (15360 - 8772) / 2 and (11520 - 6072) / 2 twips.
-        QCOMPARE(form.pos(), QPoint(twipsToPixels(3294), twipsToPixels(2724)));
+        QCOMPARE(form.designedSizeTwips(), QSize(8772, 6072));
+        // Centred on the 1024 x 768 screen (15360 x 11520 twips) from the outer size.
+        const QSize outer = form.outerSizeTwips();
+        QVERIFY(outer.width() > 8772 && outer.height() > 6072);
+        QCOMPARE(form.pos(), QPoint(twipsToPixels((15360 - outer.width()) / 2.0f),
+                                twipsToPixels((11520 - outer.height()) / 2.0f)));
 
         QStringList order;
         for (const QObject *control : form.controlOrder())
