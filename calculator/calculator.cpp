@@ -46,9 +46,6 @@ Calculator::Calculator(Services &services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // The keypad's bottom row reaches down to 2880 twips, so the window's
-    // size is that of the area inside its frame.
-    setFixedSize(twipsToPixels(3276), twipsToPixels(2964));
     move(twipsToPixels(3180), twipsToPixels(1896));
     setFont(formFont(QStringLiteral("System"), 9.6, true));
 
