@@ -1,0 +1,3 @@
+#include "customers/sendbuttonicon.h"
+
+QIcon sendButtonIcon() { return QIcon(); }
