@@ -14,9 +14,15 @@ namespace {
 // the block starts at one record and doubles.
 constexpr int LargestBlock = 4096;
 
-qint64 recordOffset(int n) { return qint64(n - 1) * CustomerFile::RecordLength; }
+qint64 recordOffset(int n)
+{
+    return qint64(n - 1) * CustomerFile::RecordLength;
+}
 
-CustomerFileResult failure(const QString &reason) { return {false, reason}; }
+CustomerFileResult failure(const QString &reason)
+{
+    return {false, reason};
+}
 
 } // namespace
 
@@ -28,7 +34,9 @@ CustomerFile::Opened CustomerFile::open(const QString &path)
     return {std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file))), {}};
 }
 
-CustomerFile::CustomerFile(QIODevice &device) : m_device(&device) {}
+CustomerFile::CustomerFile(QIODevice &device) : m_device(&device)
+{
+}
 
 CustomerFile::CustomerFile(std::unique_ptr<QFile> file)
     : m_ownedFile(std::move(file)), m_device(m_ownedFile.get())
@@ -37,7 +45,10 @@ CustomerFile::CustomerFile(std::unique_ptr<QFile> file)
 
 CustomerFile::~CustomerFile() = default;
 
-double CustomerFile::recordCount() const { return double(m_device->size()) / RecordLength; }
+double CustomerFile::recordCount() const
+{
+    return double(m_device->size()) / RecordLength;
+}
 
 qint16 CustomerFile::lastRecordNumber() const
 {

@@ -24,10 +24,18 @@ static_assert(Offsets.back() + Widths.back() == CustomerRecord::Length);
 
 } // namespace
 
-int CustomerRecord::width(Field field) { return Widths[field]; }
-int CustomerRecord::offset(Field field) { return Offsets[field]; }
+int CustomerRecord::width(Field field)
+{
+    return Widths[field];
+}
+int CustomerRecord::offset(Field field)
+{
+    return Offsets[field];
+}
 
-CustomerRecord::CustomerRecord() : m_bytes(Length, ' ') {}
+CustomerRecord::CustomerRecord() : m_bytes(Length, ' ')
+{
+}
 
 CustomerRecord CustomerRecord::fromBytes(const QByteArray &bytes)
 {
@@ -50,4 +58,7 @@ void CustomerRecord::setField(Field field, const QString &text)
     m_bytes.replace(offset(field), width(field), bytes);
 }
 
-void CustomerRecord::markDeleted() { setField(IdNumber, QStringLiteral("*")); }
+void CustomerRecord::markDeleted()
+{
+    setField(IdNumber, QStringLiteral("*"));
+}

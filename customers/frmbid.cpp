@@ -24,7 +24,10 @@ constexpr int FormWidth = 7884;
 constexpr int FormHeight = 5880;
 constexpr int LabelGap = 120;
 
-QFont fieldFont() { return formFont(QStringLiteral("MS Sans Serif"), 7.8, true); }
+QFont fieldFont()
+{
+    return formFont(QStringLiteral("MS Sans Serif"), 7.8, true);
+}
 
 struct FieldPlace {
     int label;
@@ -48,11 +51,11 @@ constexpr FieldPlace FieldPlaces[] = {
     {9, "Fax", 4200, 2520, 8, 5400, 2520, 2172, 372},
 };
 
-const QStringList States = {
-    "AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA", "HI", "IA",
-    "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS",
-    "MT", "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH", "OK", "OR", "PA",
-    "RI", "SC", "SD", "TN", "TX", "UT", "VA", "VT", "WA", "WI", "WV", "WY"};
+const QStringList States = {"AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA",
+                            "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME",
+                            "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM",
+                            "NV", "NY", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX",
+                            "UT", "VA", "VT", "WA", "WI", "WV", "WY"};
 
 // The credit line's picture: a small house in the credit line's blue.
 QPixmap creditPicture(int side)
@@ -96,9 +99,9 @@ void frmBid::buildFields()
         auto *label = new QLabel(QString::fromLatin1(place.caption));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFont(fieldFont());
-        Label1[place.label] = this->place(label, place.labelLeft, place.labelTop,
-                                          place.boxLeft - place.labelLeft - LabelGap,
-                                          place.boxHeight);
+        Label1[place.label] =
+            this->place(label, place.labelLeft, place.labelTop,
+                        place.boxLeft - place.labelLeft - LabelGap, place.boxHeight);
         if (place.box < 0) {
             cboState = new QComboBox;
             cboState->setEditable(true);
@@ -133,7 +136,8 @@ void frmBid::buildButtons()
         {&frmBid::cmdFirst, "&First Record", 2280, 3960, 1332, 492},
         {&frmBid::cmdNext, "&Next Record", 4200, 3960, 1332, 492},
         {&frmBid::cmdPrevious, "&Previous Record", 6000, 3960, 1572, 492},
-        {&frmBid::cmdSend, "Send This Customer Information to the Bid Sheet?", 360, 4560, 5172, 612},
+        {&frmBid::cmdSend, "Send This Customer Information to the Bid Sheet?", 360, 4560, 5172,
+         612},
         {&frmBid::cmdExit, "E&xit Program", 6000, 4560, 1572, 612},
     };
     for (const ButtonPlace &p : places) {
@@ -155,8 +159,9 @@ void frmBid::buildCreditLine()
     Label2->setFont(formFont(QStringLiteral("Arial Narrow"), 9, true, true));
     imgC = place(new QLabel, 6720, 5400, 240, 240);
     imgC->setPixmap(creditPicture(twipsToPixels(240)));
-    Label3 = place(new QLabel(QStringLiteral("v%1.%2").arg(programVersion.major).arg(programVersion.minor)),
-                   7200, 5400, 492, 252);
+    Label3 = place(
+        new QLabel(QStringLiteral("v%1.%2").arg(programVersion.major).arg(programVersion.minor)),
+        7200, 5400, 492, 252);
     Label3->setFont(formFont(QStringLiteral("Arial Narrow"), 7.8, true, true));
     for (QLabel *label : {Label2, Label3}) {
         QPalette palette = label->palette();
@@ -180,8 +185,8 @@ void frmBid::buildMenus()
     mnuFilePrint = entry(mnuFile, QStringLiteral("&Print Customer Information"),
                          Qt::CTRL | Qt::Key_P, &frmBid::mnuFilePrint_Click);
     mnuFile->addSeparator();
-    mnuFileExit = entry(mnuFile, QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X,
-                        &frmBid::mnuFileExit_Click);
+    mnuFileExit =
+        entry(mnuFile, QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, &frmBid::mnuFileExit_Click);
 
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEditItalic = entry(mnuEdit, QStringLiteral("&Italic"), Qt::CTRL | Qt::Key_I,
@@ -191,8 +196,8 @@ void frmBid::buildMenus()
     mnuEditFonts = entry(mnuEdit, QStringLiteral("&Change &Fonts"), Qt::CTRL | Qt::Key_F,
                          &frmBid::mnuEditFonts_Click);
     mnuEdit->addSeparator();
-    mnuEditColor = entry(mnuEdit, QStringLiteral("C&olor"), Qt::CTRL | Qt::Key_C,
-                         &frmBid::mnuEditColor_Click);
+    mnuEditColor =
+        entry(mnuEdit, QStringLiteral("C&olor"), Qt::CTRL | Qt::Key_C, &frmBid::mnuEditColor_Click);
 
     mnuForms = bar->addMenu(QStringLiteral("For&ms"));
     mnuFormsBidSheet = entry(mnuForms, QStringLiteral("&BidSheet"), Qt::CTRL | Qt::Key_B,
@@ -211,10 +216,10 @@ void frmBid::buildMenus()
 
 void frmBid::buildTabOrder()
 {
-    const QList<QWidget *> order = {Text1[1], Text1[2], Text1[3], Text1[4],    Text1[5],
-                                    cboState, Text1[6], Text1[7], Text1[8],    cmdAdd,
-                                    cmdFirst, cmdNext,  cmdPrevious, cmdLast,  cmdSave,
-                                    cmdDelete, Text1[0], cmdExit,  cmdUpdate, cmdSend};
+    const QList<QWidget *> order = {Text1[1],  Text1[2], Text1[3],    Text1[4],  Text1[5],
+                                    cboState,  Text1[6], Text1[7],    Text1[8],  cmdAdd,
+                                    cmdFirst,  cmdNext,  cmdPrevious, cmdLast,   cmdSave,
+                                    cmdDelete, Text1[0], cmdExit,     cmdUpdate, cmdSend};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -239,7 +244,7 @@ QString frmBid::customerFilePath() const
 
 QStringList frmBid::customerTexts() const
 {
-    return {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text(),
+    return {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(),        Text1[3]->text(),
             Text1[4]->text(), Text1[5]->text(), cboState->currentText(), Text1[6]->text(),
             Text1[7]->text(), Text1[8]->text()};
 }
@@ -259,7 +264,8 @@ void frmBid::Form_Load()
     if (m_customerFile->recordCount() > 0) {
         cmdFirst_Click();
     } else {
-        m_services.dialogs->showMessage(QStringLiteral("File is Empty!"), QStringLiteral("Empty File"));
+        m_services.dialogs->showMessage(QStringLiteral("File is Empty!"),
+                                        QStringLiteral("Empty File"));
         newRecordMode = true;
     }
     cmdSave->setEnabled(false);
@@ -272,13 +278,16 @@ void frmBid::Form_KeyDown(int keyCode)
 }
 
 // Every Enter stops at the window, so no carriage return ever reaches a box.
-void frmBid::enterNotTaken() { Form_KeyDown(13); }
+void frmBid::enterNotTaken()
+{
+    Form_KeyDown(13);
+}
 
 void frmBid::cmdSend_Click()
 {
     m_navigation.showWorksheet();
-    m_navigation.handOffCustomer({Text1[0]->text(), Text1[1]->text(), Text1[2]->text(),
-                                  Text1[3]->text()});
+    m_navigation.handOffCustomer(
+        {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()});
 }
 
 void frmBid::cmdExit_Click()
@@ -288,10 +297,27 @@ void frmBid::cmdExit_Click()
 }
 
 // The customer print-out is filled in with the printing service.
-void frmBid::mnuFilePrint_Click() {}
+void frmBid::mnuFilePrint_Click()
+{
+}
 
-void frmBid::mnuFileExit_Click() { m_navigation.endProgram(); }
-void frmBid::mnuFormsBidSheet_Click() { m_navigation.showBidSheet(); }
-void frmBid::mnuFormsWorkSheet_Click() { m_navigation.showWorksheet(); }
-void frmBid::mnuHelpHelpFile_Click() { m_navigation.showHelpFile(); }
-void frmBid::mnuHelpInformation_Click() { m_navigation.showProgramInformation(); }
+void frmBid::mnuFileExit_Click()
+{
+    m_navigation.endProgram();
+}
+void frmBid::mnuFormsBidSheet_Click()
+{
+    m_navigation.showBidSheet();
+}
+void frmBid::mnuFormsWorkSheet_Click()
+{
+    m_navigation.showWorksheet();
+}
+void frmBid::mnuHelpHelpFile_Click()
+{
+    m_navigation.showHelpFile();
+}
+void frmBid::mnuHelpInformation_Click()
+{
+    m_navigation.showProgramInformation();
+}

@@ -13,8 +13,7 @@
 
 namespace {
 
-template <typename Change>
-void changeFont(QWidget *widget, Change change)
+template <typename Change> void changeFont(QWidget *widget, Change change)
 {
     QFont font = widget->font();
     change(font);

@@ -13,9 +13,9 @@ namespace {
 
 // The record field each of Text1(0)..Text1(8) shows; the state is the combo's.
 constexpr CustomerRecord::Field BoxFields[] = {
-    CustomerRecord::IdNumber, CustomerRecord::Company, CustomerRecord::LastName,
+    CustomerRecord::IdNumber,  CustomerRecord::Company, CustomerRecord::LastName,
     CustomerRecord::FirstName, CustomerRecord::Address, CustomerRecord::City,
-    CustomerRecord::Zip,      CustomerRecord::Phone,   CustomerRecord::Fax};
+    CustomerRecord::Zip,       CustomerRecord::Phone,   CustomerRecord::Fax};
 
 } // namespace
 
@@ -52,9 +52,9 @@ void frmBid::ClearTextBoxes()
 
 void frmBid::reportFileFailure(const QString &what, const QString &reason)
 {
-    m_services.dialogs->showWarning(QStringLiteral("The customer file %1 %2: %3.")
-                                        .arg(QDir::toNativeSeparators(customerFilePath()), what,
-                                             reason));
+    m_services.dialogs->showWarning(
+        QStringLiteral("The customer file %1 %2: %3.")
+            .arg(QDir::toNativeSeparators(customerFilePath()), what, reason));
 }
 
 void frmBid::showLiveRecord(qint16 n)

@@ -1,3 +1,6 @@
 #include "customers/sendbuttonicon.h"
 
-QIcon sendButtonIcon() { return QIcon(); }
+QIcon sendButtonIcon()
+{
+    return QIcon();
+}

@@ -33,4 +33,7 @@ inline QByteArray fixtureBytes(const QString &name)
     return file.readAll();
 }
 
-inline QByteArray recordOf(const QByteArray &file, int n) { return file.mid((n - 1) * 155, 155); }
+inline QByteArray recordOf(const QByteArray &file, int n)
+{
+    return file.mid((n - 1) * 155, 155);
+}

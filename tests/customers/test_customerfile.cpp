@@ -12,7 +12,8 @@ QByteArray deletedExcept(int count, const QList<int> &live)
 {
     QByteArray bytes;
     for (int n = 1; n <= count; ++n)
-        bytes += recordBytes(live.contains(n) ? QByteArray::number(n) : "*" + QByteArray::number(n));
+        bytes +=
+            recordBytes(live.contains(n) ? QByteArray::number(n) : "*" + QByteArray::number(n));
     return bytes;
 }
 
@@ -44,13 +45,17 @@ void TestCustomerFile::storeCutsAndPads_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("ID padded") << int(CustomerRecord::IdNumber) << "100" << "100       ";
+    QTest::newRow("ID padded") << int(CustomerRecord::IdNumber) << "100"
+                               << "100       ";
     QTest::newRow("company cut") << int(CustomerRecord::Company) << "ABCDEFGHIJKLMNOPQRSTUVWXY"
                                  << "ABCDEFGHIJKLMNOPQRST";
     QTest::newRow("empty") << int(CustomerRecord::City) << "" << QString(15, u' ');
-    QTest::newRow("state cut") << int(CustomerRecord::State) << "States" << "St";
-    QTest::newRow("exact width") << int(CustomerRecord::Fax) << "(217) 555-0102" << "(217) 555-0102";
-    QTest::newRow("leading blanks kept") << int(CustomerRecord::Zip) << "  62701" << "  62701   ";
+    QTest::newRow("state cut") << int(CustomerRecord::State) << "States"
+                               << "St";
+    QTest::newRow("exact width") << int(CustomerRecord::Fax) << "(217) 555-0102"
+                                 << "(217) 555-0102";
+    QTest::newRow("leading blanks kept") << int(CustomerRecord::Zip) << "  62701"
+                                         << "  62701   ";
 }
 
 void TestCustomerFile::storeCutsAndPads()
@@ -68,8 +73,9 @@ void TestCustomerFile::storeCutsAndPads()
 void TestCustomerFile::recordBytesInFieldOrder()
 {
     CustomerRecord record;
-    const QList<QByteArray> texts = {"100", "Acme Roofing", "Smith", "John", "12 Oak Street",
-                                     "Springfield", "IL", "62701", "(217) 555-0101", "(217) 555-0102"};
+    const QList<QByteArray> texts = {
+        "100",         "Acme Roofing", "Smith", "John",           "12 Oak Street",
+        "Springfield", "IL",           "62701", "(217) 555-0101", "(217) 555-0102"};
     for (int f = 0; f < CustomerRecord::FieldCount; ++f)
         record.setField(CustomerRecord::Field(f), QString::fromLatin1(texts[f]));
     QCOMPARE(record.toBytes(), recordOf(fixtureBytes("five.bid"), 1));
@@ -128,28 +134,28 @@ void TestCustomerFile::readLiveRecord_data()
 
     const int found = LiveRecordResult::Found;
     const int none = LiveRecordResult::NoneLive;
-    QTest::newRow("live at the start") << deletedExcept(5, {1, 2, 3, 4, 5}) << 3 << true << found
-                                       << 3 << "3         ";
-    QTest::newRow("forward skips deleted") << deletedExcept(5, {1, 4}) << 2 << true << found << 4
-                                           << "4         ";
-    QTest::newRow("forward wraps to 1") << deletedExcept(5, {1, 2, 3, 4}) << 5 << true << found
-                                        << 1 << "1         ";
-    QTest::newRow("backward skips deleted") << deletedExcept(5, {1, 2}) << 4 << false << found
-                                            << 2 << "2         ";
-    QTest::newRow("backward wraps to last") << deletedExcept(5, {2, 3, 4}) << 1 << false
-                                            << found << 4 << "4         ";
+    QTest::newRow("live at the start")
+        << deletedExcept(5, {1, 2, 3, 4, 5}) << 3 << true << found << 3 << "3         ";
+    QTest::newRow("forward skips deleted")
+        << deletedExcept(5, {1, 4}) << 2 << true << found << 4 << "4         ";
+    QTest::newRow("forward wraps to 1")
+        << deletedExcept(5, {1, 2, 3, 4}) << 5 << true << found << 1 << "1         ";
+    QTest::newRow("backward skips deleted")
+        << deletedExcept(5, {1, 2}) << 4 << false << found << 2 << "2         ";
+    QTest::newRow("backward wraps to last")
+        << deletedExcept(5, {2, 3, 4}) << 1 << false << found << 4 << "4         ";
     QTest::newRow("only the start is live, forward")
         << deletedExcept(5, {3}) << 4 << true << found << 3 << "3         ";
-    QTest::newRow("all deleted forward") << deletedExcept(5, {}) << 2 << true << none << 1
-                                         << "*1        ";
-    QTest::newRow("all deleted backward") << deletedExcept(5, {}) << 2 << false << none << 3
-                                          << "*3        ";
+    QTest::newRow("all deleted forward")
+        << deletedExcept(5, {}) << 2 << true << none << 1 << "*1        ";
+    QTest::newRow("all deleted backward")
+        << deletedExcept(5, {}) << 2 << false << none << 3 << "*3        ";
     QTest::newRow("asterisk only in first place") << recordBytes(" *", "A") + recordBytes("*", "B")
                                                   << 1 << true << found << 1 << " *        ";
-    QTest::newRow("past the end reads blank") << QByteArray() << 1 << true << found << 1
-                                              << QString(10, u' ');
-    QTest::newRow("one record, deleted") << recordBytes("*7") << 1 << false << none << 1
-                                         << "*7        ";
+    QTest::newRow("past the end reads blank")
+        << QByteArray() << 1 << true << found << 1 << QString(10, u' ');
+    QTest::newRow("one record, deleted")
+        << recordBytes("*7") << 1 << false << none << 1 << "*7        ";
 }
 
 void TestCustomerFile::readLiveRecord()
@@ -270,7 +276,9 @@ void TestCustomerFile::codePageRoundTrip()
     // What the code page cannot hold is stored as '?', one per character.
     CustomerRecord foreign;
     foreign.setField(CustomerRecord::LastName, QStringLiteral("Łódź \U0001F3E0 é"));
-    QCOMPARE(foreign.toBytes().mid(30, 20), QByteArray("?\xf3""d? ? \xe9").leftJustified(20, ' '));
+    QCOMPARE(foreign.toBytes().mid(30, 20), QByteArray("?\xf3"
+                                                       "d? ? \xe9")
+                                                .leftJustified(20, ' '));
 }
 
 void TestCustomerFile::openCreatesMissingFile()

@@ -86,20 +86,40 @@ struct Harness {
     void press(QChar command)
     {
         switch (command.toLatin1()) {
-        case 'F': form->cmdFirst->click(); break;
-        case 'L': form->cmdLast->click(); break;
-        case 'N': form->cmdNext->click(); break;
-        case 'P': form->cmdPrevious->click(); break;
-        case 'A': form->cmdAdd->click(); break;
-        case 'S': form->cmdSave->click(); break;
-        case 'U': form->cmdUpdate->click(); break;
-        case 'D': form->cmdDelete->click(); break;
-        default: qFatal("unknown command");
+        case 'F':
+            form->cmdFirst->click();
+            break;
+        case 'L':
+            form->cmdLast->click();
+            break;
+        case 'N':
+            form->cmdNext->click();
+            break;
+        case 'P':
+            form->cmdPrevious->click();
+            break;
+        case 'A':
+            form->cmdAdd->click();
+            break;
+        case 'S':
+            form->cmdSave->click();
+            break;
+        case 'U':
+            form->cmdUpdate->click();
+            break;
+        case 'D':
+            form->cmdDelete->click();
+            break;
+        default:
+            qFatal("unknown command");
         }
     }
 };
 
-QString padded(const QString &text, int width) { return text.leftJustified(width, u' '); }
+QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width, u' ');
+}
 
 } // namespace
 
@@ -208,13 +228,13 @@ void TestFrmBid::captionsFontsAndStates()
     QCOMPARE(f.Label1[8]->y(), f.Text1[5]->y());
     QCOMPARE(f.Label1[5]->y(), f.Text1[6]->y());
 
-    const QStringList buttonCaptions = {"&Add New Record ?", "&Save Record", "&Update Info",
-                                        "&Delete Record",    "&Last Record", "&First Record",
-                                        "&Next Record",      "&Previous Record",
-                                        "Send This Customer Information to the Bid Sheet?",
-                                        "E&xit Program"};
-    const QList<QPushButton *> buttons = {f.cmdAdd,  f.cmdSave, f.cmdUpdate,   f.cmdDelete,
-                                          f.cmdLast, f.cmdFirst, f.cmdNext, f.cmdPrevious,
+    const QStringList buttonCaptions = {
+        "&Add New Record ?", "&Save Record",     "&Update Info",
+        "&Delete Record",    "&Last Record",     "&First Record",
+        "&Next Record",      "&Previous Record", "Send This Customer Information to the Bid Sheet?",
+        "E&xit Program"};
+    const QList<QPushButton *> buttons = {f.cmdAdd,  f.cmdSave,  f.cmdUpdate, f.cmdDelete,
+                                          f.cmdLast, f.cmdFirst, f.cmdNext,   f.cmdPrevious,
                                           f.cmdSend, f.cmdExit};
     for (int i = 0; i < buttons.size(); ++i) {
         QCOMPARE(buttons[i]->text(), buttonCaptions[i]);
@@ -264,7 +284,8 @@ void TestFrmBid::menus()
                             : action->text() + u' ' + action->shortcut().toString());
         return entries.join(u'|');
     };
-    QCOMPARE(describe(f.mnuFile), QStringLiteral("&File|&Print Customer Information Ctrl+P|-|E&xit Ctrl+X"));
+    QCOMPARE(describe(f.mnuFile),
+             QStringLiteral("&File|&Print Customer Information Ctrl+P|-|E&xit Ctrl+X"));
     QCOMPARE(describe(f.mnuEdit),
              QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C"));
     QCOMPARE(describe(f.mnuForms), QStringLiteral("For&ms|&BidSheet Ctrl+B|-|&WorkSheet Ctrl+W"));
@@ -281,11 +302,10 @@ void TestFrmBid::tabOrder()
     frmBid &f = *h.form;
     QCOMPARE(QApplication::focusWidget(), f.Text1[1]);
 
-    const QList<QWidget *> expected = {f.Text1[2], f.Text1[3], f.Text1[4],  f.Text1[5],
-                                       f.cboState, f.Text1[6], f.Text1[7],  f.Text1[8],
-                                       f.cmdAdd,   f.cmdFirst, f.cmdNext,   f.cmdPrevious,
-                                       f.cmdLast,  f.cmdSave,  f.cmdDelete, f.Text1[0],
-                                       f.cmdExit,  f.cmdUpdate, f.cmdSend,  f.Text1[1]};
+    const QList<QWidget *> expected = {
+        f.Text1[2],  f.Text1[3], f.Text1[4], f.Text1[5],  f.cboState,    f.Text1[6], f.Text1[7],
+        f.Text1[8],  f.cmdAdd,   f.cmdFirst, f.cmdNext,   f.cmdPrevious, f.cmdLast,  f.cmdSave,
+        f.cmdDelete, f.Text1[0], f.cmdExit,  f.cmdUpdate, f.cmdSend,     f.Text1[1]};
     // Save is disabled at load; enable it so it takes its place in the round.
     f.cmdSave->setEnabled(true);
     for (QWidget *next : expected) {
@@ -303,10 +323,13 @@ void TestFrmBid::opensOnFirstLiveRecord_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("state");
 
-    QTest::newRow("record 1 live") << fixtureBytes("five.bid") << "100       " << "IL";
+    QTest::newRow("record 1 live") << fixtureBytes("five.bid") << "100       "
+                                   << "IL";
     // First runs before any Next, so it searches backward from the end.
-    QTest::newRow("record 1 deleted") << fiveDeleted({1}) << "500       " << "WI";
-    QTest::newRow("1 and 5 deleted") << fiveDeleted({1, 5}) << "400       " << "CO";
+    QTest::newRow("record 1 deleted") << fiveDeleted({1}) << "500       "
+                                      << "WI";
+    QTest::newRow("1 and 5 deleted") << fiveDeleted({1, 5}) << "400       "
+                                     << "CO";
 }
 
 void TestFrmBid::opensOnFirstLiveRecord()
@@ -334,19 +357,31 @@ void TestFrmBid::browsing_data()
     QTest::addColumn<QString>("id");
 
     const QByteArray five = fixtureBytes("five.bid");
-    QTest::newRow("next") << five << "N" << "200";
-    QTest::newRow("next to the last") << five << "NNNN" << "500";
-    QTest::newRow("next wraps to the first") << five << "NNNNN" << "100";
-    QTest::newRow("previous wraps to the last") << five << "P" << "500";
-    QTest::newRow("previous twice") << five << "PP" << "400";
-    QTest::newRow("last then next") << five << "LN" << "100";
-    QTest::newRow("last then previous") << five << "LP" << "400";
-    QTest::newRow("first after browsing") << five << "NNF" << "100";
-    QTest::newRow("next skips deleted") << fiveDeleted({3}) << "NN" << "400";
-    QTest::newRow("previous skips deleted") << fiveDeleted({3}) << "LPP" << "200";
+    QTest::newRow("next") << five << "N"
+                          << "200";
+    QTest::newRow("next to the last") << five << "NNNN"
+                                      << "500";
+    QTest::newRow("next wraps to the first") << five << "NNNNN"
+                                             << "100";
+    QTest::newRow("previous wraps to the last") << five << "P"
+                                                << "500";
+    QTest::newRow("previous twice") << five << "PP"
+                                    << "400";
+    QTest::newRow("last then next") << five << "LN"
+                                    << "100";
+    QTest::newRow("last then previous") << five << "LP"
+                                        << "400";
+    QTest::newRow("first after browsing") << five << "NNF"
+                                          << "100";
+    QTest::newRow("next skips deleted") << fiveDeleted({3}) << "NN"
+                                        << "400";
+    QTest::newRow("previous skips deleted") << fiveDeleted({3}) << "LPP"
+                                            << "200";
     // The forward search of a Next carries over to Last and wraps to record 1.
-    QTest::newRow("last deleted, next then last") << fiveDeleted({5}) << "NL" << "100";
-    QTest::newRow("last deleted, last at start") << fiveDeleted({5}) << "L" << "400";
+    QTest::newRow("last deleted, next then last") << fiveDeleted({5}) << "NL"
+                                                  << "100";
+    QTest::newRow("last deleted, last at start") << fiveDeleted({5}) << "L"
+                                                 << "400";
 }
 
 void TestFrmBid::browsing()
@@ -393,7 +428,8 @@ void TestFrmBid::partialRecordIsKept()
     const QByteArray bytes = h.fileBytes();
     QCOMPARE(bytes.size(), 4 * 155);
     QCOMPARE(bytes.left(372), original);
-    QCOMPARE(recordOf(bytes, 4), recordBytes(QList<QByteArray>{"300", "New Co", "", "", "", "", "OR"}));
+    QCOMPARE(recordOf(bytes, 4),
+             recordBytes(QList<QByteArray>{"300", "New Co", "", "", "", "", "OR"}));
 }
 
 void TestFrmBid::emptyFileStart()
@@ -450,7 +486,8 @@ void TestFrmBid::emptyFileUpdateStoresStatesCut()
 
     h.type(1, QStringLiteral("Renamed Co"));
     h.press('U');
-    QCOMPARE(h.fileBytes(), recordBytes(QList<QByteArray>{"1", "Renamed Co", "", "", "", "", "St"}));
+    QCOMPARE(h.fileBytes(),
+             recordBytes(QList<QByteArray>{"1", "Renamed Co", "", "", "", "", "St"}));
 }
 
 void TestFrmBid::addDerivesNewId_data()
@@ -476,7 +513,8 @@ void TestFrmBid::addDerivesNewId()
     QCOMPARE(h.texts(), QStringList({newId, "", "", "", "", "", "WI", "", "", ""}));
     QCOMPARE(QApplication::focusWidget(), h.form->Text1[1]);
     QCOMPARE(h.recordButtons(), QStringLiteral("1000000"));
-    QVERIFY(h.form->cmdAdd->isEnabled() && h.form->cmdSend->isEnabled() && h.form->cmdExit->isEnabled());
+    QVERIFY(h.form->cmdAdd->isEnabled() && h.form->cmdSend->isEnabled() &&
+            h.form->cmdExit->isEnabled());
     QVERIFY(h.form->newRecordMode);
 }
 
@@ -510,8 +548,8 @@ void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
     h.form->cboState->setEditText(QStringLiteral("MN"));
     h.press('S');
 
-    QCOMPARE(h.fileBytes(),
-             five + recordBytes(QList<QByteArray>{"600", "Frost Glass", "Young", "", "", "", "MN"}));
+    QCOMPARE(h.fileBytes(), five + recordBytes(QList<QByteArray>{"600", "Frost Glass", "Young", "",
+                                                                 "", "", "MN"}));
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "MN", "", "", ""}));
     QCOMPARE(QApplication::focusWidget(), h.form->Text1[0]);
     QCOMPARE(h.recordButtons(), QStringLiteral("1111111"));
@@ -531,17 +569,22 @@ void TestFrmBid::newRecordSequences_data()
     QTest::addColumn<bool>("modeAfter");
 
     QTest::newRow("save again, another customer")
-        << "S" << "Customer B" << 7 << recordBytes("", "Customer B") << "" << true;
-    QTest::newRow("update with empty boxes") << "U" << "" << 7 << recordBytes("") << padded("", 10)
-                                             << false;
+        << "S"
+        << "Customer B" << 7 << recordBytes("", "Customer B") << "" << true;
+    QTest::newRow("update with empty boxes")
+        << "U"
+        << "" << 7 << recordBytes("") << padded("", 10) << false;
     QTest::newRow("update another customer")
-        << "U" << "Customer B" << 7 << recordBytes("", "Customer B") << padded("", 10) << false;
-    QTest::newRow("update twice") << "UU" << "Customer B" << 7 << recordBytes("", "Customer B")
+        << "U"
+        << "Customer B" << 7 << recordBytes("", "Customer B") << padded("", 10) << false;
+    QTest::newRow("update twice") << "UU"
+                                  << "Customer B" << 7 << recordBytes("", "Customer B")
                                   << padded("", 10) << false;
-    QTest::newRow("next ends the mode") << "NU" << "" << 6 << QByteArray() << padded("100", 10)
-                                        << false;
+    QTest::newRow("next ends the mode") << "NU"
+                                        << "" << 6 << QByteArray() << padded("100", 10) << false;
     QTest::newRow("delete asks for the saved one")
-        << "D" << "" << 6 << QByteArray() << padded("100", 10) << false;
+        << "D"
+        << "" << 6 << QByteArray() << padded("100", 10) << false;
 }
 
 void TestFrmBid::newRecordSequences()
@@ -554,7 +597,8 @@ void TestFrmBid::newRecordSequences()
     QFETCH(bool, modeAfter);
 
     const QByteArray five = fixtureBytes("five.bid");
-    const QByteArray customerA = recordBytes(QList<QByteArray>{"600", "Customer A", "", "", "", "", "WI"});
+    const QByteArray customerA =
+        recordBytes(QList<QByteArray>{"600", "Customer A", "", "", "", "", "WI"});
     Harness h(five);
     h.fake.dialogs.answerCancel();
     h.press('A');
@@ -782,11 +826,16 @@ void TestFrmBid::menuCommands_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("call");
-    QTest::newRow("WorkSheet") << "&WorkSheet" << "showWorksheet";
-    QTest::newRow("BidSheet") << "&BidSheet" << "showBidSheet";
-    QTest::newRow("Help File") << "Help File" << "showHelpFile";
-    QTest::newRow("Help Information") << "Help Information" << "showProgramInformation";
-    QTest::newRow("Exit") << "E&xit" << "endProgram";
+    QTest::newRow("WorkSheet") << "&WorkSheet"
+                               << "showWorksheet";
+    QTest::newRow("BidSheet") << "&BidSheet"
+                              << "showBidSheet";
+    QTest::newRow("Help File") << "Help File"
+                               << "showHelpFile";
+    QTest::newRow("Help Information") << "Help Information"
+                                      << "showProgramInformation";
+    QTest::newRow("Exit") << "E&xit"
+                          << "endProgram";
 }
 
 void TestFrmBid::menuCommands()
