@@ -126,6 +126,9 @@ private:
     std::optional<qint16> targetRecord();
     // Writes record n and makes record the current one; false after a message.
     bool writeRecord(const CustomerRecord &record, qint16 n);
+    // Save's and Update's write: the boxes to the record that newRecordMode
+    // chooses; false when nothing was written.
+    bool storeBoxes();
     void reportFileFailure(const QString &what, const QString &reason);
     Snapshot snapshot() const;
     void restore(const Snapshot &before);

@@ -188,12 +188,15 @@ bool frmBid::writeRecord(const CustomerRecord &record, qint16 n)
     return true;
 }
 
-void frmBid::cmdSave_Click()
+bool frmBid::storeBoxes()
 {
     const std::optional<qint16> target = targetRecord();
-    if (!target)
-        return;
-    if (!writeRecord(StoreRecord(), *target))
+    return target && writeRecord(StoreRecord(), *target);
+}
+
+void frmBid::cmdSave_Click()
+{
+    if (!storeBoxes())
         return;
     for (QPushButton *button :
          {cmdSave, cmdDelete, cmdLast, cmdFirst, cmdNext, cmdPrevious, cmdUpdate})
@@ -203,10 +206,7 @@ void frmBid::cmdSave_Click()
 
 void frmBid::cmdUpdate_Click()
 {
-    const std::optional<qint16> target = targetRecord();
-    if (!target)
-        return;
-    if (!writeRecord(StoreRecord(), *target))
+    if (!storeBoxes())
         return;
     cmdSave->setEnabled(false);
     if (newRecordMode) {

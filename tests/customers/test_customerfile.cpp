@@ -17,6 +17,25 @@ QByteArray deletedExcept(int count, const QList<int> &live)
     return bytes;
 }
 
+// A customer file over bytes in memory; bytes shows every write at once.
+struct MemoryFile {
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    CustomerFile file{buffer};
+
+    explicit MemoryFile(const QByteArray &contents, QIODevice::OpenMode mode = QIODevice::ReadWrite)
+        : bytes(contents)
+    {
+        if (!buffer.open(mode))
+            qFatal("cannot open the buffer");
+    }
+    // ReadLiveRecord from n; n follows the record read.
+    LiveRecordResult read(CustomerRecord &current, qint16 &n, bool forward)
+    {
+        return file.ReadLiveRecord(current, n, forward);
+    }
+};
+
 } // namespace
 
 class TestCustomerFile : public QObject {
@@ -84,30 +103,26 @@ void TestCustomerFile::recordBytesInFieldOrder()
 void TestCustomerFile::markDeletedChangesOnlyTheId()
 {
     const QByteArray original = fixtureBytes("five.bid");
-    QByteArray bytes = original;
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
+    MemoryFile memory(original);
 
     CustomerRecord record;
     qint16 n = 3;
-    QVERIFY(file.ReadLiveRecord(record, n, true).found());
-    QVERIFY(file.markDeleted(record, 3));
+    QVERIFY(memory.read(record, n, true).found());
+    QVERIFY(memory.file.markDeleted(record, 3));
 
     QByteArray expected = original;
     expected.replace(2 * 155, 10, "*         ");
-    QCOMPARE(bytes, expected);
+    QCOMPARE(memory.bytes, expected);
     QVERIFY(record.isDeleted());
     QCOMPARE(record.field(CustomerRecord::Company), QStringLiteral("Cole Masonry        "));
-    QCOMPARE(file.nextRecordNumber(), 4);
+    QCOMPARE(memory.file.nextRecordNumber(), 4);
 }
 
 void TestCustomerFile::appendLengthensByOneRecord()
 {
-    QByteArray bytes = fixtureBytes("five.bid").left(4 * 155);
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
+    MemoryFile memory(fixtureBytes("five.bid").left(4 * 155));
+    CustomerFile &file = memory.file;
+    const QByteArray &bytes = memory.bytes;
     QCOMPARE(file.recordCount(), 4.0);
     QCOMPARE(file.appendRecordNumber(), 5);
 
@@ -167,20 +182,17 @@ void TestCustomerFile::readLiveRecord()
     QFETCH(int, record);
     QFETCH(QString, id);
 
-    const QByteArray original = contents;
-    QBuffer buffer(&contents);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
+    MemoryFile memory(contents);
     CustomerRecord current;
     qint16 n = qint16(start);
 
-    const LiveRecordResult result = file.ReadLiveRecord(current, n, forward);
+    const LiveRecordResult result = memory.read(current, n, forward);
 
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(int(n), record);
-    QCOMPARE(file.nextRecordNumber(), record + 1);
+    QCOMPARE(memory.file.nextRecordNumber(), record + 1);
     QCOMPARE(current.field(CustomerRecord::IdNumber), id);
-    QCOMPARE(contents, original);
+    QCOMPARE(memory.bytes, contents);
 }
 
 void TestCustomerFile::longSearchesCrossBlocks_data()
@@ -204,32 +216,28 @@ void TestCustomerFile::longSearchesCrossBlocks()
     QFETCH(bool, forward);
     QFETCH(int, record);
 
-    QByteArray bytes = deletedExcept(9000, {7321, 8999});
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
+    MemoryFile memory(deletedExcept(9000, {7321, 8999}));
     CustomerRecord current;
     qint16 n = qint16(start);
 
-    QVERIFY(file.ReadLiveRecord(current, n, forward).found());
+    QVERIFY(memory.read(current, n, forward).found());
     QCOMPARE(int(n), record);
-    QCOMPARE(current.toBytes(), recordOf(bytes, record));
+    QCOMPARE(current.toBytes(), recordOf(memory.bytes, record));
 }
 
 void TestCustomerFile::partialLastRecord()
 {
     const QByteArray original = fixtureBytes("partial.bid");
-    QByteArray bytes = original;
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
+    MemoryFile memory(original);
+    CustomerFile &file = memory.file;
+    QByteArray &bytes = memory.bytes;
 
     QCOMPARE(file.recordCount(), 372.0 / 155.0);
     QCOMPARE(int(file.lastRecordNumber()), 2);
 
     CustomerRecord current;
     qint16 n = 3;
-    QVERIFY(file.ReadLiveRecord(current, n, false).found());
+    QVERIFY(memory.read(current, n, false).found());
     QCOMPARE(current.toBytes(),
              recordBytes(QList<QByteArray>{"300", "Partial Co", "Brown", "Ann", "77 Main St"})
                  .left(62)
@@ -239,7 +247,7 @@ void TestCustomerFile::partialLastRecord()
     current = {};
     n = 2;
     bytes.replace(155, 1, "*");
-    QVERIFY(file.ReadLiveRecord(current, n, true).found());
+    QVERIFY(memory.read(current, n, true).found());
     QCOMPARE(int(n), 1);
 
     // A new record goes after the partial one, never over it.
@@ -254,13 +262,10 @@ void TestCustomerFile::partialLastRecord()
 void TestCustomerFile::codePageRoundTrip()
 {
     const QByteArray original = fixtureBytes("cp1252.bid");
-    QByteArray bytes = original;
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
+    MemoryFile memory(original);
     CustomerRecord current;
     qint16 n = 1;
-    QVERIFY(file.ReadLiveRecord(current, n, true).found());
+    QVERIFY(memory.read(current, n, true).found());
 
     QCOMPARE(current.field(CustomerRecord::Company), QStringLiteral("Café Müller         "));
     QCOMPARE(current.field(CustomerRecord::FirstName), QStringLiteral("€uro                "));
@@ -270,8 +275,8 @@ void TestCustomerFile::codePageRoundTrip()
     CustomerRecord again;
     for (int f = 0; f < CustomerRecord::FieldCount; ++f)
         again.setField(CustomerRecord::Field(f), current.field(CustomerRecord::Field(f)));
-    QVERIFY(file.WriteCustomerRecord(again, 1));
-    QCOMPARE(bytes, original);
+    QVERIFY(memory.file.WriteCustomerRecord(again, 1));
+    QCOMPARE(memory.bytes, original);
 
     // What the code page cannot hold is stored as '?', one per character.
     CustomerRecord foreign;
@@ -329,15 +334,12 @@ void TestCustomerFile::writesReachTheFile()
 
 void TestCustomerFile::writeFailureCarriesReason()
 {
-    QByteArray bytes = fixtureBytes("five.bid");
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    CustomerFile file(buffer);
-    const CustomerFileResult written = file.WriteCustomerRecord(CustomerRecord(), 1);
+    MemoryFile memory(fixtureBytes("five.bid"), QIODevice::ReadOnly);
+    const CustomerFileResult written = memory.file.WriteCustomerRecord(CustomerRecord(), 1);
     QVERIFY(!written);
     QVERIFY(!written.reason.isEmpty());
-    QCOMPARE(bytes, fixtureBytes("five.bid"));
-    QCOMPARE(file.nextRecordNumber(), 1);
+    QCOMPARE(memory.bytes, fixtureBytes("five.bid"));
+    QCOMPARE(memory.file.nextRecordNumber(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCustomerFile)
