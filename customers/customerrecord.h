@@ -32,7 +32,6 @@ public:
     bool isDeleted() const { return m_bytes.at(0) == '*'; }
     void markDeleted();
 
-    friend bool operator==(const CustomerRecord &, const CustomerRecord &) = default;
 
 private:
     QByteArray m_bytes;
