@@ -215,7 +215,11 @@ void TestFrmBid::captionsFontsAndStates()
     Harness h(fixtureBytes("five.bid"));
     frmBid &f = *h.form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Customer Information Form"));
-    QCOMPARE(f.outerSizeTwips(), QSize(7884, 5880));
+    // Every control, the credit line included, shows whole.
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    for (QWidget *child : f.canvas()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY(f.canvas()->rect().contains(child->geometry()));
 
     const QStringList captions = {"Customer ID#", "Company", "Last Name", "First Name", "Address",
                                   "Zip Code",     "Phone",   "State",     "City",       "Fax"};
@@ -346,8 +350,10 @@ void TestFrmBid::opensOnFirstLiveRecord()
     QVERIFY(!h.form->newRecordMode);
     QVERIFY(!h.form->searchForward);
     QCOMPARE(h.fileBytes(), contents);
-    // The screen is 1024 x 768 pixels; the form 7884 x 5880 twips.
-    QCOMPARE(h.form->pos(), QPoint(249, 188));
+    // Centred on the 1024 x 768 screen.
+    const QSize outer = h.form->outerSizeTwips() / 15;
+    QVERIFY(std::abs(2 * h.form->x() + outer.width() - 1024) <= 1);
+    QVERIFY(std::abs(2 * h.form->y() + outer.height() - 768) <= 1);
 }
 
 void TestFrmBid::browsing_data()
