@@ -14,14 +14,20 @@
 
 namespace {
 
-QLabel *colouredLabel(const QString &text, const QColor &colour)
+QLabel *textLabel(const QString &text)
 {
     auto *label = new QLabel(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *colouredLabel(const QString &text, const QColor &colour)
+{
+    QLabel *label = textLabel(text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -37,8 +43,7 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
 
     picIcon = place(new QLabel, 240, 240, 432, 432);
     lblTitle = place(colouredLabel({}, black), 1050, 240, 3885, 480);
-    lblVersion = place(colouredLabel({}, palette().color(QPalette::WindowText)), 1050, 780, 3885,
-                       225);
+    lblVersion = place(textLabel({}), 1050, 780, 3885, 225);
     lblDescription = place(
         colouredLabel(QStringLiteral(
                           "Program to help contractors and others to prepare bids for "

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
-    : TwipsDialog(1488, 876, 5568, 5412, true, parent), m_services(services)
+    : TwipsDialog(1488, 876, 5568, 5412, true, parent)
 {
     setWindowTitle(QStringLiteral("Brief Bid Sheet Help"));
 
@@ -21,11 +21,13 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     cmdClose = place(new QPushButton(QStringLiteral("&Close")), 4320, 4920, 732, 372);
     cmdClose->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
+
+    loadHelpFile(services.dataFolder);
 }
 
-void frmBidHelp::Form_Load()
+void frmBidHelp::loadHelpFile(const QString &dataFolder)
 {
-    QFile file(m_services.dataFolder + QStringLiteral("/Workhelp.txt"));
+    QFile file(dataFolder + QStringLiteral("/Workhelp.txt"));
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     showRichText(rtbBidHelp, helpTextRuns(bytes));
 }

@@ -3,11 +3,13 @@
 #include "help/twipsdialog.h"
 
 class QPushButton;
+class QString;
 class QTextEdit;
 struct Services;
 
 // The brief bid sheet help: Workhelp.txt from the data folder, read once when
-// the window is loaded and shown modally; Close only hides it.
+// the window is created, shown modally; Close only hides it, so later
+// openings show the same text without reading the file again.
 class frmBidHelp : public TwipsDialog {
     Q_OBJECT
 public:
@@ -16,10 +18,9 @@ public:
     QTextEdit *rtbBidHelp = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    // Reads the help file; a missing or unreadable one leaves the view empty.
-    void Form_Load();
     void cmdClose_Click();
 
 private:
-    Services &m_services;
+    // A missing or unreadable file leaves the view empty.
+    void loadHelpFile(const QString &dataFolder);
 };

@@ -18,7 +18,7 @@ QByteArray helpDocument()
 
 } // namespace
 
-frmHelpFile::frmHelpFile(QWidget *parent) : TwipsDialog(1404, 1248, 5568, 5616, true, parent)
+frmHelpFile::frmHelpFile(Services &, QWidget *parent) : TwipsDialog(1404, 1248, 5568, 5616, true, parent)
 {
     Q_INIT_RESOURCE(help);
     setWindowTitle(QStringLiteral("Help Text File"));

@@ -218,7 +218,7 @@ private:
             m_state.bold = m_state.italic = m_state.underline = false;
         else if (word == "uc")
             m_state.unicodeFallback = std::max(0, parameter);
-        else if (word == "u")
+        else if (word == "u" && hasParameter)
             addUnicode(parameter);
     }
 

@@ -2,7 +2,6 @@
 
 #include "platform/formlook.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 
@@ -58,11 +57,4 @@ void TwipsDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TwipsDialog::closeEvent(QCloseEvent *event)
-{
-    // The program only hides its boxes, so every close is the user's.
-    emit closedByUser();
-    QDialog::closeEvent(event);
 }

@@ -24,13 +24,8 @@ public:
     // A horizontal or vertical rule between two points given in twips.
     QFrame *addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
 
-signals:
-    // The user closed the box from its title bar.
-    void closedByUser();
-
 protected:
     // Esc does nothing unless the box has a cancel button.
     virtual void escapePressed() {}
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 };

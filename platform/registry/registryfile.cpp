@@ -53,7 +53,11 @@ bool readHexBytes(QStringView list, QByteArray &bytes)
     bytes.clear();
     if (list.trimmed().isEmpty())
         return true;
-    for (QStringView item : list.split(u',')) {
+    QList<QStringView> items = list.split(u',');
+    // A list cut short after its last comma keeps the bytes before it.
+    if (items.size() > 1 && items.last().trimmed().isEmpty())
+        items.removeLast();
+    for (QStringView item : items) {
         item = item.trimmed();
         bool ok = false;
         const uint byte = item.toUInt(&ok, 16);
