@@ -70,6 +70,7 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAboutHelp::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAboutHelp::cmdSysInfo_Click);
+    fitControls();
 }
 
 void frmAboutHelp::Form_Load()

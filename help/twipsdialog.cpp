@@ -10,12 +10,14 @@ namespace {
 // The parts of a classic window frame that the outer size in twips includes.
 constexpr int FrameWidthPixels = 8;
 constexpr int FrameHeightPixels = 30;
+// Room left between the lowest control and the frame.
+constexpr int ControlMarginTwips = 120;
 
 } // namespace
 
 TwipsDialog::TwipsDialog(int left, int top, int widthTwips, int heightTwips, bool sizeable,
                          QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), m_sizeable(sizeable)
 {
     const QSize client(twipsToPixels(widthTwips) - FrameWidthPixels,
                        twipsToPixels(heightTwips) - FrameHeightPixels);
@@ -47,6 +49,18 @@ QFrame *TwipsDialog::addLine(int x1, int y1, int x2, int y2, const QColor &colou
     const int height = std::max(widthPixels, twipsToPixels(std::abs(y2 - y1)));
     line->setGeometry(left, top, width, height);
     return line;
+}
+
+void TwipsDialog::fitControls()
+{
+    int bottom = 0;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    const QSize client(width(), std::max(height(), bottom + twipsToPixels(ControlMarginTwips)));
+    if (m_sizeable)
+        resize(client);
+    else
+        setFixedSize(client);
 }
 
 void TwipsDialog::keyPressEvent(QKeyEvent *event)

@@ -23,9 +23,16 @@ public:
     void placeWidget(QWidget *control, int left, int top, int width, int height);
     // A horizontal or vertical rule between two points given in twips.
     QFrame *addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
+    // Called once the controls are placed: the designed outer sizes leave
+    // too little room under the title bar for the lowest controls, so the
+    // box grows downwards until every control shows whole.
+    void fitControls();
 
 protected:
     // Esc does nothing unless the box has a cancel button.
     virtual void escapePressed() {}
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_sizeable;
 };

@@ -19,3 +19,13 @@ inline int runModal(QDialog &box, const std::function<void()> &action)
     guard.start(5000);
     return box.exec();
 }
+
+// True when no control of the box reaches below its bottom edge.
+inline bool controlsShowWhole(const QWidget &box)
+{
+    for (const QWidget *child : box.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->geometry().bottom() >= box.height())
+            return false;
+    }
+    return true;
+}

@@ -64,6 +64,7 @@ void TestFrmAboutHelp::showsTitleVersionAndTexts()
     QCOMPARE(box.cmdSysInfo->text(), QStringLiteral("&System Info..."));
     QVERIFY(box.cmdOK->isDefault());
     QCOMPARE(box.minimumSize(), box.maximumSize());
+    QVERIFY(controlsShowWhole(box));
     QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 

@@ -66,6 +66,7 @@ void TestFrmBidHelp::showsTheHelpFile()
     QCOMPARE(window.windowTitle(), QStringLiteral("Brief Bid Sheet Help"));
     QCOMPARE(window.rtbBidHelp->toPlainText(), expected);
     QVERIFY(window.rtbBidHelp->isReadOnly());
+    QVERIFY(controlsShowWhole(window));
     QVERIFY(fake.dialogs.shown.isEmpty());
 }
 

@@ -27,6 +27,7 @@ void TestFrmHelpFile::showsTheHelpDocument()
     QVERIFY(window.Label1->font().italic());
     QCOMPARE(window.cmdBack->text(), QStringLiteral("&Close"));
     QVERIFY(window.rtbHelp->isReadOnly());
+    QVERIFY(controlsShowWhole(window));
 
     const QString text = window.rtbHelp->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("A more detailed help file is being prepared.")));
