@@ -36,8 +36,8 @@ QLabel *colouredLabel(const QString &text, const QColor &colour)
 frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     : TwipsDialog(1320, 1728, 5736, 3564, false, parent), m_services(services)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     const QColor black = bgrColour(0x00000000);
 
@@ -45,12 +45,12 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     lblTitle = place(colouredLabel({}, black), 1050, 240, 3885, 480);
     lblVersion = place(textLabel({}), 1050, 780, 3885, 225);
     lblDescription = place(
-        colouredLabel(QStringLiteral(
-                          "Program to help contractors and others to prepare bids for "
-                          "contracting jobs in the trades industry. The primary goal is to "
-                          "provide a simple yet effective program. Help files will be developed "
-                          "as the project demands."),
-                      black),
+        colouredLabel(
+            QStringLiteral("Program to help contractors and others to prepare bids for "
+                           "contracting jobs in the trades industry. The primary goal is to "
+                           "provide a simple yet effective program. Help files will be developed "
+                           "as the project demands."),
+            black),
         1050, 1125, 3885, 1170);
     Line1[1] = addLine(90, 2451, 5660, 2451, bgrColour(0x00808080), 1);
     Line1[0] = addLine(105, 2466, 5660, 2466, bgrColour(0x00FFFFFF), 2);
@@ -62,8 +62,8 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
         255, 2625, 3870, 825);
 
     cmdOK = place(makeButton(QStringLiteral("OK"), LightGreyFace), 4245, 2625, 1260, 345);
-    cmdSysInfo = place(makeButton(QStringLiteral("&System Info..."), LightGreyFace), 4260, 3075,
-                       1248, 345);
+    cmdSysInfo =
+        place(makeButton(QStringLiteral("&System Info..."), LightGreyFace), 4260, 3075, 1248, 345);
     // Enter presses the focused button, or OK when the focus is elsewhere.
     cmdOK->setAutoDefault(true);
     cmdSysInfo->setAutoDefault(true);
@@ -95,8 +95,8 @@ void frmAboutHelp::cmdSysInfo_Click()
 
 void frmAboutHelp::StartSysInfo()
 {
-    const bool started = m_services.registry && m_services.launcher
-        && ::StartSysInfo(*m_services.registry, *m_services.launcher);
+    const bool started = m_services.registry && m_services.launcher &&
+                         ::StartSysInfo(*m_services.registry, *m_services.launcher);
     if (!started)
         m_services.dialogs->showMessage(
             QStringLiteral("System Information Is Unavailable At This Time"), applicationTitle());

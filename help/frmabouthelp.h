@@ -31,8 +31,7 @@ public:
 
     // Starts the tool, or tells the user it cannot be found or started.
     void StartSysInfo();
-    bool GetKeyValue(quint32 root, const QString &keyPath, const QString &valueName,
-                     QString &text);
+    bool GetKeyValue(quint32 root, const QString &keyPath, const QString &valueName, QString &text);
 
 protected:
     void escapePressed() override;

@@ -18,13 +18,14 @@ QByteArray helpDocument()
 
 } // namespace
 
-frmHelpFile::frmHelpFile(Services &, QWidget *parent) : TwipsDialog(1404, 1248, 5568, 5616, true, parent)
+frmHelpFile::frmHelpFile(Services &, QWidget *parent)
+    : TwipsDialog(1404, 1248, 5568, 5616, true, parent)
 {
     Q_INIT_RESOURCE(help);
     setWindowTitle(QStringLiteral("Help Text File"));
 
-    Label1 = place(new QLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852,
-                   252);
+    Label1 =
+        place(new QLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852, 252);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.6, false, true));
 

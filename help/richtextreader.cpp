@@ -2,6 +2,7 @@
 
 #include "shell/codepage.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -21,25 +22,73 @@ struct GroupState {
 const QSet<QByteArray> &skippedDestinations()
 {
     static const QSet<QByteArray> names{
-        "fonttbl",    "colortbl",   "stylesheet", "info",       "pict",
-        "header",     "headerl",    "headerr",    "headerf",    "footer",
-        "footerl",    "footerr",    "footerf",    "footnote",   "annotation",
-        "atnid",      "atnauthor",  "object",     "objdata",    "fldinst",
-        "listtable",  "listoverridetable",        "revtbl",     "rsidtbl",
-        "filetbl",    "xmlnstbl",   "themedata",  "colorschememapping",
-        "latentstyles",             "datastore",  "generator",  "pgdsctbl",
-        "private",    "nonshppict", "bkmkstart",  "bkmkend",    "txe",
-        "xe",         "tc",         "rxe",        "template",   "comment",
-        "author",     "title",      "subject",    "operator",   "keywords",
-        "doccomm",    "company",    "manager",    "category",   "creatim",
-        "revtim",     "printim",    "buptim",     "userprops",  "docvar",
-        "mmathpr",    "shpinst",    "pn",
+        "fonttbl",      "colortbl",
+        "stylesheet",   "info",
+        "pict",         "header",
+        "headerl",      "headerr",
+        "headerf",      "footer",
+        "footerl",      "footerr",
+        "footerf",      "footnote",
+        "annotation",   "atnid",
+        "atnauthor",    "object",
+        "objdata",      "fldinst",
+        "listtable",    "listoverridetable",
+        "revtbl",       "rsidtbl",
+        "filetbl",      "xmlnstbl",
+        "themedata",    "colorschememapping",
+        "latentstyles", "datastore",
+        "generator",    "pgdsctbl",
+        "private",      "nonshppict",
+        "bkmkstart",    "bkmkend",
+        "txe",          "xe",
+        "tc",           "rxe",
+        "template",     "comment",
+        "author",       "title",
+        "subject",      "operator",
+        "keywords",     "doccomm",
+        "company",      "manager",
+        "category",     "creatim",
+        "revtim",       "printim",
+        "buptim",       "userprops",
+        "docvar",       "mmathpr",
+        "shpinst",      "pn",
     };
     return names;
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// Control words that stand for one character of the text.
+const QHash<QByteArray, QChar> &symbolWords()
+{
+    static const QHash<QByteArray, QChar> words{
+        {"par", u'\n'},
+        {"line", u'\n'},
+        {"sect", u'\n'},
+        {"page", u'\n'},
+        {"row", u'\n'},
+        {"tab", u'\t'},
+        {"cell", u'\t'},
+        {"emdash", QChar(0x2014)},
+        {"endash", QChar(0x2013)},
+        {"lquote", QChar(0x2018)},
+        {"rquote", QChar(0x2019)},
+        {"ldblquote", QChar(0x201C)},
+        {"rdblquote", QChar(0x201D)},
+        {"bullet", QChar(0x2022)},
+        {"emspace", u' '},
+        {"enspace", u' '},
+        {"qmspace", u' '},
+    };
+    return words;
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexDigit(char c)
 {
@@ -183,29 +232,11 @@ private:
             return;
         }
         const bool on = !hasParameter || parameter != 0;
-        if (skippedDestinations().contains(word))
+        const auto symbol = symbolWords().constFind(word);
+        if (symbol != symbolWords().cend())
+            addText(QString(*symbol));
+        else if (skippedDestinations().contains(word))
             m_state.skipping = true;
-        else if (word == "par" || word == "line" || word == "sect" || word == "page"
-                 || word == "row")
-            addText(QStringLiteral("\n"));
-        else if (word == "tab" || word == "cell")
-            addText(QStringLiteral("\t"));
-        else if (word == "emdash")
-            addText(QString(QChar(0x2014)));
-        else if (word == "endash")
-            addText(QString(QChar(0x2013)));
-        else if (word == "lquote")
-            addText(QString(QChar(0x2018)));
-        else if (word == "rquote")
-            addText(QString(QChar(0x2019)));
-        else if (word == "ldblquote")
-            addText(QString(QChar(0x201C)));
-        else if (word == "rdblquote")
-            addText(QString(QChar(0x201D)));
-        else if (word == "bullet")
-            addText(QString(QChar(0x2022)));
-        else if (word == "emspace" || word == "enspace" || word == "qmspace")
-            addText(QStringLiteral(" "));
         else if (word == "b")
             m_state.bold = on;
         else if (word == "i")
@@ -253,8 +284,8 @@ private:
             return;
         if (!m_runs.isEmpty()) {
             RichTextRun &last = m_runs.last();
-            if (last.bold == m_state.bold && last.italic == m_state.italic
-                && last.underline == m_state.underline) {
+            if (last.bold == m_state.bold && last.italic == m_state.italic &&
+                last.underline == m_state.underline) {
                 last.text += text;
                 return;
             }

@@ -23,8 +23,8 @@ quint32 littleEndianNumber(const QByteArray &bytes)
 
 } // namespace
 
-bool GetKeyValue(Registry &registry, quint32 root, const QString &keyPath,
-                 const QString &valueName, QString &text)
+bool GetKeyValue(Registry &registry, quint32 root, const QString &keyPath, const QString &valueName,
+                 QString &text)
 {
     Registry::Key key = 0;
     if (registry.openKey(root, toCodePage(keyPath), 0, KeyAccess, key) != Registry::Success) {
@@ -34,8 +34,8 @@ bool GetKeyValue(Registry &registry, quint32 root, const QString &keyPath,
     QByteArray buffer(BufferSize, '\0');
     quint32 type = 0;
     quint32 size = BufferSize;
-    if (registry.queryValue(key, toCodePage(valueName), type, buffer.data(), size)
-        != Registry::Success) {
+    if (registry.queryValue(key, toCodePage(valueName), type, buffer.data(), size) !=
+        Registry::Success) {
         text.clear();
         registry.closeKey(key);
         return false;

@@ -34,8 +34,7 @@ void TwipsDialog::placeWidget(QWidget *control, int left, int top, int width, in
                          twipsToPixels(height));
 }
 
-QFrame *TwipsDialog::addLine(int x1, int y1, int x2, int y2, const QColor &colour,
-                             int widthPixels)
+QFrame *TwipsDialog::addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels)
 {
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::NoFrame);

@@ -13,8 +13,7 @@ public:
     TwipsDialog(int left, int top, int widthTwips, int heightTwips, bool sizeable,
                 QWidget *parent = nullptr);
 
-    template <typename W>
-    W *place(W *control, int left, int top, int width, int height)
+    template <typename W> W *place(W *control, int left, int top, int width, int height)
     {
         control->setParent(this);
         placeWidget(control, left, top, width, height);

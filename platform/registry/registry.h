@@ -27,8 +27,8 @@ public:
     virtual ~Registry() = default;
 
     // Opens subKey under one of the root keys; key is set only on success.
-    virtual qint32 openKey(quint32 root, const QByteArray &subKey, quint32 options,
-                           quint32 access, Key &key) = 0;
+    virtual qint32 openKey(quint32 root, const QByteArray &subKey, quint32 options, quint32 access,
+                           Key &key) = 0;
     // size is the capacity of data on the way in and the value's length on the
     // way out; a value longer than the capacity gives MoreData with its length.
     // data may be null to ask for the type and length alone.

@@ -13,7 +13,10 @@ const QString Version4Heading = QStringLiteral("REGEDIT4");
 const QString Version5Heading = QStringLiteral("Windows Registry Editor Version 5.00");
 const QString LocalMachineName = QStringLiteral("HKEY_LOCAL_MACHINE");
 
-QString foldedName(const QString &name) { return name.toCaseFolded(); }
+QString foldedName(const QString &name)
+{
+    return name.toCaseFolded();
+}
 
 QString decodeExport(const QByteArray &bytes)
 {
@@ -37,8 +40,8 @@ bool readQuoted(const QString &line, qsizetype &pos, QString &text)
             ++pos;
             return true;
         }
-        if (c == u'\\' && pos + 1 < line.size()
-            && (line[pos + 1] == u'\\' || line[pos + 1] == u'"')) {
+        if (c == u'\\' && pos + 1 < line.size() &&
+            (line[pos + 1] == u'\\' || line[pos + 1] == u'"')) {
             ++pos;
             text += line[pos];
         } else {
@@ -70,8 +73,8 @@ bool readHexBytes(QStringView list, QByteArray &bytes)
 
 bool isTextType(quint32 type)
 {
-    return type == Registry::TypeText || type == Registry::TypeExpandableText
-        || type == Registry::TypeTextList;
+    return type == Registry::TypeText || type == Registry::TypeExpandableText ||
+           type == Registry::TypeTextList;
 }
 
 // The data after "=": a quoted text, dword:xxxxxxxx, hex:.. or hex(n):..

@@ -23,14 +23,14 @@ qint32 WindowsRegistry::openKey(quint32 root, const QByteArray &subKey, quint32 
     return result;
 }
 
-qint32 WindowsRegistry::queryValue(Key key, const QByteArray &valueName, quint32 &type,
-                                   char *data, quint32 &size)
+qint32 WindowsRegistry::queryValue(Key key, const QByteArray &valueName, quint32 &type, char *data,
+                                   quint32 &size)
 {
     DWORD valueType = 0;
     DWORD length = size;
-    const LONG result = RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.constData(),
-                                         nullptr, &valueType, reinterpret_cast<LPBYTE>(data),
-                                         &length);
+    const LONG result =
+        RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.constData(), nullptr, &valueType,
+                         reinterpret_cast<LPBYTE>(data), &length);
     type = valueType;
     size = length;
     return result;

@@ -41,28 +41,24 @@ void TestGetKeyValue::readsValues_data()
     QTest::newRow("text without a terminating zero")
         << Registry::TypeText << QByteArray("C:\\Tools\\msinfo32.exe") << QString()
         << QStringLiteral("C:\\Tools\\msinfo32.exe");
-    QTest::newRow("only the last zero goes")
-        << Registry::TypeText << QByteArray("ab\0\0", 4) << QString()
-        << QString::fromLatin1("ab\0", 3);
+    QTest::newRow("only the last zero goes") << Registry::TypeText << QByteArray("ab\0\0", 4)
+                                             << QString() << QString::fromLatin1("ab\0", 3);
     QTest::newRow("empty text") << Registry::TypeText << QByteArray("", 1) << QStringLiteral("x")
                                 << QString();
-    QTest::newRow("Windows-1252 text")
-        << Registry::TypeText << QByteArray("Caf\xe9 \x80\0", 7) << QString()
-        << QStringLiteral("Caf\u00e9 \u20ac");
+    QTest::newRow("Windows-1252 text") << Registry::TypeText << QByteArray("Caf\xe9 \x80\0", 7)
+                                       << QString() << QStringLiteral("Caf\u00e9 \u20ac");
     QTest::newRow("exactly 1,024 bytes")
         << Registry::TypeText << QByteArray(1024, 'a') << QString() << QString(1024, u'a');
     QTest::newRow("expandable text, not expanded")
-        << Registry::TypeExpandableText << QByteArray("%ProgramFiles%\\Tools\0", 21)
-        << QString() << QStringLiteral("%ProgramFiles%\\Tools");
+        << Registry::TypeExpandableText << QByteArray("%ProgramFiles%\\Tools\0", 21) << QString()
+        << QStringLiteral("%ProgramFiles%\\Tools");
     QTest::newRow("number") << Registry::TypeNumber << number(0x12345678) << QString()
                             << QStringLiteral("305419896");
     QTest::newRow("number with a zero top byte")
         << Registry::TypeNumber << number(5) << QString() << QStringLiteral("5");
-    QTest::newRow("zero") << Registry::TypeNumber << number(0) << QString()
-                          << QStringLiteral("0");
+    QTest::newRow("zero") << Registry::TypeNumber << number(0) << QString() << QStringLiteral("0");
     QTest::newRow("largest number")
-        << Registry::TypeNumber << number(0xFFFFFFFF) << QString()
-        << QStringLiteral("4294967295");
+        << Registry::TypeNumber << number(0xFFFFFFFF) << QString() << QStringLiteral("4294967295");
     QTest::newRow("other types leave the text as it was")
         << Registry::TypeBinary << QByteArray("\x01\x02") << QStringLiteral("kept")
         << QStringLiteral("kept");

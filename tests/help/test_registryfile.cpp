@@ -1,3 +1,4 @@
+#include "fixturefile.h"
 #include "platform/registry/registryfile.h"
 
 #include <QFile>
@@ -5,14 +6,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/help/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 struct Read {
     qint32 result = -1;
@@ -77,24 +70,22 @@ void TestRegistryFile::readsAnExport_data()
             << QByteArray("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe",
                           67);
         QTest::newRow(tag + "default value") << file << Location << QByteArray()
-                                             << Registry::TypeText
-                                             << QByteArray("the default", 12);
-        QTest::newRow(tag + "escapes") << file << Location << QByteArray("Quote")
-                                       << Registry::TypeText
-                                       << QByteArray("say \"hi\" \\ there", 17);
+                                             << Registry::TypeText << QByteArray("the default", 12);
+        QTest::newRow(tag + "escapes")
+            << file << Location << QByteArray("Quote") << Registry::TypeText
+            << QByteArray("say \"hi\" \\ there", 17);
         QTest::newRow(tag + "dword") << file << Location << QByteArray("Number")
                                      << Registry::TypeNumber << QByteArray("\x2a\0\0\0", 4);
         QTest::newRow(tag + "expandable text over three lines")
-            << file << Location << QByteArray("Expand") << Registry::TypeExpandableText
-            << expand;
+            << file << Location << QByteArray("Expand") << Registry::TypeExpandableText << expand;
         QTest::newRow(tag + "binary over two lines")
             << file << Location << QByteArray("Binary") << Registry::TypeBinary
             << QByteArray("\x01\x02\x03\xff");
         QTest::newRow(tag + "Windows-1252 name and text")
             << file << Location << QByteArray("Caf\xe9") << Registry::TypeText
             << QByteArray("Cr\xe8me \x80\0", 8);
-        QTest::newRow(tag + "empty text") << file << Location << QByteArray("Empty")
-                                          << Registry::TypeText << QByteArray(1, '\0');
+        QTest::newRow(tag + "empty text")
+            << file << Location << QByteArray("Empty") << Registry::TypeText << QByteArray(1, '\0');
     }
 }
 
@@ -106,7 +97,7 @@ void TestRegistryFile::readsAnExport()
     QFETCH(quint32, type);
     QFETCH(QByteArray, data);
 
-    RegistryFile registry(fixture(file));
+    RegistryFile registry(helpFixture(file));
     const Read read = readValue(registry, key, name);
     QCOMPARE(read.result, Registry::Success);
     QCOMPARE(read.type, type);
@@ -115,7 +106,7 @@ void TestRegistryFile::readsAnExport()
 
 void TestRegistryFile::namesIgnoreCase()
 {
-    RegistryFile registry(fixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
     QCOMPARE(readValue(registry, "software\\MICROSOFT\\shared tools\\msinfo", "path").result,
              Registry::Success);
     QCOMPARE(readValue(registry, Location, "CAF\xc9").data, QByteArray("Cr\xe8me \x80\0", 8));
@@ -123,7 +114,7 @@ void TestRegistryFile::namesIgnoreCase()
 
 void TestRegistryFile::keysThatAreNotThere()
 {
-    RegistryFile registry(fixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
     Registry::Key key = 0;
     QCOMPARE(registry.openKey(Registry::LocalMachine, "SOFTWARE\\Missing", 0, 0x2003F, key),
              Registry::FileNotFound);
@@ -139,15 +130,14 @@ void TestRegistryFile::keysThatAreNotThere()
 
 void TestRegistryFile::aValueLongerThanTheBuffer()
 {
-    RegistryFile registry(fixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
     const Read shortBuffer = readValue(registry, Msinfo, "PATH", 66);
     QCOMPARE(shortBuffer.result, Registry::MoreData);
     QCOMPARE(shortBuffer.data, QByteArray("67"));
     QCOMPARE(readValue(registry, Msinfo, "PATH", 67).result, Registry::Success);
 
     Registry::Key key = 0;
-    QCOMPARE(registry.openKey(Registry::LocalMachine, Msinfo, 0, 0x2003F, key),
-             Registry::Success);
+    QCOMPARE(registry.openKey(Registry::LocalMachine, Msinfo, 0, 0x2003F, key), Registry::Success);
     quint32 type = 0;
     quint32 size = 0;
     QCOMPARE(registry.queryValue(key, "PATH", type, nullptr, size), Registry::Success);
@@ -157,7 +147,7 @@ void TestRegistryFile::aValueLongerThanTheBuffer()
 
 void TestRegistryFile::handles()
 {
-    RegistryFile registry(fixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
     Registry::Key first = 0;
     Registry::Key second = 0;
     QCOMPARE(registry.openKey(Registry::LocalMachine, Msinfo, 0, 0x2003F, first),
@@ -177,14 +167,14 @@ void TestRegistryFile::handles()
 
 void TestRegistryFile::skipsBadLines()
 {
-    RegistryFile registry(fixture(QStringLiteral("malformed.reg")));
+    RegistryFile registry(helpFixture(QStringLiteral("malformed.reg")));
     const QByteArray good = "SOFTWARE\\Good";
     QCOMPARE(readValue(registry, good, "Before").data, QByteArray("kept", 5));
     QCOMPARE(readValue(registry, good, "After").data, QByteArray("\x07\0\0\0", 4));
     QCOMPARE(readValue(registry, "SOFTWARE\\Second", "Last").data, QByteArray("\x0a"));
-    for (const QByteArray name : {"Orphan", "Unclosed", "Trailing", "NoEquals", "BadDword",
-                                  "LongDword", "EmptyDword", "BadHex", "WideHex", "BadType",
-                                  "OpenType", "Unknown", "Deleted", "Name\\", "", "Lost"}) {
+    for (const QByteArray name :
+         {"Orphan", "Unclosed", "Trailing", "NoEquals", "BadDword", "LongDword", "EmptyDword",
+          "BadHex", "WideHex", "BadType", "OpenType", "Unknown", "Deleted", "Name\\", "", "Lost"}) {
         QCOMPARE(readValue(registry, good, name).result, Registry::FileNotFound);
     }
     // Values under a broken or removing heading land in no key at all.
@@ -200,8 +190,7 @@ void TestRegistryFile::aFileCutAnywhereNeverCrashes_data()
     QTest::addColumn<QString>("file");
     // Where the PATH value's closing quote ends, in the file's own encoding.
     QTest::addColumn<QByteArray>("pathEnd");
-    QTest::newRow("version 5") << QStringLiteral("version5.reg")
-                               << QByteArray("e\0x\0e\0\"\0", 8);
+    QTest::newRow("version 5") << QStringLiteral("version5.reg") << QByteArray("e\0x\0e\0\"\0", 8);
     QTest::newRow("REGEDIT4") << QStringLiteral("regedit4.reg") << QByteArray("exe\"");
     QTest::newRow("malformed") << QStringLiteral("malformed.reg") << QByteArray();
 }
@@ -210,7 +199,7 @@ void TestRegistryFile::aFileCutAnywhereNeverCrashes()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, pathEnd);
-    const QByteArray whole = fixture(file);
+    const QByteArray whole = helpFixture(file);
     const QByteArray path =
         "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
     const qsizetype readable =
@@ -232,9 +221,9 @@ void TestRegistryFile::withoutAHeadingIsEmpty_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("nothing") << QByteArray();
-    QTest::newRow("no heading")
-        << QByteArray("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
-                      "\"PATH\"=\"C:\\\\x.exe\"\r\n");
+    QTest::newRow("no heading") << QByteArray(
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
+        "\"PATH\"=\"C:\\\\x.exe\"\r\n");
     QTest::newRow("another heading")
         << QByteArray("REGEDIT5\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]"
                       "\r\n\"PATH\"=\"C:\\\\x.exe\"\r\n");
@@ -256,7 +245,7 @@ void TestRegistryFile::readsTheFileOrNothing()
              Registry::FileNotFound);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(fixture(QStringLiteral("version5.reg")));
+    file.write(helpFixture(QStringLiteral("version5.reg")));
     file.close();
     QCOMPARE(readValue(*RegistryFile::fromFile(path), Msinfo, "PATH").result, Registry::Success);
 }

@@ -1,18 +1,10 @@
+#include "fixturefile.h"
 #include "help/richtextreader.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/help/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 const QStringList Fixtures{QStringLiteral("nested.rtf"), QStringLiteral("escapes.rtf"),
                            QStringLiteral("destinations.rtf")};
@@ -54,12 +46,12 @@ void TestRichTextReader::readsTheText()
 {
     QFETCH(QString, file);
     QFETCH(QString, expected);
-    QCOMPARE(RichTextReader::plainText(fixture(file)), expected);
+    QCOMPARE(RichTextReader::plainText(helpFixture(file)), expected);
 }
 
 void TestRichTextReader::keepsBoldItalicAndUnderline()
 {
-    const QList<RichTextRun> runs = RichTextReader::read(fixture(QStringLiteral("nested.rtf")));
+    const QList<RichTextRun> runs = RichTextReader::read(helpFixture(QStringLiteral("nested.rtf")));
     const QList<RichTextRun> expected{
         {QStringLiteral("Plain "), false, false, false},
         {QStringLiteral("bold "), true, false, false},
@@ -82,22 +74,30 @@ void TestRichTextReader::oddInput_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("stray closing braces first") << QByteArray("}}}{\\rtf1 a}") << QStringLiteral("a");
-    QTest::newRow("groups never closed") << QByteArray("{\\rtf1 a{\\b b{\\i c") << QStringLiteral("abc");
+    QTest::newRow("stray closing braces first")
+        << QByteArray("}}}{\\rtf1 a}") << QStringLiteral("a");
+    QTest::newRow("groups never closed")
+        << QByteArray("{\\rtf1 a{\\b b{\\i c") << QStringLiteral("abc");
     QTest::newRow("text after the document") << QByteArray("{\\rtf1 a}} b") << QStringLiteral("a");
     QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
     QTest::newRow("hex escape cut short") << QByteArray("{\\rtf1 a\\'4") << QStringLiteral("a");
-    QTest::newRow("hex escape with no digits") << QByteArray("{\\rtf1 a\\'zz}") << QStringLiteral("azz");
-    QTest::newRow("unicode escape without a number") << QByteArray("{\\rtf1 a\\u b}") << QStringLiteral("ab");
-    QTest::newRow("unicode escape at the end") << QByteArray("{\\rtf1 a\\u65") << QStringLiteral("aA");
-    QTest::newRow("binary longer than the rest") << QByteArray("{\\rtf1 a\\bin999 bc}") << QStringLiteral("a");
+    QTest::newRow("hex escape with no digits")
+        << QByteArray("{\\rtf1 a\\'zz}") << QStringLiteral("azz");
+    QTest::newRow("unicode escape without a number")
+        << QByteArray("{\\rtf1 a\\u b}") << QStringLiteral("ab");
+    QTest::newRow("unicode escape at the end")
+        << QByteArray("{\\rtf1 a\\u65") << QStringLiteral("aA");
+    QTest::newRow("binary longer than the rest")
+        << QByteArray("{\\rtf1 a\\bin999 bc}") << QStringLiteral("a");
     QTest::newRow("huge numbers")
-        << QByteArray("{\\rtf1 {\\uc99999999999999 \\u65 xyz}{\\fs-99999999999999 b}}") << QStringLiteral("Ab");
+        << QByteArray("{\\rtf1 {\\uc99999999999999 \\u65 xyz}{\\fs-99999999999999 b}}")
+        << QStringLiteral("Ab");
     QTest::newRow("fallback stops at a group")
         << QByteArray("{\\rtf1\\uc3 \\u65 x{\\b y}z}") << QStringLiteral("Ayz");
-    QTest::newRow("destination never closed") << QByteArray("{\\rtf1 a{\\fonttbl{\\f0 b;}") << QStringLiteral("a");
-    QTest::newRow("deep nesting")
-        << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "deep") << QStringLiteral("deep");
+    QTest::newRow("destination never closed")
+        << QByteArray("{\\rtf1 a{\\fonttbl{\\f0 b;}") << QStringLiteral("a");
+    QTest::newRow("deep nesting") << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "deep")
+                                  << QStringLiteral("deep");
     QTest::newRow("control characters and 8-bit text")
         << QByteArray("{\\rtf1 a\x01\tb\r\nc\xe9}") << QStringLiteral("abc\u00e9");
 }
@@ -112,7 +112,7 @@ void TestRichTextReader::oddInput()
 void TestRichTextReader::documentsCutAnywhere()
 {
     for (const QString &name : Fixtures) {
-        const QByteArray whole = fixture(name);
+        const QByteArray whole = helpFixture(name);
         const QString full = RichTextReader::plainText(whole);
         for (qsizetype length = 0; length <= whole.size(); ++length) {
             const QString text = RichTextReader::plainText(whole.left(length));
@@ -124,9 +124,10 @@ void TestRichTextReader::documentsCutAnywhere()
 void TestRichTextReader::scrambledDocuments()
 {
     // Pieces of rich text shuffled together: whatever comes out, nothing breaks.
-    const QList<QByteArray> pieces{"{", "}", "\\", "\\'", "\\'e9", "\\u", "\\u-1", "\\uc0",
-                                   "\\uc5", "\\bin", "\\bin3 ", "\\*", "\\fonttbl", "\\par",
-                                   "\\b", "\\b0", "text", " ", "\\pict", "9", "-", "\\\\"};
+    const QList<QByteArray> pieces{"{",         "}",     "\\",    "\\'",   "\\'e9",   "\\u",
+                                   "\\u-1",     "\\uc0", "\\uc5", "\\bin", "\\bin3 ", "\\*",
+                                   "\\fonttbl", "\\par", "\\b",   "\\b0",  "text",    " ",
+                                   "\\pict",    "9",     "-",     "\\\\"};
     QRandomGenerator random(20261222);
     for (int round = 0; round < 2000; ++round) {
         QByteArray rtf = "{\\rtf1 ";
