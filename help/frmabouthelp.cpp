@@ -70,7 +70,6 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAboutHelp::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAboutHelp::cmdSysInfo_Click);
-    fitControls();
 }
 
 void frmAboutHelp::Form_Load()

@@ -21,7 +21,6 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     cmdClose = place(new QPushButton(QStringLiteral("&Close")), 4320, 4920, 732, 372);
     cmdClose->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
-    fitControls();
 
     loadHelpFile(services.dataFolder);
 }

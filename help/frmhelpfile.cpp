@@ -37,7 +37,6 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     cmdBack = place(new QPushButton(QStringLiteral("&Close")), 4080, 5160, 732, 372);
     cmdBack->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdBack, &QPushButton::clicked, this, &frmHelpFile::cmdBack_Click);
-    fitControls();
 }
 
 void frmHelpFile::cmdBack_Click()

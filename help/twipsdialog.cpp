@@ -1,30 +1,20 @@
 #include "help/twipsdialog.h"
 
 #include "platform/formlook.h"
+#include "platform/formwindow.h"
 
 #include <QFrame>
 #include <QKeyEvent>
-
-namespace {
-
-// The parts of a classic window frame that the outer size in twips includes.
-constexpr int FrameWidthPixels = 8;
-constexpr int FrameHeightPixels = 30;
-// Room left between the lowest control and the frame.
-constexpr int ControlMarginTwips = 120;
-
-} // namespace
 
 TwipsDialog::TwipsDialog(int left, int top, int widthTwips, int heightTwips, bool sizeable,
                          QWidget *parent)
     : QDialog(parent), m_sizeable(sizeable)
 {
-    const QSize client(twipsToPixels(widthTwips) - FrameWidthPixels,
-                       twipsToPixels(heightTwips) - FrameHeightPixels);
+    const QSize designed(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     if (sizeable)
-        resize(client);
+        resize(designed);
     else
-        setFixedSize(client);
+        setFixedSize(designed);
     move(twipsToPixels(left), twipsToPixels(top));
 }
 
@@ -32,34 +22,26 @@ void TwipsDialog::placeWidget(QWidget *control, int left, int top, int width, in
 {
     control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                          twipsToPixels(height));
+    reachOut(control->geometry());
 }
 
 QFrame *TwipsDialog::addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels)
 {
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    const int left = twipsToPixels(std::min(x1, x2));
-    const int top = twipsToPixels(std::min(y1, y2));
-    const int width = std::max(widthPixels, twipsToPixels(std::abs(x2 - x1)));
-    const int height = std::max(widthPixels, twipsToPixels(std::abs(y2 - y1)));
-    line->setGeometry(left, top, width, height);
+    QFrame *line = ::addLine(this, x1, y1, x2, y2, colour, widthPixels);
+    reachOut(line->geometry());
     return line;
 }
 
-void TwipsDialog::fitControls()
+void TwipsDialog::reachOut(const QRect &controlArea)
 {
-    int bottom = 0;
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        bottom = std::max(bottom, child->geometry().bottom() + 1);
-    const QSize client(width(), std::max(height(), bottom + twipsToPixels(ControlMarginTwips)));
+    const QSize needed =
+        size().expandedTo(QSize(controlArea.right() + 1, controlArea.bottom() + 1));
+    if (needed == size())
+        return;
     if (m_sizeable)
-        resize(client);
+        resize(needed);
     else
-        setFixedSize(client);
+        setFixedSize(needed);
 }
 
 void TwipsDialog::keyPressEvent(QKeyEvent *event)

@@ -5,8 +5,10 @@
 class QFrame;
 class QKeyEvent;
 
-// A modal box laid out in twips, as the program's forms are: an outer size
-// and a place on the screen, controls placed by left, top, width and height.
+// A modal box laid out in twips, as the program's forms are: the designed
+// size is the area the controls stand on, at a designed place on the screen,
+// with controls placed by left, top, width and height. Should a control reach
+// further, the box grows to show it whole.
 class TwipsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,10 +24,6 @@ public:
     void placeWidget(QWidget *control, int left, int top, int width, int height);
     // A horizontal or vertical rule between two points given in twips.
     QFrame *addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
-    // Called once the controls are placed: the designed outer sizes leave
-    // too little room under the title bar for the lowest controls, so the
-    // box grows downwards until every control shows whole.
-    void fitControls();
 
 protected:
     // Esc does nothing unless the box has a cancel button.
@@ -33,5 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void reachOut(const QRect &controlArea);
+
     bool m_sizeable;
 };

@@ -2,6 +2,7 @@
 #include "fakeregistry.h"
 #include "help/frmabouthelp.h"
 #include "modalrun.h"
+#include "platform/formlook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,6 +66,8 @@ void TestFrmAboutHelp::showsTitleVersionAndTexts()
     QVERIFY(box.cmdOK->isDefault());
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QVERIFY(controlsShowWhole(box));
+    QCOMPARE(box.size(), QSize(twipsToPixels(5736), twipsToPixels(3564)));
+    QCOMPARE(box.pos(), QPoint(twipsToPixels(1320), twipsToPixels(1728)));
     QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 

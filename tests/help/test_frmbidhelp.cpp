@@ -1,6 +1,7 @@
 #include "doubles/fakeservices.h"
 #include "help/frmbidhelp.h"
 #include "modalrun.h"
+#include "platform/formlook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +68,8 @@ void TestFrmBidHelp::showsTheHelpFile()
     QCOMPARE(window.rtbBidHelp->toPlainText(), expected);
     QVERIFY(window.rtbBidHelp->isReadOnly());
     QVERIFY(controlsShowWhole(window));
+    QCOMPARE(window.size(), QSize(twipsToPixels(5568), twipsToPixels(5412)));
+    QCOMPARE(window.pos(), QPoint(twipsToPixels(1488), twipsToPixels(876)));
     QVERIFY(fake.dialogs.shown.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "doubles/fakeservices.h"
 #include "help/frmhelpfile.h"
 #include "modalrun.h"
+#include "platform/formlook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,9 @@ void TestFrmHelpFile::showsTheHelpDocument()
     QCOMPARE(window.cmdBack->text(), QStringLiteral("&Close"));
     QVERIFY(window.rtbHelp->isReadOnly());
     QVERIFY(controlsShowWhole(window));
+    QCOMPARE(window.size(), QSize(twipsToPixels(5568), twipsToPixels(5616)));
+    QCOMPARE(window.pos(), QPoint(twipsToPixels(1404), twipsToPixels(1248)));
+    QVERIFY(window.minimumSize() != window.maximumSize());
 
     const QString text = window.rtbHelp->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("A more detailed help file is being prepared.")));
