@@ -6,6 +6,7 @@
 class LinePrinter;
 
 // One printed document: lines go to lines(), finish() ends the document.
+// A job dropped without finish() is abandoned and nothing goes out.
 class PrintJob {
 public:
     virtual ~PrintJob() = default;
