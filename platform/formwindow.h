@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 class QFrame;
 class QMenuBar;
-class QPushButton;
+
 class Screen;
 
 // A window laid out as the program's forms are: an outer size and control

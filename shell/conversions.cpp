@@ -1,0 +1,308 @@
+#include "shell/conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isIgnoredBlank(QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n'; }
+bool isAsciiDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Digits of a non-negative count, grouped in threes from the right.
+QString groupedDigits(QString digits, QChar groupSeparator)
+{
+    if (groupSeparator.isNull())
+        return digits;
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, groupSeparator);
+    return digits;
+}
+
+QString regionalDecimal(QString text, QChar decimalSeparator)
+{
+    if (decimalSeparator != u'.')
+        text.replace(u'.', decimalSeparator);
+    return text;
+}
+
+// Accumulates the digits of an amount as ten-thousandths, rounding a fifth
+// decimal and beyond half to even; false when the amount overflows.
+class AmountDigits {
+public:
+    void addIntegerDigit(int digit)
+    {
+        if (m_overflow)
+            return;
+        m_whole = m_whole * 10 + digit;
+        if (m_whole > Limit)
+            m_overflow = true;
+    }
+    void addFractionDigit(int digit)
+    {
+        if (m_fractionDigits < 4) {
+            m_fraction = m_fraction * 10 + digit;
+        } else if (m_fractionDigits == 4) {
+            m_roundDigit = digit;
+        } else if (digit != 0) {
+            m_beyondRoundDigit = true;
+        }
+        ++m_fractionDigits;
+    }
+    std::optional<qint64> tenThousandths(bool negative) const
+    {
+        if (m_overflow)
+            return std::nullopt;
+        __int128 fraction = m_fraction;
+        for (int i = m_fractionDigits; i < 4; ++i)
+            fraction *= 10;
+        __int128 value = m_whole * Currency::Scale + fraction;
+        if (m_roundDigit > 5 || (m_roundDigit == 5 && (m_beyondRoundDigit || value % 2 != 0)))
+            ++value;
+        if (negative)
+            value = -value;
+        if (value > std::numeric_limits<qint64>::max() || value < std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        return qint64(value);
+    }
+
+private:
+    static constexpr __int128 Limit = __int128(std::numeric_limits<qint64>::max()) + 1;
+    __int128 m_whole = 0;
+    __int128 m_fraction = 0;
+    int m_fractionDigits = 0;
+    int m_roundDigit = 0;
+    bool m_beyondRoundDigit = false;
+    bool m_overflow = false;
+};
+
+bool isMinus(QChar ch) { return ch == u'-' || ch == QChar(0x2212); }
+
+} // namespace
+
+double NumericValue(const QString &text)
+{
+    std::string compact;
+    compact.reserve(std::size_t(text.size()));
+    for (const QChar ch : text) {
+        if (isIgnoredBlank(ch))
+            continue;
+        if (ch.unicode() >= 0x80)
+            break;
+        compact.push_back(char(ch.unicode()));
+    }
+
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < compact.size() && (compact[pos] == '+' || compact[pos] == '-'))
+        negative = compact[pos++] == '-';
+    const std::size_t start = pos;
+    std::size_t mantissaDigits = 0;
+    while (pos < compact.size() && isAsciiDigit(compact[pos])) {
+        ++pos;
+        ++mantissaDigits;
+    }
+    if (pos < compact.size() && compact[pos] == '.') {
+        ++pos;
+        while (pos < compact.size() && isAsciiDigit(compact[pos])) {
+            ++pos;
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return 0.0;
+    std::string number = compact.substr(start, pos - start);
+    if (pos < compact.size() && std::string("eEdD").find(compact[pos]) != std::string::npos) {
+        std::size_t exponentEnd = pos + 1;
+        if (exponentEnd < compact.size() && (compact[exponentEnd] == '+' || compact[exponentEnd] == '-'))
+            ++exponentEnd;
+        const std::size_t exponentDigits = exponentEnd;
+        while (exponentEnd < compact.size() && isAsciiDigit(compact[exponentEnd]))
+            ++exponentEnd;
+        if (exponentEnd > exponentDigits)
+            number += 'e' + compact.substr(pos + 1, exponentEnd - pos - 1);
+    }
+
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone; an exponent too large means infinity.
+        const bool tiny = number.find("e-") != std::string::npos;
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -value : value;
+}
+
+std::optional<qint16> ToInteger16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value); // the default mode rounds halves to even
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return qint16(rounded);
+}
+
+std::optional<Currency> ToCurrency(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double scaled = std::nearbyint(value * double(Currency::Scale));
+    // 2^63 is exact in a double; the largest qint64 is not.
+    if (scaled < -9223372036854775808.0 || scaled >= 9223372036854775808.0)
+        return std::nullopt;
+    return Currency::fromTenThousandths(qint64(scaled));
+}
+
+std::optional<Currency> ParseCurrency(const QString &text, const RegionalSettings &regional)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype pos = 0;
+    const qsizetype end = trimmed.size();
+    bool negative = false;
+    bool signSeen = false;
+    bool symbolSeen = false;
+    bool parenthesis = false;
+    bool digitsStarted = false;
+    bool digitsEnded = false;
+    bool inFraction = false;
+    bool anyDigit = false;
+    AmountDigits digits;
+
+    while (pos < end) {
+        const QChar ch = trimmed.at(pos);
+        if (!regional.currencySymbol.isEmpty() && !symbolSeen && (!digitsStarted || digitsEnded)
+            && QStringView(trimmed).mid(pos).startsWith(regional.currencySymbol)) {
+            symbolSeen = true;
+            if (digitsStarted)
+                digitsEnded = true;
+            pos += regional.currencySymbol.size();
+            continue;
+        }
+        if (ch.isSpace()) {
+            // Blanks are skipped; inside the digits only a blank used for grouping may stand.
+            if (digitsStarted && !(ch == regional.groupSeparator && !inFraction))
+                digitsEnded = true;
+            ++pos;
+            continue;
+        }
+        if (ch.isDigit() && ch.unicode() < 0x80) {
+            if (digitsEnded)
+                return std::nullopt;
+            digitsStarted = anyDigit = true;
+            const int digit = ch.unicode() - u'0';
+            inFraction ? digits.addFractionDigit(digit) : digits.addIntegerDigit(digit);
+        } else if (ch == regional.decimalSeparator && !inFraction && !digitsEnded) {
+            inFraction = digitsStarted = true;
+        } else if (ch == regional.groupSeparator && digitsStarted && !inFraction && !digitsEnded) {
+            // grouping is only layout
+        } else if ((isMinus(ch) || ch == u'+') && !signSeen && !parenthesis
+                   && (!digitsStarted || digitsEnded || pos == end - 1)) {
+            signSeen = true;
+            negative = ch != u'+';
+            if (digitsStarted)
+                digitsEnded = true;
+        } else if (ch == u'(' && !digitsStarted && !signSeen && !parenthesis) {
+            parenthesis = true;
+        } else if (ch == u')' && parenthesis && digitsStarted) {
+            parenthesis = false;
+            negative = true;
+            digitsEnded = true;
+            if (trimmed.mid(pos + 1).trimmed() != regional.currencySymbol
+                && !trimmed.mid(pos + 1).trimmed().isEmpty())
+                return std::nullopt;
+            break;
+        } else {
+            return std::nullopt;
+        }
+        ++pos;
+    }
+    if (!anyDigit || parenthesis)
+        return std::nullopt;
+    const auto value = digits.tenThousandths(negative);
+    if (!value)
+        return std::nullopt;
+    return Currency::fromTenThousandths(*value);
+}
+
+QString PlainText(double value, const RegionalSettings &regional)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', 15);
+    const qsizetype exponent = text.indexOf(u'e');
+    if (exponent >= 0) {
+        text[exponent] = u'E';
+        // Two exponent digits at least, as in 1E+15 and 1E-05.
+        const qsizetype digitsAt = exponent + 2;
+        if (text.size() - digitsAt < 2)
+            text.insert(digitsAt, u'0');
+    }
+    return regionalDecimal(text, regional.decimalSeparator);
+}
+
+QString PlainText(Currency value, const RegionalSettings &regional)
+{
+    const qint64 raw = value.tenThousandths();
+    const quint64 magnitude = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
+    QString text = QString::number(magnitude / Currency::Scale);
+    QString fraction = QStringLiteral("%1").arg(magnitude % Currency::Scale, 4, 10, QLatin1Char('0'));
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += regional.decimalSeparator + fraction;
+    return raw < 0 ? u'-' + text : text;
+}
+
+QString PlainText(qint64 value) { return QString::number(value); }
+
+QString CurrencyText(Currency value, const RegionalSettings &regional)
+{
+    // The shown digits round half away from zero, as the system's currency form does.
+    const int digits = std::clamp(regional.currencyDigits, 0, 4);
+    qint64 step = 1;
+    for (int i = digits; i < 4; ++i)
+        step *= 10;
+    const qint64 raw = value.tenThousandths();
+    const unsigned __int128 magnitude = raw < 0 ? (unsigned __int128)(-(__int128)raw) : raw;
+    const unsigned __int128 rounded = (magnitude + step / 2) / step; // in units of the last digit
+    qint64 scale = 1;
+    for (int i = 0; i < digits; ++i)
+        scale *= 10;
+    const quint64 whole = quint64(rounded / scale);
+    const quint64 fraction = quint64(rounded % scale);
+    QString amount = groupedDigits(QString::number(whole), regional.groupSeparator);
+    if (digits > 0)
+        amount += regional.decimalSeparator + QStringLiteral("%1").arg(fraction, digits, 10, QLatin1Char('0'));
+    const bool negative = raw < 0 && rounded != 0;
+    return (negative ? regional.negativeCurrencyPattern : regional.positiveCurrencyPattern).arg(amount);
+}
+
+QString CurrencyText(const QString &text, const RegionalSettings &regional)
+{
+    const auto amount = ParseCurrency(text, regional);
+    return amount ? CurrencyText(*amount, regional) : text;
+}
+
+QString DateText(const QDate &date, const QString &pattern, const RegionalSettings &regional)
+{
+    QString text;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QStringView rest = QStringView(pattern).mid(i);
+        if (rest.startsWith(u"mmmm")) {
+            const int month = date.month();
+            text += month >= 1 && month <= regional.monthNames.size() ? regional.monthNames.at(month - 1)
+                                                                       : QString();
+            i += 4;
+        } else if (rest.startsWith(u"yyyy")) {
+            text += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+            i += 4;
+        } else if (rest.startsWith(u"dd")) {
+            text += QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+            i += 2;
+        } else {
+            text += pattern.at(i++);
+        }
+    }
+    return text;
+}

@@ -1,0 +1,199 @@
+#include "shell/program.h"
+
+#include "bidsheet/frmbidsheet.h"
+#include "calculator/calculator.h"
+#include "calculator/frmabout.h"
+#include "customers/frmbid.h"
+#include "help/frmabouthelp.h"
+#include "help/frmbidhelp.h"
+#include "help/frmhelpfile.h"
+#include "platform/programend.h"
+#include "worksheet/frmworksheet.h"
+
+#include <QEvent>
+
+Program::Program(Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
+
+Program::~Program()
+{
+    // Windows first, so that the customer file closes before the services go.
+    const QList<QWidget *> windows = loadedWindows();
+    qDeleteAll(windows);
+}
+
+QList<QWidget *> Program::loadedWindows() const
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : {static_cast<QWidget *>(m_calculator), static_cast<QWidget *>(m_helpFile),
+                            static_cast<QWidget *>(m_bidHelp), static_cast<QWidget *>(m_bidSheet),
+                            static_cast<QWidget *>(m_worksheet), static_cast<QWidget *>(m_customerForm)}) {
+        if (window)
+            windows << window;
+    }
+    return windows;
+}
+
+void Program::start()
+{
+    m_customerForm = new frmBid(m_services, *this);
+    adopt(m_customerForm);
+    // The customer form is the program: closing it from its title bar ends it.
+    connect(m_customerForm, &FormWindow::closedByUser, this, &Program::endProgram);
+    m_customerForm->Form_Load();
+    if (!m_ended)
+        showModeless(m_customerForm);
+}
+
+void Program::adopt(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+}
+
+frmWorkSheet &Program::worksheet()
+{
+    if (!m_worksheet) {
+        m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetValues);
+        adopt(m_worksheet);
+        m_worksheet->Form_Load();
+    }
+    return *m_worksheet;
+}
+
+frmBidSheet &Program::bidSheet()
+{
+    if (!m_bidSheet) {
+        m_bidSheet = new frmBidSheet(m_services, *this);
+        adopt(m_bidSheet);
+        m_bidSheet->Form_Load();
+    }
+    return *m_bidSheet;
+}
+
+void Program::showModeless(QWidget *window)
+{
+    const bool wasHidden = !window->isVisible();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // Showing a hidden window makes it the active one at once, whatever the
+    // window system reports later, so its activation steps run here.
+    if (wasHidden)
+        activated(window);
+}
+
+void Program::activated(QWidget *window)
+{
+    if (window == m_lastActive)
+        return;
+    m_lastActive = window;
+    if (window == m_worksheet)
+        m_worksheet->Form_Activate();
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *window = qobject_cast<QWidget *>(watched);
+    if (window && !m_ended) {
+        if (event->type() == QEvent::WindowActivate)
+            activated(window);
+        else if (event->type() == QEvent::Hide && window == m_lastActive)
+            m_lastActive = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::showCustomerForm()
+{
+    if (m_customerForm)
+        showModeless(m_customerForm);
+}
+
+void Program::showWorksheet() { showModeless(&worksheet()); }
+
+void Program::showBidSheet() { showModeless(&bidSheet()); }
+
+void Program::showCalculator()
+{
+    if (!m_calculator) {
+        m_calculator = new Calculator(m_services);
+        adopt(m_calculator);
+        m_calculator->Form_Load();
+    }
+    showModeless(m_calculator);
+}
+
+void Program::showAboutCalculator()
+{
+    frmAbout box;
+    box.installEventFilter(this);
+    box.exec();
+}
+
+void Program::showHelpFile()
+{
+    if (!m_helpFile) {
+        m_helpFile = new frmHelpFile(m_services);
+        adopt(m_helpFile);
+    }
+    m_helpFile->exec();
+}
+
+void Program::showBidHelp()
+{
+    if (!m_bidHelp) {
+        m_bidHelp = new frmBidHelp(m_services);
+        adopt(m_bidHelp);
+    }
+    m_bidHelp->exec();
+}
+
+void Program::showProgramInformation()
+{
+    frmAboutHelp box(m_services);
+    box.installEventFilter(this);
+    box.Form_Load();
+    box.exec();
+}
+
+void Program::handOffCustomer(const CustomerHandOff &customer)
+{
+    frmWorkSheet &sheet = worksheet();
+    sheet.Label1[0]->setText(customer.id);
+    sheet.Label1[1]->setText(customer.company);
+    sheet.Label1[2]->setText(customer.lastName);
+    sheet.Label1[3]->setText(customer.firstName);
+    bidSheet().setCustomer(customer.firstName, customer.lastName, customer.company);
+}
+
+void Program::appendEstimateRow(const EstimateRow &row) { bidSheet().appendRow(row); }
+
+QString Program::worksheetCustomerId() { return worksheet().Label1[0]->text(); }
+
+void Program::unload(QWidget *window)
+{
+    if (!window)
+        return;
+    window->removeEventFilter(this);
+    window->hide();
+    // Later, because the command that unloads may belong to this very window.
+    window->deleteLater();
+}
+
+void Program::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (QWidget *window : loadedWindows())
+        unload(window);
+    m_services.programEnd->endProgram();
+}
+
+void Program::endFromBidSheet()
+{
+    unload(m_worksheet);
+    unload(m_customerForm);
+    unload(m_calculator);
+    endProgram();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/navigation.h"
+#include "shell/services.h"
+#include "worksheet/worksheetvalues.h"
+
+#include <QObject>
+#include <QPointer>
+
+class Calculator;
+class frmAboutHelp;
+class frmBid;
+class frmBidHelp;
+class frmBidSheet;
+class frmHelpFile;
+class frmWorkSheet;
+class QWidget;
+
+// The program object: owns each window at most once, creates it on first use
+// (its Form_Load runs then), hides and shows it, lets a title-bar close
+// discard it, runs the worksheet's Form_Activate when it becomes the active
+// window coming from another window of the program, hands the customer over
+// and ends the program.
+class Program final : public QObject, public Navigation {
+    Q_OBJECT
+public:
+    explicit Program(Services services, QObject *parent = nullptr);
+    ~Program() override;
+
+    // Creates and shows the customer form, and nothing else.
+    void start();
+    bool hasEnded() const { return m_ended; }
+
+    // The windows as they are now; null while not loaded.
+    frmBid *customerForm() const { return m_customerForm; }
+    frmWorkSheet *loadedWorksheet() const { return m_worksheet; }
+    frmBidSheet *loadedBidSheet() const { return m_bidSheet; }
+    Calculator *loadedCalculator() const { return m_calculator; }
+    frmHelpFile *loadedHelpFile() const { return m_helpFile; }
+    frmBidHelp *loadedBidHelp() const { return m_bidHelp; }
+
+    // The windows, loaded hidden when needed.
+    frmWorkSheet &worksheet();
+    frmBidSheet &bidSheet();
+
+    const WorksheetValues &worksheetValues() const { return m_worksheetValues; }
+
+    void showCustomerForm() override;
+    void showWorksheet() override;
+    void showBidSheet() override;
+    void showCalculator() override;
+    void showAboutCalculator() override;
+    void showHelpFile() override;
+    void showBidHelp() override;
+    void showProgramInformation() override;
+    void handOffCustomer(const CustomerHandOff &customer) override;
+    void appendEstimateRow(const EstimateRow &row) override;
+    QString worksheetCustomerId() override;
+    void endProgram() override;
+    void endFromBidSheet() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Every window of the program passes through here once, when created.
+    void adopt(QWidget *window);
+    QList<QWidget *> loadedWindows() const;
+    void showModeless(QWidget *window);
+    void activated(QWidget *window);
+    void unload(QWidget *window);
+
+    Services m_services;
+    WorksheetValues m_worksheetValues;
+    QPointer<frmBid> m_customerForm;
+    QPointer<frmWorkSheet> m_worksheet;
+    QPointer<frmBidSheet> m_bidSheet;
+    QPointer<Calculator> m_calculator;
+    QPointer<frmHelpFile> m_helpFile;
+    QPointer<frmBidHelp> m_bidHelp;
+    // The window of the program that was active last; cleared when it hides,
+    // kept while another application is in front.
+    QPointer<QWidget> m_lastActive;
+    bool m_ended = false;
+};

@@ -1,0 +1,272 @@
+#include "shell/conversions.h"
+
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(std::optional<qint16>)
+Q_DECLARE_METATYPE(std::optional<Currency>)
+
+namespace {
+const RegionalSettings us = RegionalSettings::usEnglish();
+
+Currency money(qint64 tenThousandths) { return Currency::fromTenThousandths(tenThousandths); }
+
+RegionalSettings german()
+{
+    RegionalSettings settings = RegionalSettings::usEnglish();
+    settings.decimalSeparator = u',';
+    settings.groupSeparator = u'.';
+    settings.currencySymbol = QStringLiteral("€");
+    settings.positiveCurrencyPattern = QStringLiteral("%1 €");
+    settings.negativeCurrencyPattern = QStringLiteral("-%1 €");
+    return settings;
+}
+} // namespace
+
+class TestConversions : public QObject {
+    Q_OBJECT
+private slots:
+    void numericValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("blanks inside digits") << " 2 5" << 25.0;
+        QTest::newRow("tabs and line feeds") << "\t1\n2" << 12.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("currency symbol first") << "$0.10" << 0.0;
+        QTest::newRow("grouping stops") << "1,250" << 1.0;
+        QTest::newRow("trailing spaces of a field") << "300       " << 300.0;
+        QTest::newRow("fraction") << "12.5" << 12.5;
+        QTest::newRow("leading point") << ".35" << 0.35;
+        QTest::newRow("second point stops") << "1.2.3" << 1.2;
+        QTest::newRow("negative") << "-7x" << -7.0;
+        QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("exponent") << "1.5E3" << 1500.0;
+        QTest::newRow("exponent without digits is ignored") << "2e" << 2.0;
+        QTest::newRow("lone sign") << "-" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("carriage return stops") << "1\r2" << 1.0;
+    }
+    void numericValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(NumericValue(text), expected);
+    }
+
+    void toInteger16_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<std::optional<qint16>>("expected");
+        QTest::newRow("half to even down") << 2.5 << std::optional<qint16>(2);
+        QTest::newRow("half to even up") << 3.5 << std::optional<qint16>(4);
+        QTest::newRow("112.5") << 112.5 << std::optional<qint16>(112);
+        QTest::newRow("negative half") << -2.5 << std::optional<qint16>(-2);
+        QTest::newRow("top") << 32767.0 << std::optional<qint16>(32767);
+        QTest::newRow("bottom") << -32768.0 << std::optional<qint16>(-32768);
+        QTest::newRow("over by rounding") << 32767.5 << std::optional<qint16>();
+        QTest::newRow("over") << 32800.0 << std::optional<qint16>();
+        QTest::newRow("under") << -32769.0 << std::optional<qint16>();
+        QTest::newRow("not a number") << std::nan("") << std::optional<qint16>();
+    }
+    void toInteger16()
+    {
+        QFETCH(double, value);
+        QFETCH(std::optional<qint16>, expected);
+        QCOMPARE(ToInteger16(value), expected);
+    }
+
+    void toCurrency_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<std::optional<Currency>>("expected");
+        QTest::newRow("float product rounds") << 0.35 * 3 << std::optional(money(10500));
+        QTest::newRow("half to even down") << 0.00025 << std::optional(money(2));
+        QTest::newRow("half to even up") << 0.00035 << std::optional(money(4));
+        QTest::newRow("half of a ten-thousandth") << 0.00005 << std::optional(money(0));
+        QTest::newRow("negative") << -1.25 << std::optional(money(-12500));
+        QTest::newRow("overflow") << 1e15 << std::optional<Currency>();
+        QTest::newRow("infinite") << HUGE_VAL << std::optional<Currency>();
+    }
+    void toCurrency()
+    {
+        QFETCH(double, value);
+        QFETCH(std::optional<Currency>, expected);
+        QCOMPARE(ToCurrency(value), expected);
+    }
+
+    void parseCurrency_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<Currency>>("expected");
+        QTest::newRow("symbol") << "$0.10" << std::optional(money(1000));
+        QTest::newRow("grouping") << "$1,250.00" << std::optional(money(12500000));
+        QTest::newRow("parentheses") << "($5.00)" << std::optional(money(-50000));
+        QTest::newRow("leading minus") << "-5" << std::optional(money(-50000));
+        QTest::newRow("minus after symbol") << "$-5.5" << std::optional(money(-55000));
+        QTest::newRow("trailing minus") << "5-" << std::optional(money(-50000));
+        QTest::newRow("blanks around") << "  1500 " << std::optional(money(15000000));
+        QTest::newRow("plain digits") << "120" << std::optional(money(1200000));
+        QTest::newRow("fifth decimal half to even") << "1.00005" << std::optional(money(10000));
+        QTest::newRow("fifth decimal above half") << "1.000051" << std::optional(money(10001));
+        QTest::newRow("large") << "$50,000,000.00" << std::optional(money(500000000000LL));
+        QTest::newRow("empty") << "" << std::optional<Currency>();
+        QTest::newRow("blank") << "   " << std::optional<Currency>();
+        QTest::newRow("word") << "abc" << std::optional<Currency>();
+        QTest::newRow("symbol only") << "$" << std::optional<Currency>();
+        QTest::newRow("two points") << "1.2.3" << std::optional<Currency>();
+        QTest::newRow("minus inside") << "5-3" << std::optional<Currency>();
+        QTest::newRow("unclosed parenthesis") << "(5" << std::optional<Currency>();
+        QTest::newRow("digits after blank") << "1 2" << std::optional<Currency>();
+        QTest::newRow("overflow") << "922337203685478" << std::optional<Currency>();
+        QTest::newRow("largest") << "922337203685477.5807"
+                                 << std::optional(money(std::numeric_limits<qint64>::max()));
+    }
+    void parseCurrency()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<Currency>, expected);
+        QCOMPARE(ParseCurrency(text, us), expected);
+    }
+
+    void currencyText_data()
+    {
+        QTest::addColumn<qint64>("tenThousandths");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("grouping") << qint64(12345000) << "$1,234.50";
+        QTest::newRow("negative") << qint64(-50000) << "($5.00)";
+        QTest::newRow("zero") << qint64(0) << "$0.00";
+        QTest::newRow("ten cents") << qint64(1000) << "$0.10";
+        QTest::newRow("rounds half away") << qint64(125) << "$0.01";
+        QTest::newRow("rounds below half") << qint64(49) << "$0.00";
+        QTest::newRow("tiny negative shows zero") << qint64(-10) << "$0.00";
+        QTest::newRow("millions") << qint64(500000000000LL) << "$50,000,000.00";
+    }
+    void currencyText()
+    {
+        QFETCH(qint64, tenThousandths);
+        QFETCH(QString, expected);
+        QCOMPARE(CurrencyText(money(tenThousandths), us), expected);
+    }
+
+    void currencyTextOfText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("typed number") << "1500" << "$1,500.00";
+        QTest::newRow("own output") << "$1,287.60" << "$1,287.60";
+        QTest::newRow("negative output") << "($5.00)" << "($5.00)";
+        QTest::newRow("not an amount") << "about 12" << "about 12";
+        QTest::newRow("empty") << "" << "";
+    }
+    void currencyTextOfText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(CurrencyText(text, us), expected);
+    }
+
+    void everyCurrencyTextReadsBack()
+    {
+        const RegionalSettings settings[] = {us, german()};
+        for (const RegionalSettings &regional : settings) {
+            for (qint64 raw : {qint64(0), qint64(1000), qint64(-50000), qint64(12345000),
+                               qint64(500000000000LL), qint64(-999999990000LL)}) {
+                const QString text = CurrencyText(money(raw), regional);
+                QCOMPARE(ParseCurrency(text, regional), std::optional(money(raw)));
+            }
+        }
+    }
+
+    void plainTextOfDouble_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("float noise dropped") << 0.1 * 3 << "0.3";
+        QTest::newRow("leading zero") << 0.1 << "0.1";
+        QTest::newRow("whole") << 10.0 << "10";
+        QTest::newRow("third") << 1.0 / 3 << "0.333333333333333";
+        QTest::newRow("product") << 0.35 * 3 << "1.05";
+        QTest::newRow("negative") << -3.0 << "-3";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("large") << 1e15 << "1E+15";
+        QTest::newRow("small") << 0.00001 << "1E-05";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+    }
+    void plainTextOfDouble()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(PlainText(value, us), expected);
+    }
+
+    void plainTextOfCurrency_data()
+    {
+        QTest::addColumn<qint64>("tenThousandths");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("half") << qint64(25000) << "2.5";
+        QTest::newRow("whole") << qint64(250000) << "25";
+        QTest::newRow("four decimals") << qint64(12345) << "1.2345";
+        QTest::newRow("no grouping") << qint64(250000000) << "25000";
+        QTest::newRow("negative") << qint64(-5) << "-0.0005";
+        QTest::newRow("zero") << qint64(0) << "0";
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-922337203685477.5808";
+    }
+    void plainTextOfCurrency()
+    {
+        QFETCH(qint64, tenThousandths);
+        QFETCH(QString, expected);
+        QCOMPARE(PlainText(money(tenThousandths), us), expected);
+    }
+
+    void regionalSeparator()
+    {
+        const RegionalSettings de = german();
+        QCOMPARE(PlainText(0.1 * 3, de), QStringLiteral("0,3"));
+        QCOMPARE(PlainText(money(25000), de), QStringLiteral("2,5"));
+        QCOMPARE(CurrencyText(money(12345000), de), QStringLiteral("1.234,50 €"));
+        QCOMPARE(CurrencyText(money(-50000), de), QStringLiteral("-5,00 €"));
+        QCOMPARE(ParseCurrency(QStringLiteral("1.234,50 €"), de), std::optional(money(12345000)));
+    }
+
+    void currencyArithmetic()
+    {
+        QCOMPARE(currencySum(money(1), money(2)), std::optional(money(3)));
+        QCOMPARE(currencySum(money(std::numeric_limits<qint64>::max()), money(1)), std::optional<Currency>());
+        // 1.05 x 120 = 126 exactly; 0.0001 x 0.5 = 0.00005, half to even gives 0.
+        QCOMPARE(currencyProduct(money(10500), money(1200000)), std::optional(money(1260000)));
+        QCOMPARE(currencyProduct(money(1), money(5000)), std::optional(money(0)));
+        QCOMPARE(currencyProduct(money(3), money(5000)), std::optional(money(2)));
+        QCOMPARE(currencyProduct(money(-3), money(5000)), std::optional(money(-2)));
+        QCOMPARE(currencyProduct(money(20000000), money(250000000)), std::optional(money(500000000000LL)));
+        QCOMPARE(currencyProduct(Currency::fromWhole(1000000000), Currency::fromWhole(1000000000)),
+                 std::optional<Currency>());
+    }
+
+    void dateText()
+    {
+        QCOMPARE(DateText(QDate(1998, 3, 5), MonthCommaDayYear, us), QStringLiteral("March,05 1998"));
+        QCOMPARE(DateText(QDate(1998, 3, 5), MonthDayCommaYear, us), QStringLiteral("March 05, 1998"));
+        QCOMPARE(DateText(QDate(1998, 6, 5), MonthCommaDayYear, us), QStringLiteral("June,05 1998"));
+        RegionalSettings de = german();
+        de.monthNames[2] = QStringLiteral("März");
+        QCOMPARE(DateText(QDate(2026, 3, 22), MonthDayCommaYear, de), QStringLiteral("März 22, 2026"));
+    }
+
+    void systemLocaleRules()
+    {
+        const RegionalSettings de = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(de.decimalSeparator, QChar(u','));
+        QCOMPARE(de.currencyDigits, 2);
+        QCOMPARE(de.monthNames.size(), 12);
+        const QString text = CurrencyText(money(12345000), de);
+        QVERIFY2(text.contains(QStringLiteral("1.234,50")), qPrintable(text));
+        QCOMPARE(ParseCurrency(text, de), std::optional(money(12345000)));
+        QCOMPARE(ParseCurrency(CurrencyText(money(-50000), de), de), std::optional(money(-50000)));
+        // LANG is pinned to C for the tests: the built-in US English rules apply.
+        QCOMPARE(RegionalSettings::fromSystem().negativeCurrencyPattern, QStringLiteral("($%1)"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConversions)
+#include "test_conversions.moc"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time.
+#   tools/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+# A crash leaves its input under build-fuzz/crashes/; keep it as a test case.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+tools/setup.sh
+command -v clang++ >/dev/null || { sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo; $sudo apt-get install -y -qq clang; }
+sanitize="-fsanitize=address,undefined"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTESK_FUZZ=ON -DTESK_BUILD_TESTS=OFF -DTESK_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link" >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)" --target tesk_fuzzers
+mkdir -p build-fuzz/crashes
+status=0
+for target in build-fuzz/tools/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name=$(basename "$target")
+  mkdir -p "build-fuzz/corpus/$name"
+  echo "== $name for ${seconds}s"
+  if ! "$target" -max_total_time="$seconds" -artifact_prefix="build-fuzz/crashes/$name-" \
+       "build-fuzz/corpus/$name" tools/fuzz/seeds 2>"build-fuzz/$name.log"; then
+    echo "$name found a crash: see build-fuzz/$name.log"
+    status=1
+  else
+    tail -n 1 "build-fuzz/$name.log"
+  fi
+done
+exit $status
