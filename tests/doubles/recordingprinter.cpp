@@ -90,6 +90,11 @@ QString laidOut(const RecordingPageDevice::Line &line)
 
 } // namespace
 
+char *toString(const PrintFont &font)
+{
+    return qstrdup(fontText(font).toUtf8().constData());
+}
+
 QString RecordingPageDevice::text() const
 {
     QString out;

@@ -3,12 +3,16 @@
 #include "platform/printing/pagedevice.h"
 #include "platform/printing/printerservice.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
+
+// Readable font states in failed comparisons.
+char *toString(const PrintFont &font);
 
 // A page device that measures one column per character (every font's
 // average character is 1 unit wide, every line 1 unit high) and keeps what

@@ -1,0 +1,190 @@
+#include "bidsheet/printedestimate.h"
+#include "doubles/recordingprinter.h"
+#include "platform/printing/lineprinter.h"
+
+#include <QFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(EstimateDocument)
+Q_DECLARE_METATYPE(PrintFont)
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    QFile file(qEnvironmentVariable("TESK_FIXTURES") + "/printing/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(missing fixture %1)").arg(file.fileName());
+    return QString::fromUtf8(file.readAll());
+}
+
+// On a mismatch the page as printed is left beside the test for a look.
+void keepActual(const QString &name, const QString &text)
+{
+    QFile file("actual_" + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.toUtf8());
+}
+
+EstimateRow row(const QString &code, const QString &job, const QString &type,
+                const QString &costPer, const QString &units, const QString &total)
+{
+    return {code, job, type, costPer, units, total};
+}
+
+EstimateDocument threeRows()
+{
+    EstimateDocument document;
+    document.companyName = "Hammer & Sons";
+    document.companyAddress = "12 Mill Road";
+    document.cityLine = "Dayton, OH, 45402";
+    document.phoneNumber = "(937) 555-0142";
+    document.rows = {
+        row("1000", "Drywall", "Per Sq. Ft.", "$1.25", "1000", "$1,250.00"),
+        row("1003", "Paint", "Per Gallon", "$12.50", "3", "$37.50"),
+        row("1007", "Nails", "Each", "$0.01", "10", "$0.10"),
+    };
+    document.lblCompany = "Brick Works";
+    document.lblFirst = "Ann";
+    document.lblLast = "Lee";
+    document.customerId = "7";
+    document.curBidTotal = Currency::fromTenThousandths(12876000);
+    document.printDate = QDate(2026, 3, 5);
+    return document;
+}
+
+RecordingPageDevice printed(const EstimateDocument &document, double pageHeight = 66)
+{
+    RecordingPageDevice device;
+    device.height = pageHeight;
+    device.begin(nullptr);
+    LinePrinter printer(device);
+    printEstimate(printer, document);
+    return device;
+}
+
+const RecordingPageDevice::Item *find(const RecordingPageDevice &device, const QString &text)
+{
+    for (const auto &item : device.drawn)
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+class TestPrintedEstimate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholePage_data();
+    void wholePage();
+    void placesTheFixedColumns_data();
+    void placesTheFixedColumns();
+    void longJobTitleShiftsTheRestOfItsRow();
+    void rowsContinueOnTheNextPageWithoutTitles();
+};
+
+void TestPrintedEstimate::wholePage_data()
+{
+    QTest::addColumn<EstimateDocument>("document");
+    QTest::addColumn<QString>("fixtureName");
+
+    QTest::newRow("three rows") << threeRows() << "estimate_rows.txt";
+    EstimateDocument empty;
+    empty.printDate = QDate(2026, 12, 22);
+    QTest::newRow("no rows, no answers, no customer") << empty << "estimate_empty.txt";
+}
+
+void TestPrintedEstimate::wholePage()
+{
+    QFETCH(EstimateDocument, document);
+    QFETCH(QString, fixtureName);
+
+    const QString actual = printed(document).text();
+    if (actual != fixture(fixtureName))
+        keepActual(fixtureName, actual);
+    QCOMPARE(actual, fixture(fixtureName));
+}
+
+void TestPrintedEstimate::placesTheFixedColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<PrintFont>("font");
+
+    const PrintFont heading{16, true, false};
+    const PrintFont customer{11, true, false};
+    QTest::newRow("company name") << "Hammer & Sons" << 23 << heading;
+    QTest::newRow("address") << "12 Mill Road" << 28 << heading;
+    QTest::newRow("city line") << "Dayton, OH, 45402" << 33 << heading;
+    QTest::newRow("phone") << "(937) 555-0142" << 38 << heading;
+    QTest::newRow("tilde rule") << QString(64, u'~') << 1 << heading;
+    QTest::newRow("trade line") << "Commerical and Residential--Professional Contracting Services"
+                                << 15 << PrintFont{12, true, true};
+    QTest::newRow("prepared for") << "Job Estimate Prepared For:" << 40 << PrintFont{11, true, true};
+    QTest::newRow("customer ID") << "7" << 20 << customer;
+    QTest::newRow("company") << "Brick Works" << 20 << customer;
+    QTest::newRow("total title") << "Total Bid" << 60 << customer;
+    QTest::newRow("total") << "$1,287.60" << 85 << customer;
+    QTest::newRow("underscore rule") << QString(84, u'_') << 3 << customer;
+    QTest::newRow("terms ending in a blank")
+        << "happy to amend our bid if the job specifications change. Please let us know of any changes that you would "
+        << 4 << PrintFont{10, true, true};
+    QTest::newRow("tilde rule after the open line") << QString(87, u'~') << 3 << PrintFont{10, true, true};
+    QTest::newRow("terms") << "at any time prior to receipt of approval or award of contract."
+                           << 4 << PrintFont{10, true, true};
+    QTest::newRow("date") << "March 05, 2026" << 19 << PrintFont{10, true, true};
+    QTest::newRow("notes") << "Additional Notes" << 3 << PrintFont{10, true, true};
+}
+
+void TestPrintedEstimate::placesTheFixedColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, column);
+    QFETCH(PrintFont, font);
+
+    const RecordingPageDevice device = printed(threeRows());
+    const auto *item = find(device, text);
+    QVERIFY2(item, qPrintable(text));
+    QCOMPARE(item->column, column);
+    QCOMPARE(item->font, font);
+}
+
+void TestPrintedEstimate::longJobTitleShiftsTheRestOfItsRow()
+{
+    EstimateDocument document = threeRows();
+    document.rows = {row("1001", "Hardwood floor sanding", "Per Foot", "$2.00", "5", "$10.00")};
+    const RecordingPageDevice device = printed(document);
+
+    // The title runs past column 29, so every later entry moves one zone on.
+    QCOMPARE(find(device, "Hardwood floor sanding")->column, 15);
+    QCOMPARE(find(device, "Per Foot")->column, 43);
+    QCOMPARE(find(device, "$2.00")->column, 57);
+    QCOMPARE(find(device, "5")->column, 71);
+    QCOMPARE(find(device, "$10.00")->column, 85);
+}
+
+void TestPrintedEstimate::rowsContinueOnTheNextPageWithoutTitles()
+{
+    EstimateDocument document = threeRows();
+    document.rows.clear();
+    for (int i = 0; i < 60; ++i)
+        document.rows << row(QString::number(1000 + i), "Trim", "Each", "$1.00", "1", "$1.00");
+    const RecordingPageDevice device = printed(document);
+
+    QCOMPARE(device.pages.size(), 2);
+    // Lines 1 to 20 and 46 rows fill the 66 lines of the first page.
+    QCOMPARE(device.pages[0].size(), 66);
+    QCOMPARE(device.pages[0].last().items.first().text, QString("1045"));
+    QCOMPARE(device.pages[1].first().items.first().text, QString("1046"));
+    int titles = 0;
+    for (const auto &item : device.drawn)
+        titles += item.text == "Job Code";
+    QCOMPARE(titles, 1);
+    QCOMPARE(device.drawn.last().text, QString("Additional Notes"));
+    QCOMPARE(device.drawn.last().page, 1);
+}
+
+QTEST_GUILESS_MAIN(TestPrintedEstimate)
+#include "test_printedestimate.moc"

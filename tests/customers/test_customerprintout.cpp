@@ -1,0 +1,91 @@
+#include "customers/customerprintout.h"
+#include "doubles/recordingprinter.h"
+#include "platform/printing/lineprinter.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    QFile file(qEnvironmentVariable("TESK_FIXTURES") + "/printing/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(missing fixture %1)").arg(file.fileName());
+    return QString::fromUtf8(file.readAll());
+}
+
+CustomerSheetTexts customer()
+{
+    // Values read from the file keep their trailing blanks.
+    return {"12  ", "Brick Works         ", "Lee", "Ann", "4 Elm St.", "Dayton", "OH",
+            "45402", "(937) 555-0100", ""};
+}
+
+RecordingPageDevice printed(const QString &heading, const CustomerSheetTexts &texts)
+{
+    RecordingPageDevice device;
+    device.begin(nullptr);
+    LinePrinter printer(device);
+    printCustomerSheet(printer, heading, texts);
+    return device;
+}
+
+} // namespace
+
+class TestCustomerPrintout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholePage();
+    void valuesStandAtColumn25WithTheirBlanks();
+    void headingIsItalicTheRestUpright();
+};
+
+void TestCustomerPrintout::wholePage()
+{
+    const QString actual = printed("Hammer & Sons", customer()).text();
+    if (actual != fixture("customer_sheet.txt")) {
+        QFile keep("actual_customer_sheet.txt");
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(actual.toUtf8());
+    }
+    QCOMPARE(actual, fixture("customer_sheet.txt"));
+}
+
+void TestCustomerPrintout::valuesStandAtColumn25WithTheirBlanks()
+{
+    const RecordingPageDevice device = printed("   ", customer());
+    const auto &lines = device.pages.first();
+    // A heading of blanks is no empty answer: it is printed at column 16.
+    QCOMPARE(lines[0].items.first().text, QString("   "));
+    QCOMPARE(lines[0].items.first().column, 16);
+    const QStringList labels{"ID Number:", "Company:", "LastName:", "FirstName:", "Address:",
+                             "City:", "State:", "Zip:", "Phone:", "Fax:"};
+    for (int i = 0; i < labels.size(); ++i) {
+        const auto &items = lines[2 + i].items;
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0].text, labels[i]);
+        QCOMPARE(items[0].column, 1);
+        QCOMPARE(items[1].column, 25);
+    }
+    QCOMPARE(lines[2].items[1].text, QString("12  "));
+    QCOMPARE(lines[3].items[1].text, QString("Brick Works         "));
+    QCOMPARE(lines[8].items[1].text, QString("OH"));
+    QCOMPARE(lines[9].items[1].text, QString("45402"));
+}
+
+void TestCustomerPrintout::headingIsItalicTheRestUpright()
+{
+    const RecordingPageDevice device = printed("Hammer & Sons", customer());
+    const PrintFont italic{18, true, true};
+    const PrintFont upright{18, true, false};
+    QCOMPARE(device.drawn[0].font, italic);
+    QCOMPARE(device.drawn[1].font, italic);
+    for (qsizetype i = 2; i < device.drawn.size(); ++i)
+        QCOMPARE(device.drawn[i].font, upright);
+    QCOMPARE(device.drawn.last().text, QString("Additional Notes:"));
+}
+
+QTEST_GUILESS_MAIN(TestCustomerPrintout)
+#include "test_customerprintout.moc"
