@@ -1,10 +1,16 @@
 #include "platform/printing/printerpagedevice.h"
 
 PrinterPageDevice::PrinterPageDevice(const QString &printerName, const QString &documentName)
-    : m_printer(QPrinter::HighResolution), m_name(printerName)
+    : m_owned(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_printer(*m_owned),
+      m_name(printerName)
 {
     m_printer.setPrinterName(printerName);
     m_printer.setDocName(documentName);
+}
+
+PrinterPageDevice::PrinterPageDevice(QPrinter &printer)
+    : m_printer(printer), m_name(printer.printerName())
+{
 }
 
 PrinterPageDevice::~PrinterPageDevice()
@@ -21,8 +27,7 @@ bool PrinterPageDevice::begin(QString *error)
     if (beginPainting(m_printer) && m_printer.printerState() != QPrinter::Error)
         return true;
     if (error)
-        *error = QStringLiteral("The printer \"%1\" could not start the document.")
-                     .arg(m_name);
+        *error = QStringLiteral("The printer \"%1\" could not start the document.").arg(m_name);
     return false;
 }
 
@@ -33,7 +38,6 @@ bool PrinterPageDevice::end(QString *error)
         && m_printer.printerState() != QPrinter::Aborted)
         return true;
     if (error)
-        *error = QStringLiteral("The printer \"%1\" could not finish the document.")
-                     .arg(m_name);
+        *error = QStringLiteral("The printer \"%1\" could not finish the document.").arg(m_name);
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class LinePrinter;
@@ -26,4 +27,10 @@ public:
     // documentKind names the document ("Estimate", "Customer"). Null with the
     // reason when the document cannot be started.
     virtual std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) = 0;
+
+    // Shows the document in a modal preview from which the user may print it
+    // on any printer or save it as a PDF; returns when the preview is closed.
+    // The document is laid out again whenever the preview needs it.
+    using Document = std::function<void(LinePrinter &)>;
+    virtual void preview(const QString &documentKind, const Document &document) = 0;
 };

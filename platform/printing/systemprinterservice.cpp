@@ -4,6 +4,7 @@
 #include "platform/printing/deviceprintjob.h"
 #include "platform/printing/pdfpagedevice.h"
 #include "platform/printing/printerpagedevice.h"
+#include "platform/printing/printpreview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,4 +60,9 @@ std::unique_ptr<PrintJob> SystemPrinterService::startPdf(const QString &document
     if (!device->begin(error))
         return nullptr;
     return std::make_unique<DevicePrintJob>(device, path);
+}
+
+void SystemPrinterService::preview(const QString &documentKind, const Document &document)
+{
+    showPrintPreview(documentKind, document, printoutsFolder());
 }

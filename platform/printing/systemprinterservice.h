@@ -19,6 +19,7 @@ public:
                          DefaultPrinterLookup defaultPrinter = systemDefaultPrinter);
 
     std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) override;
+    void preview(const QString &documentKind, const Document &document) override;
 
     QString printoutsFolder() const;
 

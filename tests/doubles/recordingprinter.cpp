@@ -1,6 +1,7 @@
 #include "doubles/recordingprinter.h"
 
 #include "platform/printing/deviceprintjob.h"
+#include "platform/printing/lineprinter.h"
 
 #include <cmath>
 
@@ -131,4 +132,15 @@ std::unique_ptr<PrintJob> RecordingPrinterService::startDocument(const QString &
     if (!device->begin(error))
         return nullptr;
     return std::make_unique<DevicePrintJob>(device, savedTo);
+}
+
+void RecordingPrinterService::preview(const QString &documentKind, const Document &document)
+{
+    previewKinds << documentKind;
+    auto device = std::make_shared<RecordingPageDevice>();
+    previews.push_back(device);
+    device->begin(nullptr);
+    LinePrinter lines(*device);
+    document(lines);
+    device->end(nullptr);
 }

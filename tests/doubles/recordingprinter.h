@@ -63,7 +63,8 @@ private:
 };
 
 // Hands out recording devices and keeps them for the test to read; can be
-// told to fail at start or at end, or to report a PDF it "wrote".
+// told to fail at start or at end, or to report a PDF it "wrote". A preview
+// is laid out once on a recording device of its own.
 class RecordingPrinterService final : public PrinterService {
 public:
     QString failStart;   // a reason: startDocument() fails with it
@@ -72,7 +73,11 @@ public:
     QStringList kinds;   // documentKind of each document started
     std::vector<std::shared_ptr<RecordingPageDevice>> devices;
 
+    QStringList previewKinds;
+    std::vector<std::shared_ptr<RecordingPageDevice>> previews;
+
     std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) override;
+    void preview(const QString &documentKind, const Document &document) override;
 
     // The last document started; null when none.
     RecordingPageDevice *last() const { return devices.empty() ? nullptr : devices.back().get(); }

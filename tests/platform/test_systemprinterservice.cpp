@@ -2,13 +2,17 @@
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/systemprinterservice.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPrintPreviewDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const auto noPrinter = [] { return QString(); };
@@ -33,6 +37,7 @@ private slots:
     void abandonedDocumentLeavesNoFile();
     void folderThatCannotBeMadeIsAReason();
     void printerThatCannotStartIsAReason();
+    void previewLaysOutTheDocumentAndOffersAPdf();
 };
 
 void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
@@ -152,6 +157,31 @@ void TestSystemPrinterService::printerThatCannotStartIsAReason()
         QSKIP("this system's print support starts a document on any printer name");
     QCOMPARE(error, QString("The printer \"No Such Printer\" could not start the document."));
     QVERIFY(!QFileInfo::exists(fake.folder.path() + "/Printouts"));
+}
+
+void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
+{
+    FakeServices fake;
+    SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
+    int layouts = 0;
+    QStringList actions;
+    bool wasPreview = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        wasPreview = dialog != nullptr;
+        if (!dialog)
+            return;
+        for (QAction *action : dialog->findChildren<QAction *>())
+            actions << action->text();
+        dialog->reject();
+    });
+    service.preview("Estimate", [&](LinePrinter &lines) {
+        ++layouts;
+        lines.printLine({PrintItem::textItem("previewed")});
+    });
+    QVERIFY(wasPreview);
+    QVERIFY(layouts >= 1);
+    QVERIFY(actions.contains("Save as PDF..."));
 }
 
 QTEST_MAIN(TestSystemPrinterService)

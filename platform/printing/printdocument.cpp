@@ -1,0 +1,42 @@
+#include "platform/printing/printdocument.h"
+
+#include "platform/dialogs.h"
+#include "platform/printing/lineprinter.h"
+
+#include <QDir>
+
+namespace {
+void tellFailure(Dialogs &dialogs, const QString &reason, const PrintMessages &messages)
+{
+    dialogs.showWarning(QStringLiteral("The document was not printed.\n%1").arg(reason),
+                        messages.sentTitle);
+}
+} // namespace
+
+bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
+                   const PrinterService::Document &document, const PrintMessages &messages)
+{
+    if (!printers) {
+        tellFailure(dialogs, QStringLiteral("No printer is available."), messages);
+        return false;
+    }
+    QString error;
+    std::unique_ptr<PrintJob> job = printers->startDocument(documentKind, &error);
+    if (!job) {
+        tellFailure(dialogs, error, messages);
+        return false;
+    }
+    document(job->lines());
+    if (!job->finish(&error)) {
+        tellFailure(dialogs, error, messages);
+        return false;
+    }
+    if (job->savedTo().isEmpty())
+        dialogs.showMessage(messages.sentText, messages.sentTitle);
+    else
+        dialogs.showMessage(
+            QStringLiteral("There is no printer on this system, so the document was saved as\n%1")
+                .arg(QDir::toNativeSeparators(job->savedTo())),
+            messages.sentTitle);
+    return true;
+}
