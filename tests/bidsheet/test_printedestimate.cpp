@@ -2,29 +2,12 @@
 #include "doubles/recordingprinter.h"
 #include "platform/printing/lineprinter.h"
 
-#include <QFile>
 #include <QTest>
 
 Q_DECLARE_METATYPE(EstimateDocument)
 Q_DECLARE_METATYPE(PrintFont)
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + "/printing/" + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("(missing fixture %1)").arg(file.fileName());
-    return QString::fromUtf8(file.readAll());
-}
-
-// On a mismatch the page as printed is left beside the test for a look.
-void keepActual(const QString &name, const QString &text)
-{
-    QFile file("actual_" + name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text.toUtf8());
-}
 
 EstimateRow row(const QString &code, const QString &job, const QString &type,
                 const QString &costPer, const QString &units, const QString &total)
@@ -102,9 +85,9 @@ void TestPrintedEstimate::wholePage()
     QFETCH(QString, fixtureName);
 
     const QString actual = printed(document).text();
-    if (actual != fixture(fixtureName))
-        keepActual(fixtureName, actual);
-    QCOMPARE(actual, fixture(fixtureName));
+    if (actual != printingFixture(fixtureName))
+        keepActualPrintout(fixtureName, actual);
+    QCOMPARE(actual, printingFixture(fixtureName));
 }
 
 void TestPrintedEstimate::placesTheFixedColumns_data()

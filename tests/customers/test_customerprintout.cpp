@@ -2,18 +2,9 @@
 #include "doubles/recordingprinter.h"
 #include "platform/printing/lineprinter.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + "/printing/" + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("(missing fixture %1)").arg(file.fileName());
-    return QString::fromUtf8(file.readAll());
-}
 
 CustomerSheetTexts customer()
 {
@@ -45,12 +36,9 @@ private slots:
 void TestCustomerPrintout::wholePage()
 {
     const QString actual = printed("Hammer & Sons", customer()).text();
-    if (actual != fixture("customer_sheet.txt")) {
-        QFile keep("actual_customer_sheet.txt");
-        if (keep.open(QIODevice::WriteOnly))
-            keep.write(actual.toUtf8());
-    }
-    QCOMPARE(actual, fixture("customer_sheet.txt"));
+    if (actual != printingFixture("customer_sheet.txt"))
+        keepActualPrintout("customer_sheet.txt", actual);
+    QCOMPARE(actual, printingFixture("customer_sheet.txt"));
 }
 
 void TestCustomerPrintout::valuesStandAtColumn25WithTheirBlanks()

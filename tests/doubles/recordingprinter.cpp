@@ -3,6 +3,7 @@
 #include "platform/printing/deviceprintjob.h"
 #include "platform/printing/lineprinter.h"
 
+#include <QFile>
 #include <cmath>
 
 bool RecordingPageDevice::begin(QString *error)
@@ -90,6 +91,21 @@ QString laidOut(const RecordingPageDevice::Line &line)
 }
 
 } // namespace
+
+QString printingFixture(const QString &name)
+{
+    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/printing/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(missing fixture %1)").arg(file.fileName());
+    return QString::fromUtf8(file.readAll());
+}
+
+void keepActualPrintout(const QString &name, const QString &text)
+{
+    QFile file(QStringLiteral("actual_") + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.toUtf8());
+}
 
 char *toString(const PrintFont &font)
 {
