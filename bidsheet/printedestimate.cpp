@@ -1,9 +1,13 @@
 #include "bidsheet/printedestimate.h"
 
+#include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
+#include "platform/printing/printdocument.h"
 #include "shell/conversions.h"
 
 namespace {
+
+const QString DocumentKind = QStringLiteral("Estimate");
 
 using Items = QList<PrintItem>;
 
@@ -113,4 +117,30 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
     printer.printLine({gap(2), text(rule(u'~', 87))});
     printer.printLine(empty);
     printer.printLine({gap(2), text(QStringLiteral("Additional Notes"))});
+}
+
+void askEstimateHeading(Dialogs &dialogs, EstimateDocument &document)
+{
+    document.companyName = dialogs.askText(QStringLiteral("Type in your company name."));
+    document.companyAddress = dialogs.askText(QStringLiteral("Type in your company address."));
+    document.cityLine = dialogs.askText(
+        QStringLiteral("Type in your City, State, and Zip code seperated by a comma."));
+    document.phoneNumber = dialogs.askText(QStringLiteral("Type in your company phone number."));
+}
+
+bool sendEstimateToPrinter(PrinterService *printers, Dialogs &dialogs,
+                           const EstimateDocument &document)
+{
+    return printDocument(
+        printers, dialogs, DocumentKind,
+        [&document](LinePrinter &lines) { printEstimate(lines, document); },
+        {QStringLiteral("File Sent to Printer."), QStringLiteral("File Printing")});
+}
+
+void previewEstimate(PrinterService *printers, Dialogs &dialogs, const EstimateDocument &document)
+{
+    previewDocument(
+        printers, dialogs, DocumentKind,
+        [&document](LinePrinter &lines) { printEstimate(lines, document); },
+        QStringLiteral("File Printing"));
 }

@@ -1,6 +1,8 @@
 #include "customers/customerprintout.h"
 
+#include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
+#include "platform/printing/printdocument.h"
 
 #include <utility>
 
@@ -32,4 +34,18 @@ void printCustomerSheet(LinePrinter &printer, const QString &heading,
     printer.printLine(at(1, QString(87, u'~')));
     printer.printLine({});
     printer.printLine(at(1, QStringLiteral("Additional Notes:")));
+}
+
+void printCustomerInformation(PrinterService *printers, Dialogs &dialogs,
+                              const CustomerSheetTexts &texts)
+{
+    const QString heading = dialogs.askText(QStringLiteral("Type the name of your company"));
+    if (heading.isEmpty()) {
+        dialogs.showMessage(QStringLiteral("Print job canceled."), QStringLiteral("0"));
+        return;
+    }
+    printDocument(
+        printers, dialogs, QStringLiteral("Customer"),
+        [&](LinePrinter &lines) { printCustomerSheet(lines, heading, texts); },
+        {QStringLiteral("File sent to Printer"), QStringLiteral("File Printing.")});
 }

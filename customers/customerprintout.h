@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class Dialogs;
 class LinePrinter;
+class PrinterService;
 
 // The customer form's texts as they stand, unsaved edits and trailing
 // blanks included, in the order the sheet prints them.
@@ -23,3 +25,8 @@ struct CustomerSheetTexts {
 // document is the caller's.
 void printCustomerSheet(LinePrinter &printer, const QString &heading,
                         const CustomerSheetTexts &texts);
+
+// Asks for the contractor's company name; an empty answer (or Cancel) prints
+// nothing and says so. Otherwise prints the sheet and tells how it went.
+void printCustomerInformation(PrinterService *printers, Dialogs &dialogs,
+                              const CustomerSheetTexts &texts);

@@ -6,6 +6,8 @@
 #include <QDir>
 
 namespace {
+const QString NoPrinters = QStringLiteral("No printer is available.");
+
 void tellFailure(Dialogs &dialogs, const QString &reason, const PrintMessages &messages)
 {
     dialogs.showWarning(QStringLiteral("The document was not printed.\n%1").arg(reason),
@@ -17,7 +19,7 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
                    const PrinterService::Document &document, const PrintMessages &messages)
 {
     if (!printers) {
-        tellFailure(dialogs, QStringLiteral("No printer is available."), messages);
+        tellFailure(dialogs, NoPrinters, messages);
         return false;
     }
     QString error;
@@ -39,4 +41,14 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
                 .arg(QDir::toNativeSeparators(job->savedTo())),
             messages.sentTitle);
     return true;
+}
+
+void previewDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
+                     const PrinterService::Document &document, const QString &title)
+{
+    if (!printers) {
+        dialogs.showWarning(NoPrinters, title);
+        return;
+    }
+    printers->preview(documentKind, document);
 }

@@ -15,3 +15,7 @@ struct PrintMessages {
 // when it could not be started or ended. True when it went out.
 bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
                    const PrinterService::Document &document, const PrintMessages &messages);
+
+// Opens the document in the printers' preview; without printers, says so.
+void previewDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
+                     const PrinterService::Document &document, const QString &title);

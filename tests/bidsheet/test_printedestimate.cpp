@@ -1,7 +1,9 @@
 #include "bidsheet/printedestimate.h"
 #include "doubles/recordingprinter.h"
+#include "doubles/scripteddialogs.h"
 #include "platform/printing/lineprinter.h"
 
+#include <QDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(EstimateDocument)
@@ -66,6 +68,10 @@ private slots:
     void placesTheFixedColumns();
     void longJobTitleShiftsTheRestOfItsRow();
     void rowsContinueOnTheNextPageWithoutTitles();
+    void asksTheFourPromptsAndTakesAnswersAsTyped();
+    void printsAndSaysSo_data();
+    void printsAndSaysSo();
+    void previewShowsTheSamePage();
 };
 
 void TestPrintedEstimate::wholePage_data()
@@ -167,6 +173,77 @@ void TestPrintedEstimate::rowsContinueOnTheNextPageWithoutTitles()
     QCOMPARE(titles, 1);
     QCOMPARE(device.drawn.last().text, QString("Additional Notes"));
     QCOMPARE(device.drawn.last().page, 1);
+}
+
+void TestPrintedEstimate::asksTheFourPromptsAndTakesAnswersAsTyped()
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerText("Hammer & Sons").answerCancel().answerText("").answerText("  555 ");
+    EstimateDocument document;
+    askEstimateHeading(dialogs, document);
+
+    QCOMPARE(dialogs.shown.size(), 4);
+    const QStringList prompts{"Type in your company name.", "Type in your company address.",
+                              "Type in your City, State, and Zip code seperated by a comma.",
+                              "Type in your company phone number."};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(dialogs.shown[i].kind, ScriptedDialogs::Kind::Text);
+        QCOMPARE(dialogs.shown[i].text, prompts[i]);
+        QCOMPARE(dialogs.shown[i].title, QString("Tesk"));
+    }
+    QCOMPARE(document.companyName, QString("Hammer & Sons"));
+    QCOMPARE(document.companyAddress, QString());
+    QCOMPARE(document.cityLine, QString());
+    QCOMPARE(document.phoneNumber, QString("  555 "));
+}
+
+void TestPrintedEstimate::printsAndSaysSo_data()
+{
+    QTest::addColumn<QString>("failStart");
+    QTest::addColumn<QString>("savedTo");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("printer") << "" << "" << "File Sent to Printer.";
+    QTest::newRow("no printer: a PDF")
+        << "" << "/data/Printouts/Estimate 2026-12-22 14.30.05.pdf"
+        << "There is no printer on this system, so the document was saved as\n"
+               + QDir::toNativeSeparators("/data/Printouts/Estimate 2026-12-22 14.30.05.pdf");
+    QTest::newRow("printer fails")
+        << "The printer \"Office\" could not start the document." << ""
+        << "The document was not printed.\nThe printer \"Office\" could not start the document.";
+}
+
+void TestPrintedEstimate::printsAndSaysSo()
+{
+    QFETCH(QString, failStart);
+    QFETCH(QString, savedTo);
+    QFETCH(QString, message);
+
+    RecordingPrinterService printers;
+    printers.failStart = failStart;
+    printers.savedTo = savedTo;
+    ScriptedDialogs dialogs;
+    QCOMPARE(sendEstimateToPrinter(&printers, dialogs, threeRows()), failStart.isEmpty());
+
+    QCOMPARE(printers.kinds, QStringList{"Estimate"});
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].text, message);
+    QCOMPARE(dialogs.shown[0].title, QString("File Printing"));
+    if (failStart.isEmpty()) {
+        QVERIFY(printers.last()->ended);
+        QCOMPARE(printers.last()->text(), printingFixture("estimate_rows.txt"));
+    }
+}
+
+void TestPrintedEstimate::previewShowsTheSamePage()
+{
+    RecordingPrinterService printers;
+    ScriptedDialogs dialogs;
+    previewEstimate(&printers, dialogs, threeRows());
+    QCOMPARE(printers.previewKinds, QStringList{"Estimate"});
+    QVERIFY(printers.kinds.isEmpty());
+    QCOMPARE(printers.previews.back()->text(), printingFixture("estimate_rows.txt"));
+    QVERIFY(dialogs.shown.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPrintedEstimate)

@@ -1,5 +1,6 @@
 #include "customers/customerprintout.h"
 #include "doubles/recordingprinter.h"
+#include "doubles/scripteddialogs.h"
 #include "platform/printing/lineprinter.h"
 
 #include <QTest>
@@ -31,6 +32,10 @@ private slots:
     void wholePage();
     void valuesStandAtColumn25WithTheirBlanks();
     void headingIsItalicTheRestUpright();
+    void emptyAnswerPrintsNothing_data();
+    void emptyAnswerPrintsNothing();
+    void answerPrintsTheSheetAndSaysSo();
+    void failingPrinterGivesTheReason();
 };
 
 void TestCustomerPrintout::wholePage()
@@ -73,6 +78,65 @@ void TestCustomerPrintout::headingIsItalicTheRestUpright()
     for (qsizetype i = 2; i < device.drawn.size(); ++i)
         QCOMPARE(device.drawn[i].font, upright);
     QCOMPARE(device.drawn.last().text, QString("Additional Notes:"));
+}
+
+void TestCustomerPrintout::emptyAnswerPrintsNothing_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("OK on an empty box") << false;
+    QTest::newRow("Cancel") << true;
+}
+
+void TestCustomerPrintout::emptyAnswerPrintsNothing()
+{
+    QFETCH(bool, cancel);
+    RecordingPrinterService printers;
+    ScriptedDialogs dialogs;
+    if (cancel)
+        dialogs.answerCancel();
+    else
+        dialogs.answerText("");
+    printCustomerInformation(&printers, dialogs, customer());
+
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Text);
+    QCOMPARE(dialogs.shown[0].text, QString("Type the name of your company"));
+    QCOMPARE(dialogs.shown[0].title, QString("Tesk"));
+    QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Message);
+    QCOMPARE(dialogs.shown[1].text, QString("Print job canceled."));
+    QCOMPARE(dialogs.shown[1].title, QString("0"));
+    QVERIFY(printers.kinds.isEmpty());
+}
+
+void TestCustomerPrintout::answerPrintsTheSheetAndSaysSo()
+{
+    RecordingPrinterService printers;
+    ScriptedDialogs dialogs;
+    dialogs.answerText("Hammer & Sons");
+    printCustomerInformation(&printers, dialogs, customer());
+
+    QCOMPARE(printers.kinds, QStringList{"Customer"});
+    QVERIFY(printers.last()->ended);
+    QCOMPARE(printers.last()->text(), printingFixture("customer_sheet.txt"));
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Message);
+    QCOMPARE(dialogs.shown[1].text, QString("File sent to Printer"));
+    QCOMPARE(dialogs.shown[1].title, QString("File Printing."));
+}
+
+void TestCustomerPrintout::failingPrinterGivesTheReason()
+{
+    RecordingPrinterService printers;
+    printers.failEnd = "The printer \"Office\" could not finish the document.";
+    ScriptedDialogs dialogs;
+    dialogs.answerText("Hammer & Sons");
+    printCustomerInformation(&printers, dialogs, customer());
+
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(dialogs.shown[1].text,
+             QString("The document was not printed.\n" + printers.failEnd));
+    QCOMPARE(dialogs.shown[1].title, QString("File Printing."));
 }
 
 QTEST_GUILESS_MAIN(TestCustomerPrintout)
