@@ -30,8 +30,8 @@ EstimateDocument thousandRows()
     document.phoneNumber = "(937) 555-0142";
     const QStringList titles{"Drywall", "Paint", "Hardwood floor sanding", "Trim", "Roofing"};
     for (int i = 0; i < 1000; ++i)
-        document.rows.append({QString::number(1000 + i % 40), titles[i % titles.size()],
-                              "Per Foot", QString("$%1.25").arg(i % 90), QString::number(i % 17 + 1),
+        document.rows.append({QString::number(1000 + i % 40), titles[i % titles.size()], "Per Foot",
+                              QString("$%1.25").arg(i % 90), QString::number(i % 17 + 1),
                               QString("$%1.50").arg(i * 3)});
     document.lblCompany = "Brick Works";
     document.lblFirst = "Ann";

@@ -11,12 +11,15 @@ const QString DocumentKind = QStringLiteral("Estimate");
 
 using Items = QList<PrintItem>;
 
-PrintItem gap(int columns) { return PrintItem::gap(columns); }
-PrintItem column(int number) { return PrintItem::column(number); }
-PrintItem text(const QString &value) { return PrintItem::textItem(value); }
-PrintItem zone() { return PrintItem::nextZone(); }
+constexpr auto gap = &PrintItem::gap;
+constexpr auto column = &PrintItem::column;
+constexpr auto text = &PrintItem::textItem;
+constexpr auto zone = &PrintItem::nextZone;
 
-QString rule(QChar character, int length) { return QString(length, character); }
+QString rule(QChar character, int length)
+{
+    return QString(length, character);
+}
 
 // Six entries that stand one print zone apart, after a gap of three.
 Items zoned(const QStringList &entries)
@@ -44,16 +47,20 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
     printer.printLine(empty);
     printer.printLine(empty);
     printer.printLine(empty);
-    printer.printLine({gap(5), column(20), text(QStringLiteral("~~~")), text(document.companyName)});
-    printer.printLine({gap(5), column(25), text(QStringLiteral("~~~")), text(document.companyAddress)});
+    printer.printLine(
+        {gap(5), column(20), text(QStringLiteral("~~~")), text(document.companyName)});
+    printer.printLine(
+        {gap(5), column(25), text(QStringLiteral("~~~")), text(document.companyAddress)});
     printer.printLine({gap(5), column(30), text(QStringLiteral("~~~")), text(document.cityLine)});
-    printer.printLine({gap(5), column(35), text(QStringLiteral("~~~")), text(document.phoneNumber)});
+    printer.printLine(
+        {gap(5), column(35), text(QStringLiteral("~~~")), text(document.phoneNumber)});
     printer.printLine({text(rule(u'~', 64))});
 
     printer.setFontSize(12);
     printer.setItalic(true);
-    printer.printLine({gap(5), column(15),
-                       text(QStringLiteral("Commerical and Residential--Professional Contracting Services"))});
+    printer.printLine(
+        {gap(5), column(15),
+         text(QStringLiteral("Commerical and Residential--Professional Contracting Services"))});
     printer.printLine(empty);
 
     printer.setFontSize(11);
@@ -63,10 +70,14 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
     printer.printLine(empty);
 
     printer.setItalic(false);
-    printer.printLine({gap(3), text(QStringLiteral("ID Number:")), column(20), text(document.customerId)});
-    printer.printLine({gap(3), text(QStringLiteral("Company:")), column(20), text(document.lblCompany)});
-    printer.printLine({gap(3), text(QStringLiteral("First Name:")), column(20), text(document.lblFirst)});
-    printer.printLine({gap(3), text(QStringLiteral("Last Name:")), column(20), text(document.lblLast)});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("ID Number:")), column(20), text(document.customerId)});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("Company:")), column(20), text(document.lblCompany)});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("First Name:")), column(20), text(document.lblFirst)});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("Last Name:")), column(20), text(document.lblLast)});
     printer.printLine({gap(2), text(underscores)});
     printer.printLine(empty);
     printer.printLine(zoned({QStringLiteral("Job Code"), QStringLiteral("Job Description"),
@@ -84,17 +95,29 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
 
     printer.setFontSize(10);
     printer.setItalic(true);
-    printer.printLine({gap(3), text(QStringLiteral("Our charges will not exceed our estimates.  This bid is valid for 30 days from the prepared date.  We will be"))});
-    printer.printLine({gap(3), text(QStringLiteral("happy to amend our bid if the job specifications change. Please let us know of any changes that you would "))});
-    printer.printLine({gap(3), text(QStringLiteral("like to make prior to our beginning the job.  Please do not hesitate to contact us should you have any other"))});
-    printer.printLine({gap(3), text(QStringLiteral("questions regarding this estimate or your job specifications.  We also reserve the right to withdraw this bid"))});
-    printer.printLine({gap(3), text(QStringLiteral("at any time prior to receipt of approval or award of contract."))});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("Our charges will not exceed our estimates.  This bid is "
+                                     "valid for 30 days from the prepared date.  We will be"))});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("happy to amend our bid if the job specifications change. "
+                                     "Please let us know of any changes that you would "))});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("like to make prior to our beginning the job.  Please do not "
+                                     "hesitate to contact us should you have any other"))});
+    printer.printLine({gap(3), text(QStringLiteral(
+                                   "questions regarding this estimate or your job specifications.  "
+                                   "We also reserve the right to withdraw this bid"))});
+    printer.printLine(
+        {gap(3),
+         text(QStringLiteral("at any time prior to receipt of approval or award of contract."))});
     printer.printLine(empty);
 
     printer.setFontSize(12);
     printer.setItalic(true);
-    printer.printLine({gap(3), column(15),
-                       text(QStringLiteral("Thank you for giving us the opportunity to provide you with an estimate."))});
+    printer.printLine(
+        {gap(3), column(15),
+         text(QStringLiteral(
+             "Thank you for giving us the opportunity to provide you with an estimate."))});
     printer.printLine(empty);
 
     printer.setFontSize(10);
@@ -104,13 +127,14 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
                                      document.regional))});
     printer.printLine(empty);
     printer.printLine(empty);
-    printer.printLine({gap(3), text(QStringLiteral("Bid prepared by:___________________________________"))});
+    printer.printLine(
+        {gap(3), text(QStringLiteral("Bid prepared by:___________________________________"))});
     printer.printLine(empty);
     printer.printLine(empty);
     // The trailing next zone leaves the line open; the empty print only ends it.
-    printer.printLine({gap(3), text(QStringLiteral("Fax:___")), zone(), text(QStringLiteral("Mail:___")),
-                       zone(), text(QStringLiteral("Phone:___")), zone(),
-                       text(QStringLiteral("On Site___")), zone()});
+    printer.printLine({gap(3), text(QStringLiteral("Fax:___")), zone(),
+                       text(QStringLiteral("Mail:___")), zone(), text(QStringLiteral("Phone:___")),
+                       zone(), text(QStringLiteral("On Site___")), zone()});
     printer.printLine(empty);
 
     printer.setBold(true);

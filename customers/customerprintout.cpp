@@ -21,11 +21,11 @@ void printCustomerSheet(LinePrinter &printer, const QString &heading,
 
     printer.setItalic(false);
     const std::pair<const char *, const QString *> fields[] = {
-        {"ID Number:", &texts.id},     {"Company:", &texts.company},
+        {"ID Number:", &texts.id},      {"Company:", &texts.company},
         {"LastName:", &texts.lastName}, {"FirstName:", &texts.firstName},
-        {"Address:", &texts.address},  {"City:", &texts.city},
-        {"State:", &texts.state},      {"Zip:", &texts.zip},
-        {"Phone:", &texts.phone},      {"Fax:", &texts.fax},
+        {"Address:", &texts.address},   {"City:", &texts.city},
+        {"State:", &texts.state},       {"Zip:", &texts.zip},
+        {"Phone:", &texts.phone},       {"Fax:", &texts.fax},
     };
     for (const auto &[label, value] : fields)
         printer.printLine(at(1, QString::fromLatin1(label)) + at(25, *value));
@@ -44,8 +44,7 @@ void printCustomerInformation(PrinterService *printers, Dialogs &dialogs,
         dialogs.showMessage(QStringLiteral("Print job canceled."), QStringLiteral("0"));
         return;
     }
-    printDocument(
-        printers, dialogs, QStringLiteral("Customer"),
-        [&](LinePrinter &lines) { printCustomerSheet(lines, heading, texts); },
-        {QStringLiteral("File sent to Printer"), QStringLiteral("File Printing.")});
+    printDocument(printers, dialogs, QStringLiteral("Customer"),
+                  [&](LinePrinter &lines) { printCustomerSheet(lines, heading, texts); },
+                  {QStringLiteral("File sent to Printer"), QStringLiteral("File Printing.")});
 }

@@ -6,9 +6,11 @@ namespace {
 // Positions are sums of device lengths; a position meant to stand exactly on
 // a column must not fall a hair short of it.
 constexpr double Tolerance = 1e-7;
-}
+} // namespace
 
-LinePrinter::LinePrinter(PageDevice &device) : m_device(device) {}
+LinePrinter::LinePrinter(PageDevice &device) : m_device(device)
+{
+}
 
 void LinePrinter::setFontSize(double points)
 {

@@ -51,8 +51,8 @@ private:
     PageDevice::Measures m_measures;
     bool m_measuresValid = false;
     double m_pageHeight = -1;
-    double m_x = 0;         // position on the line, in device units from the left
-    double m_y = 0;         // top of the current line
-    bool m_lineOpen = false; // a trailing next-zone item left the line open
+    double m_x = 0;             // position on the line, in device units from the left
+    double m_y = 0;             // top of the current line
+    bool m_lineOpen = false;    // a trailing next-zone item left the line open
     bool m_lineStarted = false; // the current line has been placed on the page
 };

@@ -49,8 +49,8 @@ bool PdfPageDevice::end(QString *error)
     const bool ended = endPainting();
     m_writer.reset();
     if (!ended || m_file.error() != QFileDevice::NoError) {
-        const QString reason = ended ? m_file.errorString()
-                                     : QStringLiteral("the PDF writer could not finish.");
+        const QString reason =
+            ended ? m_file.errorString() : QStringLiteral("the PDF writer could not finish.");
         m_file.cancelWriting();
         if (error)
             *error = failure(reason);

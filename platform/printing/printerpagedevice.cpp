@@ -34,8 +34,8 @@ bool PrinterPageDevice::begin(QString *error)
 bool PrinterPageDevice::end(QString *error)
 {
     const bool ended = endPainting();
-    if (ended && m_printer.printerState() != QPrinter::Error
-        && m_printer.printerState() != QPrinter::Aborted)
+    if (ended && m_printer.printerState() != QPrinter::Error &&
+        m_printer.printerState() != QPrinter::Aborted)
         return true;
     if (error)
         *error = QStringLiteral("The printer \"%1\" could not finish the document.").arg(m_name);

@@ -30,9 +30,10 @@ void saveAsPdf(QWidget *parent, const QString &documentKind,
                const PrinterService::Document &document, const QString &pdfFolder)
 {
     QDir().mkpath(pdfFolder);
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"),
-                                                pdfFolder + u'/' + documentKind + QStringLiteral(".pdf"),
-                                                QStringLiteral("PDF files (*.pdf)"));
+    QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"),
+                                     pdfFolder + u'/' + documentKind + QStringLiteral(".pdf"),
+                                     QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -62,9 +63,8 @@ void showPrintPreview(const QString &documentKind, const PrinterService::Documen
     if (auto *toolBar = dialog.findChild<QToolBar *>()) {
         toolBar->addSeparator();
         QAction *save = toolBar->addAction(QStringLiteral("Save as PDF..."));
-        QObject::connect(save, &QAction::triggered, &dialog, [&] {
-            saveAsPdf(&dialog, documentKind, document, pdfFolder);
-        });
+        QObject::connect(save, &QAction::triggered, &dialog,
+                         [&] { saveAsPdf(&dialog, documentKind, document, pdfFolder); });
     }
     dialog.exec();
 }

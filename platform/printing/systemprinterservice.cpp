@@ -50,8 +50,8 @@ std::unique_ptr<PrintJob> SystemPrinterService::startPdf(const QString &document
         return nullptr;
     }
     // Two documents started within the same second must not overwrite each other.
-    const QString stem = documentKind + u' '
-                         + m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QString stem =
+        documentKind + u' ' + m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     QString path = folder + u'/' + stem + QStringLiteral(".pdf");
     for (int copy = 2; QFileInfo::exists(path); ++copy)
         path = folder + u'/' + stem + QStringLiteral(" (%1).pdf").arg(copy);

@@ -111,18 +111,21 @@ void TestPrintedEstimate::placesTheFixedColumns_data()
     QTest::newRow("tilde rule") << QString(64, u'~') << 1 << heading;
     QTest::newRow("trade line") << "Commerical and Residential--Professional Contracting Services"
                                 << 15 << PrintFont{12, true, true};
-    QTest::newRow("prepared for") << "Job Estimate Prepared For:" << 40 << PrintFont{11, true, true};
+    QTest::newRow("prepared for") << "Job Estimate Prepared For:" << 40
+                                  << PrintFont{11, true, true};
     QTest::newRow("customer ID") << "7" << 20 << customer;
     QTest::newRow("company") << "Brick Works" << 20 << customer;
     QTest::newRow("total title") << "Total Bid" << 60 << customer;
     QTest::newRow("total") << "$1,287.60" << 85 << customer;
     QTest::newRow("underscore rule") << QString(84, u'_') << 3 << customer;
     QTest::newRow("terms ending in a blank")
-        << "happy to amend our bid if the job specifications change. Please let us know of any changes that you would "
+        << "happy to amend our bid if the job specifications change. Please let us know of any "
+           "changes that you would "
         << 4 << PrintFont{10, true, true};
-    QTest::newRow("tilde rule after the open line") << QString(87, u'~') << 3 << PrintFont{10, true, true};
-    QTest::newRow("terms") << "at any time prior to receipt of approval or award of contract."
-                           << 4 << PrintFont{10, true, true};
+    QTest::newRow("tilde rule after the open line")
+        << QString(87, u'~') << 3 << PrintFont{10, true, true};
+    QTest::newRow("terms") << "at any time prior to receipt of approval or award of contract." << 4
+                           << PrintFont{10, true, true};
     QTest::newRow("date") << "March 05, 2026" << 19 << PrintFont{10, true, true};
     QTest::newRow("notes") << "Additional Notes" << 3 << PrintFont{10, true, true};
 }
@@ -203,13 +206,17 @@ void TestPrintedEstimate::printsAndSaysSo_data()
     QTest::addColumn<QString>("savedTo");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("printer") << "" << "" << "File Sent to Printer.";
+    QTest::newRow("printer") << ""
+                             << ""
+                             << "File Sent to Printer.";
     QTest::newRow("no printer: a PDF")
-        << "" << "/data/Printouts/Estimate 2026-12-22 14.30.05.pdf"
-        << "There is no printer on this system, so the document was saved as\n"
-               + QDir::toNativeSeparators("/data/Printouts/Estimate 2026-12-22 14.30.05.pdf");
+        << ""
+        << "/data/Printouts/Estimate 2026-12-22 14.30.05.pdf"
+        << "There is no printer on this system, so the document was saved as\n" +
+               QDir::toNativeSeparators("/data/Printouts/Estimate 2026-12-22 14.30.05.pdf");
     QTest::newRow("printer fails")
-        << "The printer \"Office\" could not start the document." << ""
+        << "The printer \"Office\" could not start the document."
+        << ""
         << "The document was not printed.\nThe printer \"Office\" could not start the document.";
 }
 

@@ -10,8 +10,8 @@ namespace {
 CustomerSheetTexts customer()
 {
     // Values read from the file keep their trailing blanks.
-    return {"12  ", "Brick Works         ", "Lee", "Ann", "4 Elm St.", "Dayton", "OH",
-            "45402", "(937) 555-0100", ""};
+    return {"12  ",  "Brick Works         ", "Lee", "Ann", "4 Elm St.", "Dayton", "OH",
+            "45402", "(937) 555-0100",       ""};
 }
 
 RecordingPageDevice printed(const QString &heading, const CustomerSheetTexts &texts)
@@ -54,7 +54,7 @@ void TestCustomerPrintout::valuesStandAtColumn25WithTheirBlanks()
     QCOMPARE(lines[0].items.first().text, QString("   "));
     QCOMPARE(lines[0].items.first().column, 16);
     const QStringList labels{"ID Number:", "Company:", "LastName:", "FirstName:", "Address:",
-                             "City:", "State:", "Zip:", "Phone:", "Fax:"};
+                             "City:",      "State:",   "Zip:",      "Phone:",     "Fax:"};
     for (int i = 0; i < labels.size(); ++i) {
         const auto &items = lines[2 + i].items;
         QCOMPARE(items.size(), 2);
@@ -134,8 +134,7 @@ void TestCustomerPrintout::failingPrinterGivesTheReason()
 
     QCOMPARE(dialogs.shown.size(), 2);
     QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Warning);
-    QCOMPARE(dialogs.shown[1].text,
-             QString("The document was not printed.\n" + printers.failEnd));
+    QCOMPARE(dialogs.shown[1].text, QString("The document was not printed.\n" + printers.failEnd));
     QCOMPARE(dialogs.shown[1].title, QString("File Printing."));
 }
 

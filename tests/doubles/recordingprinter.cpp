@@ -42,8 +42,8 @@ void RecordingPageDevice::drawText(double x, double y, const QString &text, cons
     Page &page = pages.last();
     while (page.size() <= line)
         page.append(Line());
-    const Item item{int(std::lround(x / m.averageCharWidth)) + 1, text, font, x, y,
-                    int(pages.size()) - 1};
+    const Item item{
+        int(std::lround(x / m.averageCharWidth)) + 1, text, font, x, y, int(pages.size()) - 1};
     page[line].items.append(item);
     drawn.append(item);
 }
@@ -120,8 +120,10 @@ QString RecordingPageDevice::text() const
         const Page &page = pages[p];
         for (qsizetype l = 0; l < page.size(); ++l) {
             const Line &line = page[l];
-            const QString font = line.items.isEmpty() ? QString() : fontText(line.items.first().font);
-            QString row = QStringLiteral("%1 %2|%3").arg(l + 1, 3).arg(font, -16).arg(laidOut(line));
+            const QString font =
+                line.items.isEmpty() ? QString() : fontText(line.items.first().font);
+            QString row =
+                QStringLiteral("%1 %2|%3").arg(l + 1, 3).arg(font, -16).arg(laidOut(line));
             out += row + u'\n';
         }
     }

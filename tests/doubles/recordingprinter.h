@@ -73,10 +73,10 @@ private:
 // is laid out once on a recording device of its own.
 class RecordingPrinterService final : public PrinterService {
 public:
-    QString failStart;   // a reason: startDocument() fails with it
-    QString failEnd;     // a reason: the job's finish() fails with it
-    QString savedTo;     // reported by every job as where it went
-    QStringList kinds;   // documentKind of each document started
+    QString failStart; // a reason: startDocument() fails with it
+    QString failEnd;   // a reason: the job's finish() fails with it
+    QString savedTo;   // reported by every job as where it went
+    QStringList kinds; // documentKind of each document started
     std::vector<std::shared_ptr<RecordingPageDevice>> devices;
 
     QStringList previewKinds;

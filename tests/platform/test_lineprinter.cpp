@@ -7,10 +7,10 @@ using Items = QList<PrintItem>;
 Q_DECLARE_METATYPE(QList<Items>)
 
 namespace {
-PrintItem gap(int n) { return PrintItem::gap(n); }
-PrintItem column(int n) { return PrintItem::column(n); }
-PrintItem text(const QString &t) { return PrintItem::textItem(t); }
-PrintItem zone() { return PrintItem::nextZone(); }
+constexpr auto gap = &PrintItem::gap;
+constexpr auto column = &PrintItem::column;
+constexpr auto text = &PrintItem::textItem;
+constexpr auto zone = &PrintItem::nextZone;
 } // namespace
 
 class TestLinePrinter : public QObject {
@@ -39,8 +39,7 @@ void TestLinePrinter::placesItems_data()
         << QList<Items>{{gap(3), text("ID Number:"), gap(2), text("x")}}
         << QStringList{"   ID Number:  x"};
     QTest::newRow("column standing on the position stays on the line")
-        << QList<Items>{{text("abcd"), column(5), text("x")}}
-        << QStringList{"abcdx"};
+        << QList<Items>{{text("abcd"), column(5), text("x")}} << QStringList{"abcdx"};
     QTest::newRow("column already passed goes to the next line")
         << QList<Items>{{text("0123456789"), column(5), text("x")}, {text("after")}}
         << QStringList{"0123456789", "    x", "after"};
@@ -48,8 +47,7 @@ void TestLinePrinter::placesItems_data()
         << QList<Items>{{text("a"), zone(), text("b"), zone(), text("c")}}
         << QStringList{"a" + QString(13, u' ') + "b" + QString(13, u' ') + "c"};
     QTest::newRow("next zone from the line start")
-        << QList<Items>{{zone(), text("x")}}
-        << QStringList{QString(14, u' ') + "x"};
+        << QList<Items>{{zone(), text("x")}} << QStringList{QString(14, u' ') + "x"};
     QTest::newRow("entry ending on a zone start moves a whole zone")
         << QList<Items>{{text("12345678901234"), zone(), text("b")}}
         << QStringList{"12345678901234" + QString(14, u' ') + "b"};
@@ -64,11 +62,9 @@ void TestLinePrinter::placesItems_data()
         << QList<Items>{{text("Fax:___"), zone()}, {}, {text("~~~")}}
         << QStringList{"Fax:___", "~~~"};
     QTest::newRow("empty print on a closed line is an empty line")
-        << QList<Items>{{text("a")}, {}, {text("b")}}
-        << QStringList{"a", "", "b"};
+        << QList<Items>{{text("a")}, {}, {text("b")}} << QStringList{"a", "", "b"};
     QTest::newRow("each line starts again at column 1")
-        << QList<Items>{{gap(4), text("a")}, {text("b")}}
-        << QStringList{"    a", "b"};
+        << QList<Items>{{gap(4), text("a")}, {text("b")}} << QStringList{"    a", "b"};
 }
 
 void TestLinePrinter::placesItems()

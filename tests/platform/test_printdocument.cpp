@@ -33,16 +33,24 @@ void TestPrintDocument::tellsHowItWent_data()
     QTest::addColumn<bool>("warning");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("printer took it") << "" << "" << "" << true << false << "File Sent to Printer.";
+    QTest::newRow("printer took it") << ""
+                                     << ""
+                                     << "" << true << false << "File Sent to Printer.";
     QTest::newRow("written as a PDF")
-        << "" << "" << "/data/Printouts/Estimate 2026-12-22 14.30.05.pdf" << true << false
-        << "There is no printer on this system, so the document was saved as\n"
-               + QDir::toNativeSeparators("/data/Printouts/Estimate 2026-12-22 14.30.05.pdf");
+        << ""
+        << ""
+        << "/data/Printouts/Estimate 2026-12-22 14.30.05.pdf" << true << false
+        << "There is no printer on this system, so the document was saved as\n" +
+               QDir::toNativeSeparators("/data/Printouts/Estimate 2026-12-22 14.30.05.pdf");
     QTest::newRow("printer would not start")
-        << "The printer \"Office\" could not start the document." << "" << "" << false << true
+        << "The printer \"Office\" could not start the document."
+        << ""
+        << "" << false << true
         << "The document was not printed.\nThe printer \"Office\" could not start the document.";
     QTest::newRow("printer would not finish")
-        << "" << "The printer \"Office\" could not finish the document." << "" << false << true
+        << ""
+        << "The printer \"Office\" could not finish the document."
+        << "" << false << true
         << "The document was not printed.\nThe printer \"Office\" could not finish the document.";
 }
 

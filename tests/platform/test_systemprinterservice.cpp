@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QPrintPreviewDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -20,7 +20,8 @@ const auto noPrinter = [] { return QString(); };
 QString pdfText(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -61,7 +62,8 @@ void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
     fake.clock.moment = fake.clock.moment.addSecs(60);
     auto customer = service.startDocument("Customer", &error);
     QVERIFY2(customer, qPrintable(error));
-    QCOMPARE(QFileInfo(customer->savedTo()).fileName(), QString("Customer 2026-12-22 14.31.05.pdf"));
+    QCOMPARE(QFileInfo(customer->savedTo()).fileName(),
+             QString("Customer 2026-12-22 14.31.05.pdf"));
 }
 
 void TestSystemPrinterService::pdfHoldsThePrintedLines()
@@ -92,8 +94,9 @@ void TestSystemPrinterService::pdfHoldsThePrintedLines()
     QVERIFY2(text.contains("~~~Acme Builders"), qPrintable(text.left(400)));
     QVERIFY(text.contains(QRegularExpression("Job Code +Description")));
     const QStringList pageLines = text.split(u'\n');
-    const auto longLine = std::find_if(pageLines.begin(), pageLines.end(),
-                                       [](const QString &l) { return l.contains("Start of a long line"); });
+    const auto longLine = std::find_if(pageLines.begin(), pageLines.end(), [](const QString &l) {
+        return l.contains("Start of a long line");
+    });
     QVERIFY(longLine != pageLines.end());
     QVERIFY(std::next(longLine)->trimmed() == "Additional Notes");
     // 120 rows do not fit one page at 10 points: the PDF has a second page.
@@ -111,7 +114,8 @@ void TestSystemPrinterService::documentsOfTheSameSecondKeepApart()
     QVERIFY(first && first->finish(&error));
     auto second = service.startDocument("Estimate", &error);
     QVERIFY(second && second->finish(&error));
-    QCOMPARE(QFileInfo(second->savedTo()).fileName(), QString("Estimate 2026-12-22 14.30.05 (2).pdf"));
+    QCOMPARE(QFileInfo(second->savedTo()).fileName(),
+             QString("Estimate 2026-12-22 14.30.05 (2).pdf"));
     QVERIFY(QFileInfo::exists(first->savedTo()));
     QVERIFY(QFileInfo::exists(second->savedTo()));
 }
