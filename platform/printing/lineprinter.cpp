@@ -68,7 +68,6 @@ void LinePrinter::endLine()
     m_y += measures().lineHeight;
     m_x = 0;
     m_lineStarted = false;
-    m_lineOpen = false;
 }
 
 void LinePrinter::moveToColumn(int column)
@@ -86,7 +85,6 @@ void LinePrinter::printLine(const QList<PrintItem> &items)
         endLine();
         return;
     }
-    m_lineOpen = false;
     for (const PrintItem &item : items) {
         startLine();
         const double columnWidth = measures().averageCharWidth;
@@ -108,8 +106,7 @@ void LinePrinter::printLine(const QList<PrintItem> &items)
         }
         }
     }
-    if (items.last().kind == PrintItem::Kind::NextZone)
-        m_lineOpen = true;
-    else
+    // A trailing next zone leaves the line open for the next print.
+    if (items.last().kind != PrintItem::Kind::NextZone)
         endLine();
 }

@@ -53,6 +53,5 @@ private:
     double m_pageHeight = -1;
     double m_x = 0;             // position on the line, in device units from the left
     double m_y = 0;             // top of the current line
-    bool m_lineOpen = false;    // a trailing next-zone item left the line open
     bool m_lineStarted = false; // the current line has been placed on the page
 };
