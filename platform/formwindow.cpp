@@ -42,8 +42,7 @@ FormWindow::FormWindow(int widthTwips, int heightTwips, QWidget *parent)
     layout->setSpacing(0);
     m_canvas = new QWidget(this);
     layout->addWidget(m_canvas, 1);
-    setFixedSize(twipsToPixels(widthTwips) - FrameWidthPixels,
-                 twipsToPixels(heightTwips) - FrameHeightPixels);
+    updateFixedSize();
     qApp->installEventFilter(this);
 }
 
@@ -53,6 +52,7 @@ QMenuBar *FormWindow::menuBar()
         m_menuBar = new QMenuBar(this);
         m_menuBar->setNativeMenuBar(false);
         layout()->setMenuBar(m_menuBar);
+        updateFixedSize();
     }
     return m_menuBar;
 }
@@ -61,11 +61,42 @@ void FormWindow::placeWidget(QWidget *control, int left, int top, int width, int
 {
     control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                          twipsToPixels(height));
+    reachOut(control->geometry());
+}
+
+void FormWindow::reachOut(const QRect &controlArea)
+{
+    m_extent = m_extent.expandedTo(QSize(controlArea.right() + 1, controlArea.bottom() + 1));
+    updateFixedSize();
+}
+
+void FormWindow::updateFixedSize()
+{
+    // The designed size is the area the controls stand on, below the menu
+    // bar; should a control reach further, the window grows to show it whole.
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    const int width = std::max(twipsToPixels(m_widthTwips), m_extent.width());
+    const int height = std::max(twipsToPixels(m_heightTwips), m_extent.height());
+    m_outerSize = QSize(width + FrameWidthPixels, height + menuHeight + FrameHeightPixels);
+    if (m_sizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(width, height + menuHeight);
+    } else {
+        setFixedSize(width, height + menuHeight);
+    }
 }
 
 QFrame *FormWindow::addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels)
 {
-    auto *line = new QFrame(m_canvas);
+    QFrame *line = ::addLine(m_canvas, x1, y1, x2, y2, colour, widthPixels);
+    reachOut(line->geometry());
+    return line;
+}
+
+QFrame *addLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels)
+{
+    auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::NoFrame);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
@@ -82,21 +113,16 @@ QFrame *FormWindow::addLine(int x1, int y1, int x2, int y2, const QColor &colour
 void FormWindow::centreOn(const Screen &screen)
 {
     const QSize screenSize = screen.size();
-    const float top = (float(screenSize.height() * TwipsPerPixel) - float(m_heightTwips)) / 2.0f;
-    const float left = (float(screenSize.width() * TwipsPerPixel) - float(m_widthTwips)) / 2.0f;
+    const QSize outer = outerSizeTwips();
+    const float top = (float(screenSize.height() * TwipsPerPixel) - float(outer.height())) / 2.0f;
+    const float left = (float(screenSize.width() * TwipsPerPixel) - float(outer.width())) / 2.0f;
     move(twipsToPixels(left), twipsToPixels(top));
 }
 
 void FormWindow::setSizeable(bool sizeable)
 {
-    const QSize designed = size();
-    if (sizeable) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(designed);
-    } else {
-        setFixedSize(designed);
-    }
+    m_sizeable = sizeable;
+    updateFixedSize();
 }
 
 bool FormWindow::belongsHere(QObject *object) const

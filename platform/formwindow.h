@@ -1,16 +1,17 @@
 #pragma once
 
+#include "platform/formlook.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 class QFrame;
 class QMenuBar;
-
 class Screen;
 
-// A window laid out as the program's forms are: an outer size and control
-// places in twips, an optional menu bar above the controls, default and
+// A window laid out as the program's forms are: the size of its control area and
+// control places in twips, an optional menu bar above the controls, default and
 // cancel buttons, and menu shortcuts that win over the text boxes' own keys
 // (so Ctrl+C and Ctrl+X run the menu entries also while a box has the focus).
 class FormWindow : public QWidget {
@@ -34,8 +35,12 @@ public:
     // A horizontal or vertical rule between two points given in twips.
     QFrame *addLine(int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
 
-    QSize outerSizeTwips() const { return {m_widthTwips, m_heightTwips}; }
-    // Middle of the screen, top first then left, in twips in single precision.
+    // The control area as designed.
+    QSize designedSizeTwips() const { return {m_widthTwips, m_heightTwips}; }
+    // The window with its title bar, borders and menu bar.
+    QSize outerSizeTwips() const { return m_outerSize * TwipsPerPixel; }
+    // Middle of the screen from the outer size, top first then left, in twips
+    // in single precision.
     void centreOn(const Screen &screen);
     // A window the user may resize keeps its designed size as its start.
     void setSizeable(bool sizeable);
@@ -54,16 +59,24 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void reachOut(const QRect &controlArea);
+    void updateFixedSize();
     bool belongsHere(QObject *object) const;
     bool isMenuShortcut(const QKeyEvent &event) const;
 
     int m_widthTwips;
     int m_heightTwips;
+    QSize m_extent;
+    QSize m_outerSize;
+    bool m_sizeable = false;
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_canvas = nullptr;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QPushButton> m_cancelButton;
 };
+
+// A rule between two points in twips on any widget.
+QFrame *addLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
 
 // A light grey button drawn so that its face colour shows.
 QPushButton *makeButton(const QString &caption, const QColor &face);

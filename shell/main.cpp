@@ -2,6 +2,8 @@
 #include "platform/formlook.h"
 #include "platform/programend.h"
 #include "platform/qtdialogs.h"
+#include "platform/registry/qtlauncher.h"
+#include "platform/registry/systemregistry.h"
 #include "platform/screen.h"
 #include "shell/customerbackup.h"
 #include "shell/datafolder.h"
@@ -39,6 +41,11 @@ int main(int argc, char *argv[])
     }
     if (!backUpCustomerFile(services.dataFolder, clock.today(), &error))
         dialogs.showMessage(QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
+
+    const auto registry = makeSystemRegistry(services.dataFolder);
+    QtLauncher launcher;
+    services.registry = registry.get();
+    services.launcher = &launcher;
 
     Program program(services);
     program.start();

@@ -1,16 +1,12 @@
 #include "shell/program.h"
 
-#include "bidsheet/frmbidsheet.h"
-#include "calculator/calculator.h"
 #include "calculator/frmabout.h"
-#include "customers/frmbid.h"
 #include "help/frmabouthelp.h"
-#include "help/frmbidhelp.h"
-#include "help/frmhelpfile.h"
 #include "platform/programend.h"
-#include "worksheet/frmworksheet.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QLabel>
 
 Program::Program(Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
 
@@ -125,7 +121,8 @@ void Program::showCalculator()
 
 void Program::showAboutCalculator()
 {
-    frmAbout box;
+    // Parented to the worksheet it is opened from, so it stays out of the task bar.
+    frmAbout box(m_worksheet);
     box.installEventFilter(this);
     box.exec();
 }
@@ -150,7 +147,7 @@ void Program::showBidHelp()
 
 void Program::showProgramInformation()
 {
-    frmAboutHelp box(m_services);
+    frmAboutHelp box(m_services, QApplication::activeWindow());
     box.installEventFilter(this);
     box.Form_Load();
     box.exec();

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "bidsheet/frmbidsheet.h"
+#include "calculator/calculator.h"
+#include "customers/frmbid.h"
+#include "help/frmbidhelp.h"
+#include "help/frmhelpfile.h"
 #include "shell/navigation.h"
 #include "shell/services.h"
+#include "worksheet/frmworksheet.h"
 #include "worksheet/worksheetvalues.h"
 
 #include <QObject>
 #include <QPointer>
-
-class Calculator;
-class frmAboutHelp;
-class frmBid;
-class frmBidHelp;
-class frmBidSheet;
-class frmHelpFile;
-class frmWorkSheet;
-class QWidget;
 
 // The program object: owns each window at most once, creates it on first use
 // (its Form_Load runs then), hides and shows it, lets a title-bar close

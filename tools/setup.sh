@@ -2,7 +2,7 @@
 # Installs what building and testing Tesk needs on Debian 12, only when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-liberation fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/currency.h"
+#include "shell/regionalsettings.h"
+
+#include <QStringList>
+
+// The sum of the bid sheet's item totals. The sheet only ever holds amounts
+// the program wrote, but a sum that cannot be formed must stop at the row
+// that breaks it rather than show a wrong total.
+struct BidTotalResult {
+    enum class Failure { None, NotAnAmount, Overflow };
+
+    Currency total;
+    Failure failure = Failure::None;
+    // The position of the entry that stopped the sum, or -1.
+    int row = -1;
+
+    bool ok() const { return failure == Failure::None; }
+};
+
+BidTotalResult BidTotal(const QStringList &itemTotals, const RegionalSettings &regional);

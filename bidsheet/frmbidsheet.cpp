@@ -1,0 +1,324 @@
+#include "bidsheet/frmbidsheet.h"
+
+#include "bidsheet/bidtotal.h"
+#include "bidsheet/savedbidfile.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/formlook.h"
+#include "platform/screen.h"
+#include "shell/conversions.h"
+#include "shell/navigation.h"
+#include "shell/services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QString FormFace = QStringLiteral("MS Sans Serif");
+constexpr double FormPoints = 7.8;
+
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+QString totalFailureText(const BidTotalResult &result, const QString &entry)
+{
+    const QString row = QString::number(result.row + 1);
+    if (result.failure == BidTotalResult::Failure::NotAnAmount)
+        return QStringLiteral("The item total \"%1\" in row %2 is not an amount, so the estimate "
+                              "was not totalled.")
+            .arg(entry, row);
+    return QStringLiteral("The item totals are too large to add up: the sum overflows at row %1 "
+                          "(\"%2\"), so the estimate was not totalled.")
+        .arg(row, entry);
+}
+
+} // namespace
+
+frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
+    : FormWindow(9000, 6036, parent), services(services), navigation(navigation)
+{
+    setWindowTitle(QStringLiteral("BidSheet "));
+    buildMenus();
+
+    // Rules first, so that the lists and boxes lie over them.
+    for (int y : {0, 360, 960, 1080, 5280, 5880})
+        addLine(0, y, 8880, y, y == 360 ? Navy : DarkBlue);
+    addLine(0, 1560, 8040, 1560, DarkBlue);
+
+    lblHeader = addLabel(QStringLiteral("Itemized Job Estimate"), 2280, 0, 3972, 372, true);
+    lblHeader->setFont(formFont(FormFace, 12, true, true));
+    lblHeader->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblHeader->setWordWrap(true);
+
+    Label1 = addLabel(QStringLiteral("Prepared For:"), 0, 480, 1452, 372, true);
+    lblFirst = addLabel({}, 1800, 480, 1812, 372, true);
+    lblFirst->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblLast = addLabel({}, 3840, 480, 2652, 492, true);
+    // Kept for the printed estimate only.
+    lblCompany = addLabel({}, 5160, 480, 852, 372, false);
+    lblCompany->hide();
+    Label4 = addLabel(QStringLiteral("On"), 6720, 480, 492, 372, true);
+    lblDate = addLabel({}, 7320, 480, 1452, 492, true);
+
+    Label5[0] = addLabel(QStringLiteral("Job Code"), 0, 1200, 1092, 252, true);
+    Label5[1] = addLabel(QStringLiteral("Job Description"), 1560, 1200, 1812, 252, true);
+    Label6 = addLabel(QStringLiteral("Unit Type "), 3840, 1200, 1212, 372, true);
+    Label5[2] = addLabel(QStringLiteral("Cost Per Unit"), 5280, 1200, 1212, 252, true);
+    Label5[3] = addLabel(QStringLiteral("No. of Units"), 6600, 1200, 1212, 252, true);
+    Label5[4] = addLabel(QStringLiteral("ItemTotal"), 7800, 1200, 1092, 252, true);
+
+    lstCode = addList(0, 1560, 1212, 3120);
+    lstJob = addList(1320, 1560, 2172, 3120);
+    lstType = addList(3600, 1560, 1572, 3120);
+    lstCostPer = addList(5280, 1560, 1212, 3120);
+    lstNum = addList(6600, 1560, 972, 3120);
+    lstTotal = addList(7680, 1560, 1212, 3120);
+
+    cmdBack = addButton(QStringLiteral("&Back to Work Sheet"), 0, 4800, 1932, 348);
+    imgBack = place(new QLabel, 2040, 4800, 384, 384);
+    cmdTotal = addButton(QStringLiteral("&Total Estimate"), 5280, 4800, 1452, 372);
+    imgPointer = place(new QLabel, 6960, 4800, 384, 384);
+    txtTotal = place(new QLineEdit, 7560, 4800, 1332, 468);
+    txtTotal->setFont(formFont(FormFace, 9.6, true));
+
+    cmdBackTO = addButton(QStringLiteral("Back To &Main Form"), 0, 5400, 2052, 372);
+    cmdClear = addButton(QStringLiteral("&Clear Sheet"), 2160, 5400, 1452, 372);
+    cmdDelete = addButton(QStringLiteral("&Delete Item"), 3840, 5400, 1572, 348);
+    cmdPrintSheet = addButton(QStringLiteral("&Print Estimate"), 5640, 5400, 1572, 372);
+    cmdSave = addButton(QStringLiteral("&Save To File"), 7320, 5400, 1572, 348);
+
+    connect(cmdBack, &QPushButton::clicked, this, &frmBidSheet::cmdBack_Click);
+    connect(cmdTotal, &QPushButton::clicked, this, &frmBidSheet::cmdTotal_Click);
+    connect(cmdBackTO, &QPushButton::clicked, this, &frmBidSheet::cmdBackTO_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmBidSheet::cmdClear_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmBidSheet::cmdDelete_Click);
+    connect(cmdPrintSheet, &QPushButton::clicked, this, &frmBidSheet::cmdPrintSheet_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmBidSheet::cmdSave_Click);
+}
+
+void frmBidSheet::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print Bid Estimate"));
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFile->addSeparator();
+    mnuFileMain = mnuFile->addAction(QStringLiteral("&To Main Form"));
+    mnuFileMain->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuFile->addSeparator();
+    mnuFileWork = mnuFile->addAction(QStringLiteral("&Go Back to Work Sheet"));
+    mnuFileWork->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit Program"));
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuCalculator = menuBar()->addAction(QStringLiteral("&Calculator"));
+    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
+
+    connect(mnuFilePrint, &QAction::triggered, this, &frmBidSheet::mnuFilePrint_Click);
+    connect(mnuFileMain, &QAction::triggered, this, &frmBidSheet::mnuFileMain_Click);
+    connect(mnuFileWork, &QAction::triggered, this, &frmBidSheet::mnuFileWork_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &frmBidSheet::mnuFileExit_Click);
+    connect(mnuCalculator, &QAction::triggered, this, &frmBidSheet::mnuCalculator_Click);
+    connect(mnuHelp, &QAction::triggered, this, &frmBidSheet::mnuHelp_Click);
+}
+
+QLabel *frmBidSheet::addLabel(const QString &text, int left, int top, int width, int height,
+                              bool italic)
+{
+    auto *label = place(new QLabel(text), left, top, width, height);
+    label->setFont(formFont(FormFace, FormPoints, true, italic));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, DarkBlue);
+    label->setPalette(palette);
+    return label;
+}
+
+QListWidget *frmBidSheet::addList(int left, int top, int width, int height)
+{
+    auto *list = place(new QListWidget, left, top, width, height);
+    list->setFont(formFont(FormFace, FormPoints, true));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line of text; a uniform height keeps appending and
+    // scrolling cheap however long the sheet grows.
+    list->setUniformItemSizes(true);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Text, Navy);
+    list->setPalette(palette);
+    return list;
+}
+
+QPushButton *frmBidSheet::addButton(const QString &caption, int left, int top, int width,
+                                    int height)
+{
+    auto *button = place(makeButton(caption, LightGreyFace), left, top, width, height);
+    button->setFont(formFont(FormFace, FormPoints, true, true));
+    return button;
+}
+
+std::array<QListWidget *, 6> frmBidSheet::columns() const
+{
+    return {lstCode, lstJob, lstType, lstCostPer, lstNum, lstTotal};
+}
+
+bool frmBidSheet::appendRow(const EstimateRow &row)
+{
+    if (rowCount() >= MaxRows)
+        return false;
+    const QStringList texts = row.texts();
+    const auto lists = columns();
+    for (std::size_t column = 0; column < lists.size(); ++column)
+        lists[column]->addItem(texts[qsizetype(column)]);
+    return true;
+}
+
+QList<EstimateRow> frmBidSheet::rows() const
+{
+    QList<EstimateRow> result;
+    const int count = rowCount();
+    result.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result.append({lstCode->item(i)->text(), lstJob->item(i)->text(), lstType->item(i)->text(),
+                       lstCostPer->item(i)->text(), lstNum->item(i)->text(),
+                       lstTotal->item(i)->text()});
+    return result;
+}
+
+int frmBidSheet::rowCount() const
+{
+    return lstCode->count();
+}
+
+void frmBidSheet::setCustomer(const QString &first, const QString &last, const QString &company)
+{
+    lblFirst->setText(first);
+    lblLast->setText(last);
+    lblCompany->setText(company);
+}
+
+void frmBidSheet::Form_Load()
+{
+    centreOn(*services.screen);
+    lblDate->setText(DateText(services.clock->today(), QString::fromLatin1(MonthCommaDayYear),
+                              services.regional));
+}
+
+void frmBidSheet::cmdTotal_Click()
+{
+    QStringList itemTotals;
+    itemTotals.reserve(lstTotal->count());
+    for (int i = 0; i < lstTotal->count(); ++i)
+        itemTotals.append(lstTotal->item(i)->text());
+
+    const BidTotalResult result = BidTotal(itemTotals, services.regional);
+    if (!result.ok()) {
+        // The box and the stored total keep the last good total.
+        services.dialogs->showWarning(totalFailureText(result, itemTotals[result.row]),
+                                      QStringLiteral("Total Estimate"));
+        return;
+    }
+    curBidTotal = result.total;
+    txtTotal->setText(CurrencyText(curBidTotal, services.regional));
+}
+
+void frmBidSheet::cmdDelete_Click()
+{
+    const int selected = selectedRow(lstCode);
+    if (selected < 0) {
+        services.dialogs->showMessage(
+            QStringLiteral("You need to highlight the Job Code Number to delete it."),
+            QStringLiteral("Nothing Selected"));
+    } else if (services.dialogs->askOkCancel(QStringLiteral("Delete current highlighted item?"))) {
+        intDeleteRow = qint16(selected);
+        for (QListWidget *list : {lstCode, lstJob, lstType, lstNum, lstCostPer, lstTotal})
+            delete list->takeItem(intDeleteRow);
+        // The row that moved up into the gap is not the one the user picked.
+        lstCode->clearSelection();
+    }
+    cmdTotal_Click();
+}
+
+void frmBidSheet::cmdClear_Click()
+{
+    if (!services.dialogs->askYesNo(QStringLiteral("Are you sure you want to clear the bid sheet?"),
+                                    QStringLiteral("Confirm Clear"))) {
+        services.dialogs->showMessage(QStringLiteral("Bid Sheet not cleared."),
+                                      QStringLiteral("Action Cancelled"));
+        return;
+    }
+    for (QListWidget *list : columns())
+        list->clear();
+    txtTotal->clear();
+    // A printed estimate shows the stored total, which must not outlive the rows.
+    curBidTotal = Currency();
+}
+
+void frmBidSheet::cmdSave_Click()
+{
+    const SavedBid bid{lblFirst->text(), lblLast->text(), lblDate->text(), rows(),
+                       txtTotal->text()};
+    const SavedBidFile file(services.dataFolder);
+    const SavedBidFile::Result result = file.append(SavedBidFile::block(bid, services.regional));
+    if (!result.ok) {
+        services.dialogs->showWarning(
+            QStringLiteral("The estimate could not be saved to %1: %2.")
+                .arg(QDir::toNativeSeparators(file.path()), result.reason),
+            QStringLiteral("File Not Saved"));
+        return;
+    }
+    services.dialogs->showMessage(QStringLiteral("File saved to disk. You can view it in NotePad."),
+                                  QStringLiteral("File Saved"));
+}
+
+void frmBidSheet::cmdPrintSheet_Click()
+{
+}
+
+void frmBidSheet::cmdBack_Click()
+{
+    hide();
+    navigation.showWorksheet();
+}
+
+void frmBidSheet::cmdBackTO_Click()
+{
+    hide();
+}
+
+void frmBidSheet::mnuFilePrint_Click()
+{
+}
+
+void frmBidSheet::mnuFileMain_Click()
+{
+    hide();
+}
+
+void frmBidSheet::mnuFileWork_Click()
+{
+    cmdBack_Click();
+}
+
+void frmBidSheet::mnuFileExit_Click()
+{
+    navigation.endFromBidSheet();
+}
+
+void frmBidSheet::mnuCalculator_Click()
+{
+    navigation.showCalculator();
+}
+
+void frmBidSheet::mnuHelp_Click()
+{
+    navigation.showProgramInformation();
+}

@@ -1,0 +1,173 @@
+#include "customers/customerfile.h"
+
+#include "shell/conversions.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A long search reads many records at once; a short one stays cheap because
+// the block starts at one record and doubles.
+constexpr int LargestBlock = 4096;
+
+qint64 recordOffset(int n)
+{
+    return qint64(n - 1) * CustomerFile::RecordLength;
+}
+
+CustomerFileResult failure(const QString &reason)
+{
+    return {false, reason};
+}
+
+} // namespace
+
+CustomerFile::Opened CustomerFile::open(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadWrite))
+        return {nullptr, file->errorString()};
+    return {std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file))), {}};
+}
+
+CustomerFile::CustomerFile(QIODevice &device) : m_device(&device)
+{
+}
+
+CustomerFile::CustomerFile(std::unique_ptr<QFile> file)
+    : m_ownedFile(std::move(file)), m_device(m_ownedFile.get())
+{
+}
+
+CustomerFile::~CustomerFile() = default;
+
+double CustomerFile::recordCount() const
+{
+    return double(m_device->size()) / RecordLength;
+}
+
+qint16 CustomerFile::lastRecordNumber() const
+{
+    return ToInteger16(recordCount()).value_or(MaxRecords);
+}
+
+int CustomerFile::appendRecordNumber() const
+{
+    return int((m_device->size() + RecordLength - 1) / RecordLength) + 1;
+}
+
+std::optional<QByteArray> CustomerFile::readRecords(int first, int count, QString &reason) const
+{
+    const qint64 offset = recordOffset(first);
+    const qint64 wanted = qint64(count) * RecordLength;
+    QByteArray bytes;
+    // A seek past the end could lengthen a writable device, so bytes that are
+    // not there are not asked for.
+    const qint64 present = std::clamp<qint64>(m_device->size() - offset, 0, wanted);
+    if (present > 0) {
+        if (!m_device->seek(offset)) {
+            reason = m_device->errorString();
+            return std::nullopt;
+        }
+        bytes = m_device->read(present);
+        if (bytes.size() < present) {
+            reason = m_device->errorString();
+            return std::nullopt;
+        }
+    }
+    bytes.append(QByteArray(wanted - bytes.size(), ' '));
+    return bytes;
+}
+
+LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n,
+                                              bool searchForward)
+{
+    if (n < 1)
+        return {LiveRecordResult::Failed, QStringLiteral("there is no record %1").arg(n)};
+
+    const double count = recordCount();
+    // Forward, the search wraps once the record number passes the count;
+    // backward, once it reaches 0.
+    const int forwardEnd = int(std::min<double>(std::floor(count), MaxRecords));
+    const int backwardStart = lastRecordNumber();
+
+    std::vector<bool> visited(MaxRecords + 1, false);
+    int position = n;
+    int block = 1;
+    int lastVisited = 0;
+    bool cycleClosed = false;
+    while (!cycleClosed && position >= 1 && !visited[position]) {
+        const int runEnd = searchForward ? std::max(position, forwardEnd) : 1;
+        const int span = std::min(block, std::abs(runEnd - position) + 1);
+        const int low = searchForward ? position : position - span + 1;
+        QString reason;
+        const std::optional<QByteArray> read = readRecords(low, span, reason);
+        if (!read)
+            return {LiveRecordResult::Failed, reason};
+        const QByteArray &bytes = *read;
+        for (int i = 0; i < span && !cycleClosed; ++i) {
+            const int record = searchForward ? position + i : position - i;
+            if (visited[record]) {
+                cycleClosed = true;
+                break;
+            }
+            visited[record] = true;
+            lastVisited = record;
+            const qint64 at = recordOffset(record - low + 1);
+            if (bytes.at(at) != '*') {
+                currentRecord = CustomerRecord::fromBytes(bytes.mid(at, RecordLength));
+                n = qint16(record);
+                m_next = record + 1;
+                return {LiveRecordResult::Found, {}};
+            }
+        }
+        block = std::min(block * 2, LargestBlock);
+        if (searchForward)
+            position = position + span > runEnd ? 1 : position + span;
+        else
+            position = position - span < 1 ? backwardStart : position - span;
+    }
+
+    QString reason;
+    const std::optional<QByteArray> last = readRecords(lastVisited, 1, reason);
+    if (!last)
+        return {LiveRecordResult::Failed, reason};
+    currentRecord = CustomerRecord::fromBytes(*last);
+    n = qint16(lastVisited);
+    m_next = lastVisited + 1;
+    return {LiveRecordResult::NoneLive, {}};
+}
+
+CustomerFileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n)
+{
+    if (n < 1)
+        return failure(QStringLiteral("there is no record %1").arg(n));
+    qint64 offset = recordOffset(n);
+    QByteArray bytes = currentRecord.toBytes();
+    const qint64 size = m_device->size();
+    if (offset > size) {
+        // Blanks, not zeros, so a partial last record still reads as it did.
+        bytes.prepend(QByteArray(offset - size, ' '));
+        offset = size;
+    }
+    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size())
+        return failure(m_device->errorString());
+    if (auto *file = qobject_cast<QFileDevice *>(m_device); file && !file->flush())
+        return failure(file->errorString());
+    m_next = n + 1;
+    return {};
+}
+
+CustomerFileResult CustomerFile::markDeleted(CustomerRecord &currentRecord, qint16 n)
+{
+    CustomerRecord marked = currentRecord;
+    marked.markDeleted();
+    const CustomerFileResult written = WriteCustomerRecord(marked, n);
+    if (written)
+        currentRecord = marked;
+    return written;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "customers/customerrecord.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QFile;
+class QIODevice;
+
+// What a failed read or write of the customer file gives back.
+struct CustomerFileResult {
+    bool ok = true;
+    QString reason;
+    explicit operator bool() const { return ok; }
+};
+
+struct LiveRecordResult {
+    enum Outcome { Found, NoneLive, Failed };
+    Outcome outcome = Found;
+    QString reason;
+    bool found() const { return outcome == Found; }
+};
+
+// The customer file: consecutive 155-byte records, numbered from 1, no header.
+// Records are never removed and the file never shrinks; deleting marks the ID.
+// Record numbers are 16-bit, so at most 32,767 records can be reached.
+class CustomerFile {
+public:
+    static constexpr int RecordLength = CustomerRecord::Length;
+    static constexpr int MaxRecords = 32767;
+
+    struct Opened {
+        std::unique_ptr<CustomerFile> file;
+        QString reason;
+    };
+    // Opens the file for reading and writing, creating it empty when missing.
+    static Opened open(const QString &path);
+
+    // The device must be open for reading and writing; it is not owned.
+    explicit CustomerFile(QIODevice &device);
+    ~CustomerFile();
+
+    // The file's length over 155, not rounded: a partial last record counts
+    // as a fraction.
+    double recordCount() const;
+    // The record count as a record number (nearest, halves to even), within
+    // what 16-bit numbers reach; 0 for an empty file.
+    qint16 lastRecordNumber() const;
+    // The first record number wholly past the end of the file, where a new
+    // record goes; a partial last record is never written over. May exceed
+    // MaxRecords when the file is full.
+    int appendRecordNumber() const;
+
+    // The record after the one last read or written; 1 right after opening.
+    int nextRecordNumber() const { return m_next; }
+    void setNextRecordNumber(int next) { m_next = next; }
+
+    // Reads the first record not marked deleted, from n on in the search
+    // direction, wrapping at both ends and visiting each record at most once.
+    // n and the next-record number follow the record read; when no record is
+    // live, currentRecord holds the last one visited.
+    LiveRecordResult ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n, bool searchForward);
+    // Writes currentRecord as record n (n past the end lengthens the file, a
+    // gap is filled with blanks) and flushes it to the file.
+    CustomerFileResult WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n);
+    // Stores "*" into the ID and writes the record back; record keeps its
+    // old contents if the write fails.
+    CustomerFileResult markDeleted(CustomerRecord &currentRecord, qint16 n);
+
+private:
+    CustomerFile(std::unique_ptr<QFile> file);
+    // count records from first on; missing bytes read as blanks.
+    std::optional<QByteArray> readRecords(int first, int count, QString &reason) const;
+
+    std::unique_ptr<QFile> m_ownedFile;
+    QIODevice *m_device = nullptr;
+    int m_next = 1;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "customers/customerfile.h"
+#include "customers/customerrecord.h"
+#include "platform/formwindow.h"
+
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+
+class Navigation;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+struct Services;
+
+// The customer form: the start-up window, where the customer file is browsed
+// and edited one record at a time.
+class frmBid : public FormWindow {
+    Q_OBJECT
+public:
+    frmBid(Services &services, Navigation &navigation, QWidget *parent = nullptr);
+    ~frmBid() override;
+
+    std::array<QLabel *, 10> Label1{};
+    std::array<QLineEdit *, 9> Text1{};
+    QComboBox *cboState = nullptr;
+
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdUpdate = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdLast = nullptr;
+    QPushButton *cmdFirst = nullptr;
+    QPushButton *cmdNext = nullptr;
+    QPushButton *cmdPrevious = nullptr;
+    QPushButton *cmdSend = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    QFrame *Line1 = nullptr;
+    QFrame *Line2 = nullptr;
+    QFrame *Line3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *imgC = nullptr;
+    QLabel *Label3 = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuEditItalic = nullptr;
+    QAction *mnuEditFonts = nullptr;
+    QAction *mnuEditColor = nullptr;
+    QMenu *mnuForms = nullptr;
+    QAction *mnuFormsBidSheet = nullptr;
+    QAction *mnuFormsWorkSheet = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpHelpFile = nullptr;
+    QAction *mnuHelpInformation = nullptr;
+
+    CustomerRecord currentRecord;
+    bool newRecordMode = false;
+    bool searchForward = false;
+
+    // The open customer file; null when it could not be opened or after Exit.
+    CustomerFile *customerFile() const { return m_customerFile.get(); }
+    QString customerFilePath() const;
+
+    // The ten texts as they stand on the form, unsaved edits included, in the
+    // order of the record: ID, company, last and first name, address, city,
+    // state, zip, phone, fax.
+    QStringList customerTexts() const;
+
+    void Form_Load();
+    // Key code 13 (Enter) that no button took moves the focus on as Tab does.
+    void Form_KeyDown(int keyCode);
+
+    void cmdFirst_Click();
+    void cmdLast_Click();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void cmdAdd_Click();
+    void cmdSave_Click();
+    void cmdUpdate_Click();
+    void cmdDelete_Click();
+    void cmdSend_Click();
+    void cmdExit_Click();
+
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void mnuEditItalic_Click();
+    void mnuEditFonts_Click();
+    void mnuEditColor_Click();
+    void mnuFormsBidSheet_Click();
+    void mnuFormsWorkSheet_Click();
+    void mnuHelpHelpFile_Click();
+    void mnuHelpInformation_Click();
+
+protected:
+    void enterNotTaken() override;
+
+private:
+    struct Snapshot;
+
+    void buildFields();
+    void buildButtons();
+    void buildCreditLine();
+    void buildMenus();
+    void buildTabOrder();
+    void connectHandlers();
+
+    void ShowRecord();
+    // currentRecord with the controls' texts stored into its fields; it
+    // becomes currentRecord once it is written.
+    CustomerRecord StoreRecord() const;
+    void ClearTextBoxes();
+
+    // Reads the first live record from n on and shows it; with no live record
+    // the boxes are emptied and the next Save or Update appends.
+    void showLiveRecord(qint16 n);
+    // Where Save and Update write; empty (after a message) when the file is
+    // full or there is no record to write.
+    std::optional<qint16> targetRecord();
+    // Writes record n and makes record the current one; false after a message.
+    bool writeRecord(const CustomerRecord &record, qint16 n);
+    // Save's and Update's write: the boxes to the record that newRecordMode
+    // chooses; false when nothing was written.
+    bool storeBoxes();
+    void reportFileFailure(const QString &what, const QString &reason);
+    Snapshot snapshot() const;
+    void restore(const Snapshot &before);
+
+    Services &m_services;
+    Navigation &m_navigation;
+    std::unique_ptr<CustomerFile> m_customerFile;
+};

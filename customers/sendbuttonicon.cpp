@@ -1,0 +1,6 @@
+#include "customers/sendbuttonicon.h"
+
+QIcon sendButtonIcon()
+{
+    return QIcon();
+}

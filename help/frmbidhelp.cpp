@@ -1,0 +1,38 @@
+#include "help/frmbidhelp.h"
+
+#include "help/helptext.h"
+#include "help/richtextview.h"
+#include "platform/formlook.h"
+#include "shell/services.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTextEdit>
+
+frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
+    : TwipsDialog(1488, 876, 5568, 5412, true, parent)
+{
+    setWindowTitle(QStringLiteral("Brief Bid Sheet Help"));
+
+    rtbBidHelp = place(new QTextEdit, 240, 240, 5052, 4572);
+    rtbBidHelp->setReadOnly(true);
+    rtbBidHelp->setFont(formFont(QStringLiteral("MS Sans Serif"), 8));
+
+    cmdClose = place(new QPushButton(QStringLiteral("&Close")), 4320, 4920, 732, 372);
+    cmdClose->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
+
+    loadHelpFile(services.dataFolder);
+}
+
+void frmBidHelp::loadHelpFile(const QString &dataFolder)
+{
+    QFile file(dataFolder + QStringLiteral("/Workhelp.txt"));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    showRichText(rtbBidHelp, helpTextRuns(bytes));
+}
+
+void frmBidHelp::cmdClose_Click()
+{
+    hide();
+}

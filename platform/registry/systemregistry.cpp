@@ -1,0 +1,17 @@
+#include "platform/registry/systemregistry.h"
+
+#ifdef Q_OS_WIN
+#include "platform/registry/windowsregistry.h"
+#else
+#include "platform/registry/registryfile.h"
+#endif
+
+std::unique_ptr<Registry> makeSystemRegistry(const QString &dataFolder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(dataFolder);
+    return std::make_unique<WindowsRegistry>();
+#else
+    return RegistryFile::fromFile(dataFolder + u'/' + QLatin1StringView(RegistryFile::FileName));
+#endif
+}

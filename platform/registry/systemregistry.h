@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/registry/registry.h"
+
+#include <QString>
+#include <memory>
+
+// The system registry on Windows; elsewhere the export file Registry.reg in
+// the data folder.
+std::unique_ptr<Registry> makeSystemRegistry(const QString &dataFolder);

@@ -1,0 +1,138 @@
+#include "platform/pictures/pictures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <functional>
+
+using PictureMaker = std::function<QPixmap(int)>;
+Q_DECLARE_METATYPE(PictureMaker)
+
+namespace {
+
+struct Coverage {
+    int opaque = 0;
+    int clear = 0;
+    int colours = 0;
+};
+
+Coverage coverageOf(const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    Coverage coverage;
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) >= 250) {
+                ++coverage.opaque;
+                colours.insert(pixel);
+            } else if (qAlpha(pixel) <= 5) {
+                ++coverage.clear;
+            }
+        }
+    }
+    coverage.colours = int(colours.size());
+    return coverage;
+}
+
+// A real drawing covers a fair part of its square, leaves some of it clear and uses more than
+// one colour; an empty, flooded or single-blot image fails.
+void checkDrawn(const QImage &image)
+{
+    const int area = image.width() * image.height();
+    const Coverage coverage = coverageOf(image);
+    QVERIFY2(coverage.opaque * 10 >= area, "too little of the picture is drawn");
+    QVERIFY2(coverage.clear * 20 >= area, "nothing of the picture is left clear");
+    QVERIFY2(coverage.colours >= 2, "the picture is a single colour");
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureHasRequestedSizeAndIsDrawn_data();
+    void pictureHasRequestedSizeAndIsDrawn();
+    void pictureOfNoSizeIsNull();
+    void windowIconIsDrawnAtSmallAndLargeSizes_data();
+    void windowIconIsDrawnAtSmallAndLargeSizes();
+    void everyDrawingInTheResourceIsReadable();
+};
+
+void TestPictures::pictureHasRequestedSizeAndIsDrawn_data()
+{
+    QTest::addColumn<PictureMaker>("make");
+    QTest::addColumn<int>("side");
+
+    const auto add = [](const char *name, QPixmap (*make)(int), int usualSide) {
+        QTest::addRow("%s at %d", name, usualSide) << PictureMaker(make) << usualSide;
+        QTest::addRow("%s at 48", name) << PictureMaker(make) << 48;
+    };
+    add("send button", sendButtonPicture, SendButtonPictureSide);
+    add("back arrow", backArrowPicture, BackArrowPictureSide);
+    add("pointer", pointerPicture, PointerPictureSide);
+    add("credit", creditPicture, CreditPictureSide);
+    add("about icon", aboutIcon, AboutIconSide);
+    add("calculator about icon", calculatorAboutIcon, AboutIconSide);
+}
+
+void TestPictures::pictureHasRequestedSizeAndIsDrawn()
+{
+    QFETCH(PictureMaker, make);
+    QFETCH(int, side);
+
+    const QPixmap picture = make(side);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(side, side));
+    checkDrawn(picture.toImage());
+}
+
+void TestPictures::pictureOfNoSizeIsNull()
+{
+    QVERIFY(backArrowPicture(0).isNull());
+    QVERIFY(creditPicture(-16).isNull());
+}
+
+void TestPictures::windowIconIsDrawnAtSmallAndLargeSizes_data()
+{
+    QTest::addColumn<QIcon>("icon");
+    QTest::newRow("application") << applicationIcon();
+    QTest::newRow("help file") << helpFileIcon();
+    QTest::newRow("bid help") << bidHelpIcon();
+    QTest::newRow("calculator") << calculatorIcon();
+}
+
+void TestPictures::windowIconIsDrawnAtSmallAndLargeSizes()
+{
+    QFETCH(QIcon, icon);
+
+    QVERIFY(!icon.isNull());
+    for (const int side : {16, 24, 32, 48, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
+                 qPrintable(QString::number(side)));
+        const QPixmap pixmap = icon.pixmap(QSize(side, side), 1.0);
+        QCOMPARE(pixmap.size(), QSize(side, side));
+        checkDrawn(pixmap.toImage());
+    }
+}
+
+void TestPictures::everyDrawingInTheResourceIsReadable()
+{
+    applicationIcon();
+    const QDir folder(QStringLiteral(":/pictures"));
+    const QStringList names = folder.entryList(QDir::Files);
+    QVERIFY(names.size() >= 14);
+    for (const QString &name : names) {
+        QSvgRenderer renderer(folder.filePath(name));
+        QVERIFY2(renderer.isValid(), qPrintable(name));
+        QVERIFY2(!renderer.viewBoxF().isEmpty(), qPrintable(name));
+    }
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"

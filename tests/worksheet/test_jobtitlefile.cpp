@@ -1,0 +1,145 @@
+#include "worksheet/jobtitlefile.h"
+#include "worksheet/worksheetfixtures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestJobTitleFile : public QObject {
+    Q_OBJECT
+private slots:
+    void pathIsInTheDataFolder()
+    {
+        QCOMPARE(JobTitleFile::pathIn(QStringLiteral("/data/Tesk")),
+                 QStringLiteral("/data/Tesk/JobTitle.bid"));
+    }
+
+    void loadsFixtures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("one a line") << "three-titles.bid"
+                                    << QStringList{"Painting", "Drywall", "Roofing"};
+        QTest::newRow("comma inside a title") << "comma-in-title.bid"
+                                              << QStringList{"Painting", "Doors, Trim"};
+        QTest::newRow("blank line is an empty title") << "blank-line.bid"
+                                                      << QStringList{"Painting", "", "Roofing"};
+        QTest::newRow("two items on a line are two titles")
+            << "two-on-a-line.bid" << QStringList{"Painting", "Drywall", "Roofing"};
+        QTest::newRow("code page") << "code-page.bid" << QStringList{"Façade Repair"};
+    }
+    void loadsFixtures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, titles);
+        const JobTitleResult loaded = JobTitleFile(fixture(name)).load();
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QCOMPARE(loaded.titles, titles);
+    }
+
+    void missingFileIsAnEmptyList()
+    {
+        QTemporaryDir folder;
+        const JobTitleResult loaded = JobTitleFile(JobTitleFile::pathIn(folder.path())).load();
+        QVERIFY(loaded.ok());
+        QVERIFY(loaded.titles.isEmpty());
+    }
+
+    void unreadableFileGivesItsReason()
+    {
+        QTemporaryDir folder;
+        const QString path = JobTitleFile::pathIn(folder.path());
+        // A folder in the file's place cannot be read, also for the superuser.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("JobTitle.bid")));
+        const JobTitleResult loaded = JobTitleFile(path).load();
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.titles.isEmpty());
+        const JobTitleResult appended = JobTitleFile(path).append(QStringLiteral("Tile Setting"));
+        QVERIFY(!appended.ok());
+    }
+
+    void appendIsByteExact()
+    {
+        QTemporaryDir folder;
+        const QString path = JobTitleFile::pathIn(folder.path());
+        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const JobTitleFile file(path);
+        QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
+        QCOMPARE(bytesOf(path), bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
+        const JobTitleResult loaded = file.load();
+        QCOMPARE(loaded.titles.size(), 4);
+        QCOMPARE(jobCode(loaded.titles.indexOf(QStringLiteral("Tile Setting"))), qint16(1003));
+    }
+
+    void appendAfterALastLineWithoutItsEnd()
+    {
+        QTemporaryDir folder;
+        const QString path = JobTitleFile::pathIn(folder.path());
+        QVERIFY(QFile::copy(fixture(QStringLiteral("no-final-line-end.bid")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const JobTitleFile file(path);
+        QVERIFY(file.append(QStringLiteral("Roofing")).ok());
+        QCOMPARE(bytesOf(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
+        QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing"}));
+    }
+
+    void appendCreatesTheFile()
+    {
+        QTemporaryDir folder;
+        const JobTitleFile file(JobTitleFile::pathIn(folder.path()));
+        QVERIFY(file.append(QStringLiteral("  Doors, Trim ")).ok());
+        QCOMPARE(bytesOf(file.path()), QByteArray("\"  Doors, Trim \"\r\n"));
+        QCOMPARE(file.load().titles, QStringList{QStringLiteral("  Doors, Trim ")});
+    }
+
+    void appendsInTheCodePage()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(JobTitleFile::appendTitle(buffer, QStringLiteral("Façade Repair")).ok());
+        QCOMPARE(buffer.data(), bytesOf(fixture(QStringLiteral("code-page.bid"))));
+    }
+
+    void refusesTitlesTheRecordCannotCarry_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("double quote") << "6\" Trim";
+        QTest::newRow("line feed") << "Two\nTitles";
+        QTest::newRow("carriage return") << "Two\rTitles";
+    }
+    void refusesTitlesTheRecordCannotCarry()
+    {
+        QFETCH(QString, title);
+        QTemporaryDir folder;
+        const JobTitleFile file(JobTitleFile::pathIn(folder.path()));
+        QVERIFY(!JobTitleFile::canStore(title));
+        QVERIFY(!file.append(title).ok());
+        QVERIFY(!QFile::exists(file.path()));
+    }
+
+    void jobCodes_data()
+    {
+        QTest::addColumn<qsizetype>("position");
+        QTest::addColumn<int>("code"); // -1: no code
+        QTest::newRow("first") << qsizetype(0) << 1000;
+        QTest::newRow("third") << qsizetype(2) << 1002;
+        QTest::newRow("last with a code") << qsizetype(31767) << 32767;
+        QTest::newRow("past the 16-bit range") << qsizetype(31768) << -1;
+    }
+    void jobCodes()
+    {
+        QFETCH(qsizetype, position);
+        QFETCH(int, code);
+        const std::optional<qint16> got = jobCode(position);
+        if (code < 0)
+            QVERIFY(!got);
+        else
+            QCOMPARE(got, qint16(code));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJobTitleFile)
+#include "test_jobtitlefile.moc"

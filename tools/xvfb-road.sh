@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Drives the built program under Xvfb with the keyboard, as a person would,
+# through a short road (store two customers, price and send an item, total,
+# save the sheet, exit), then checks the files it leaves.
+#   tools/xvfb-road.sh [path/to/tesk]
+# Exits 77 (skipped) with a clear line when Xvfb or xdotool cannot be had.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+tesk="${1:-build/tesk}"
+
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdotool >/dev/null || need+=(xdotool)
+if ((${#need[@]})); then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo -n"
+  if ! { $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1 ||
+         { $sudo apt-get update -qq >/dev/null 2>&1 && $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1; }; }; then
+    echo "skipped: the keyboard road needs ${need[*]}, which could not be installed here"
+    exit 77
+  fi
+fi
+
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 400))"
+cleanup() {
+  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# One job title, so the worksheet has something to price.
+mkdir -p "$work/data/Tesk"
+printf '"Painting"\r\n' >"$work/data/Tesk/JobTitle.bid"
+export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
+"$tesk" >"$work/tesk.log" 2>&1 &
+tesk_pid=$!
+
+fail() { echo "keyboard road failed: $*"; cat "$work/tesk.log"; exit 1; }
+window() { # waits for a window by its exact title and focuses it
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window '$1'"
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  sleep 0.3
+}
+keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+
+window "Empty File"
+keys Return
+window "Customer Information Form"
+# The focus starts in the company box; Tab walks the tab order.
+type_text "Acme Builders"; keys Tab; type_text "Smith"; keys Tab; type_text "Anna"
+keys Tab; type_text "12 Main St"; keys Tab; type_text "Springfield"
+keys alt+u                               # Update Info stores the first customer
+keys alt+a                               # Add New Record: the next ID
+type_text "Brick & Co"; keys Tab; type_text "Jones"; keys Tab; type_text "Bob"
+keys alt+s                               # Save Record
+keys alt+f                               # First Record: Acme Builders again
+keys Return                              # Enter presses Send
+window "Bid WorkSheet"
+keys alt+t                               # Compute Total
+keys alt+a                               # Add to Bid Sheet
+keys alt+g                               # Go To Bid Sheet
+window "BidSheet "
+keys alt+t                               # Total Estimate
+keys alt+s                               # Save To File
+window "File Saved"
+keys Return
+window "BidSheet "
+keys ctrl+x                              # Exit Program
+for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
+tesk_pid=""
+
+data="$work/data/Tesk"
+size=$(stat -c %s "$data/Customer.bid" 2>/dev/null || echo 0)
+[ "$size" -eq 310 ] || fail "Customer.bid is $size bytes, expected two records (310)"
+head -c 155 "$data/Customer.bid" | grep -q "Acme Builders" || fail "the first record is not Acme Builders"
+grep -q '"Anna                ","Smith               "' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the customer line"
+grep -q '"1000","' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the item row"
+grep -q '"Total of Bid","\$0.10"' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the total"
+echo "keyboard road passed"

@@ -1,0 +1,237 @@
+#include "worksheet/frmworksheet.h"
+
+#include "platform/dialogs.h"
+#include "shell/conversions.h"
+#include "shell/navigation.h"
+#include "shell/services.h"
+#include "worksheet/jobtitlefile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+double listNumber(const QComboBox *list) { return NumericValue(list->currentText()); }
+
+bool hasSelection(const QComboBox *list) { return list->currentIndex() >= 0; }
+
+} // namespace
+
+QString frmWorkSheet::jobTitlePath() const { return JobTitleFile::pathIn(m_services.dataFolder); }
+
+void frmWorkSheet::Form_Load()
+{
+    centreOn(*m_services.screen);
+
+    const JobTitleFile file(jobTitlePath());
+    const JobTitleResult loaded = file.load();
+    if (loaded.ok()) {
+        cboJob->addItems(loaded.titles);
+        cboJob->setCurrentIndex(-1);
+    } else {
+        dlgCommon.showWarning(QStringLiteral("The job titles could not be read from %1: %2")
+                                  .arg(QDir::toNativeSeparators(file.path()), loaded.error));
+    }
+
+    selectEntry(cboJob, 0);
+    selectEntry(cboUnits, 0);
+    selectEntry(cboTimes, 0);
+    selectEntry(cboNum1, 0);
+    selectEntry(cboNum2, 0);
+}
+
+void frmWorkSheet::Form_Activate()
+{
+    selectEntry(cboJob, 0);
+    selectEntry(cboUnits, 0);
+    selectEntry(cboDollar, 0);
+    selectEntry(cboTimes, 0);
+    selectEntry(cboNum1, 0);
+    selectEntry(cboNum2, 0);
+}
+
+void frmWorkSheet::selectEntry(QComboBox *list, int index)
+{
+    if (index < 0 || index >= list->count())
+        return;
+    list->setCurrentIndex(index);
+    runSelectionHandler(list);
+}
+
+void frmWorkSheet::runSelectionHandler(QComboBox *list)
+{
+    for (const auto &[owner, handler] : m_listHandlers) {
+        if (owner == list) {
+            (this->*handler)();
+            return;
+        }
+    }
+}
+
+void frmWorkSheet::cboJob_Click()
+{
+    const std::optional<qint16> code = jobCode(cboJob->currentIndex());
+    if (!code) {
+        dlgCommon.showMessage(
+            QStringLiteral("This job title has no job code: job codes end at 32767."));
+        return;
+    }
+    txtInput[0]->setText(PlainText(qint64(*code)));
+    txtInput[1]->setText(cboJob->currentText());
+}
+
+void frmWorkSheet::cboUnits_Click() { txtInput[2]->setText(cboUnits->currentText()); }
+
+void frmWorkSheet::cboDollar_Click()
+{
+    txtInput[3]->setText(PlainText(listNumber(cboDollar) * listNumber(cboTimes), m_services.regional));
+    txtInput[5]->clear();
+}
+
+void frmWorkSheet::cboTimes_Click() { cboDollar_Click(); }
+
+void frmWorkSheet::cboNum1_Click()
+{
+    txtInput[4]->setText(PlainText(listNumber(cboNum1) * listNumber(cboNum2), m_services.regional));
+    txtInput[5]->clear();
+}
+
+void frmWorkSheet::cboNum2_Click() { cboNum1_Click(); }
+
+void frmWorkSheet::cmdAdd_Click()
+{
+    if (txtInput[0]->text().isEmpty() || txtInput[1]->text().isEmpty()
+        || txtInput[2]->text().isEmpty()) {
+        dlgCommon.showMessage(QStringLiteral(" Select and Highlight an amount in each lsit."),
+                              QStringLiteral("Selection Missing"));
+        return;
+    }
+
+    // The typed boxes are read only while a pair of lists lacks a selection.
+    // An amount out of range there stops the whole item, so the boxes and the
+    // stored values never disagree.
+    const std::optional<Currency> cost =
+        hasSelection(cboDollar) && hasSelection(cboTimes)
+            ? ToCurrency(listNumber(cboDollar) * listNumber(cboTimes))
+            : ToCurrency(NumericValue(txtInput[3]->text()));
+    const std::optional<Currency> count =
+        hasSelection(cboNum1) && hasSelection(cboNum2)
+            ? ToCurrency(listNumber(cboNum1) * listNumber(cboNum2))
+            : ToCurrency(NumericValue(txtInput[4]->text()));
+    const std::optional<Currency> total =
+        cost && count ? currencyProduct(*count, *cost) : std::nullopt;
+    if (!total) {
+        dlgCommon.showMessage(
+            QStringLiteral("The cost per unit, the number of units or their total is too large "
+                           "to compute."),
+            QStringLiteral("Amount Too Large"));
+        return;
+    }
+
+    values.curCostPer = *cost;
+    values.curUnits = *count;
+    txtInput[5]->setText(CurrencyText(*total, m_services.regional));
+    txtInput[3]->setText(CurrencyText(*cost, m_services.regional));
+    txtInput[4]->setText(PlainText(*count, m_services.regional));
+}
+
+void frmWorkSheet::cmdTitle_Click()
+{
+    const QString title = dlgCommon.askText(QStringLiteral("Enter a new name."));
+    if (title.isEmpty())
+        return;
+    if (!JobTitleFile::canStore(title)) {
+        dlgCommon.showMessage(QStringLiteral("A job title cannot hold a double quote (\") or a "
+                                             "line break. The title was not added."));
+        return;
+    }
+    const JobTitleFile file(jobTitlePath());
+    const JobTitleResult appended = file.append(title);
+    if (!appended.ok()) {
+        dlgCommon.showWarning(QStringLiteral("The job title could not be added to %1: %2")
+                                  .arg(QDir::toNativeSeparators(file.path()), appended.error));
+        return;
+    }
+    // Qt selects the first entry put into an empty list; the new title is
+    // never selected.
+    const int selected = cboJob->currentIndex();
+    cboJob->addItem(title);
+    cboJob->setCurrentIndex(selected);
+}
+
+void frmWorkSheet::cmdBid_Click()
+{
+    if (txtInput[5]->text().isEmpty()) {
+        dlgCommon.showMessage(QStringLiteral("You need to complete the bid sheet."),
+                              QStringLiteral("Missing Item"));
+        return;
+    }
+    if (const std::optional<Currency> total = currencyProduct(values.curCostPer, values.curUnits))
+        values.curItemTotal = *total;
+
+    EstimateRow row;
+    row.code = txtInput[0]->text();
+    row.job = txtInput[1]->text();
+    row.type = txtInput[2]->text();
+    row.costPer = CurrencyText(values.curCostPer, m_services.regional);
+    row.units = PlainText(values.curUnits, m_services.regional);
+    row.total = CurrencyText(values.curItemTotal, m_services.regional);
+    m_navigation.appendEstimateRow(row);
+
+    QPointer<frmWorkSheet> alive(this);
+    ClearAllControls(*this);
+    if (alive)
+        txtInput[0]->clear();
+}
+
+void frmWorkSheet::cmdClear_Click()
+{
+    if (!dlgCommon.askYesNo(QStringLiteral("Are you sure you want to clear the bid sheet?"),
+                            QStringLiteral("Confirm Clear"))) {
+        dlgCommon.showMessage(QStringLiteral("Bid Sheet not cleared."),
+                              QStringLiteral("Action Cancelled"));
+        return;
+    }
+    QPointer<frmWorkSheet> alive(this);
+    ClearAllControls(*this);
+    if (alive)
+        txtInput[0]->clear();
+}
+
+void frmWorkSheet::ClearAllControls(frmWorkSheet &form)
+{
+    // Pending events run between controls, and one of them may close the
+    // window, so each step checks that the form is still there.
+    QPointer<frmWorkSheet> alive(&form);
+    const std::vector<QObject *> order = form.controlOrder();
+    for (QObject *control : order) {
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            box->clear();
+        else if (auto *list = qobject_cast<QComboBox *>(control))
+            form.selectEntry(list, 0);
+        QCoreApplication::processEvents();
+        if (!alive)
+            return;
+    }
+}
+
+void frmWorkSheet::cmdGo_Click()
+{
+    hide();
+    m_navigation.showBidSheet();
+}
+
+void frmWorkSheet::mnuFileBidSheet_Click() { cmdGo_Click(); }
+
+void frmWorkSheet::cmdClose_Click() { hide(); }
+
+void frmWorkSheet::mnuFileMain_Click() { hide(); }
+
+void frmWorkSheet::mnuCalcualtorCalculator_Click() { m_navigation.showCalculator(); }
+
+void frmWorkSheet::mnuCalculatorAbout_Click() { m_navigation.showAboutCalculator(); }
+
+void frmWorkSheet::mnuBidHelp_Click() { m_navigation.showBidHelp(); }

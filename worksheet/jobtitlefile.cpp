@@ -1,0 +1,102 @@
+#include "worksheet/jobtitlefile.h"
+
+#include "shell/conversions.h"
+#include "shell/quotedline.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr qint16 FirstJobCode = 1000;
+
+QString unstorableReason()
+{
+    return QStringLiteral("a job title cannot hold a double quote or a line break");
+}
+
+} // namespace
+
+QString JobTitleFile::pathIn(const QString &dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("JobTitle.bid"));
+}
+
+QStringList JobTitleFile::readTitles(const QByteArray &bytes)
+{
+    QStringList titles;
+    QuotedItemReader reader(bytes);
+    while (!reader.atEnd())
+        titles.append(reader.ReadQuotedItem());
+    return titles;
+}
+
+JobTitleResult JobTitleFile::readTitles(QIODevice &device)
+{
+    const QByteArray bytes = device.readAll();
+    if (auto *file = qobject_cast<QFile *>(&device); file && file->error() != QFile::NoError)
+        return {{}, file->errorString()};
+    return {readTitles(bytes), {}};
+}
+
+bool JobTitleFile::canStore(const QString &title)
+{
+    return !title.contains(u'"') && !title.contains(u'\r') && !title.contains(u'\n');
+}
+
+QByteArray JobTitleFile::record(const QString &title)
+{
+    return WriteQuotedLine({title});
+}
+
+JobTitleResult JobTitleFile::appendTitle(QIODevice &device, const QString &title)
+{
+    if (!canStore(title))
+        return {{}, unstorableReason()};
+    const QByteArray bytes = record(title);
+    if (device.write(bytes) != bytes.size())
+        return {{}, device.errorString()};
+    return {};
+}
+
+JobTitleResult JobTitleFile::load() const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    return readTitles(file);
+}
+
+bool JobTitleFile::endsOpenLine(const QString &path)
+{
+    QFile file(path);
+    if (file.size() == 0 || !file.open(QIODevice::ReadOnly) || !file.seek(file.size() - 1))
+        return false;
+    char last = 0;
+    return file.getChar(&last) && last != '\n' && last != '\r';
+}
+
+JobTitleResult JobTitleFile::append(const QString &title) const
+{
+    if (!canStore(title))
+        return {{}, unstorableReason()};
+    // A last line without its line end (a file edited by hand) would swallow
+    // the new record: the reader skips whatever follows a closing quote.
+    const bool closeLastLine = endsOpenLine(m_path);
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return {{}, file.errorString()};
+    if (closeLastLine && file.write("\r\n") != 2)
+        return {{}, file.errorString()};
+    JobTitleResult result = appendTitle(file, title);
+    if (result.ok() && !file.flush())
+        result.error = file.errorString();
+    return result;
+}
+
+std::optional<qint16> jobCode(qsizetype position)
+{
+    return ToInteger16(double(position) + double(FirstJobCode));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The outcome of reading or extending the job title file.
+struct JobTitleResult {
+    QStringList titles; // what a load read, in file order
+    QString error;      // why it failed; empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The job title file: one double-quoted title a line, in the data files' code
+// page, never rewritten, only appended to. A title's place gives its job code.
+class JobTitleFile {
+public:
+    explicit JobTitleFile(QString path) : m_path(std::move(path)) {}
+    static QString pathIn(const QString &dataFolder);
+    const QString &path() const { return m_path; }
+
+    // A missing file is an empty list; it is made by the first append.
+    JobTitleResult load() const;
+    JobTitleResult append(const QString &title) const;
+
+    // Every item is one title: two quoted texts on a line are two titles, a
+    // blank line is an empty title.
+    static QStringList readTitles(const QByteArray &bytes);
+    static JobTitleResult readTitles(QIODevice &device);
+    static JobTitleResult appendTitle(QIODevice &device, const QString &title);
+
+    // The record form has no escape, so a double quote or a line break would
+    // come back as a different title (or several).
+    static bool canStore(const QString &title);
+    static QByteArray record(const QString &title);
+
+private:
+    static bool endsOpenLine(const QString &path);
+
+    QString m_path;
+};
+
+// The job code of the title at a list position (from 0): position + 1000, a
+// 16-bit value, so empty past 32,767.
+std::optional<qint16> jobCode(qsizetype position);
