@@ -1,10 +1,16 @@
+#include "bidsheet/frmbidsheet.h"
 #include "bidsheet/printedestimate.h"
+#include "doubles/fakeservices.h"
+#include "doubles/recordingnavigation.h"
 #include "doubles/recordingprinter.h"
-#include "doubles/scripteddialogs.h"
 #include "platform/printing/lineprinter.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <memory>
 
 Q_DECLARE_METATYPE(EstimateDocument)
 Q_DECLARE_METATYPE(PrintFont)
@@ -68,10 +74,10 @@ private slots:
     void placesTheFixedColumns();
     void longJobTitleShiftsTheRestOfItsRow();
     void rowsContinueOnTheNextPageWithoutTitles();
-    void asksTheFourPromptsAndTakesAnswersAsTyped();
-    void printsAndSaysSo_data();
-    void printsAndSaysSo();
-    void previewShowsTheSamePage();
+    void printEstimateClickPrintsTheSheet_data();
+    void printEstimateClickPrintsTheSheet();
+    void printShowsTheStoredTotalAndCancelledAnswers();
+    void menuPrintPreviewsTheSheet();
 };
 
 void TestPrintedEstimate::wholePage_data()
@@ -178,80 +184,152 @@ void TestPrintedEstimate::rowsContinueOnTheNextPageWithoutTitles()
     QCOMPARE(device.drawn.last().page, 1);
 }
 
-void TestPrintedEstimate::asksTheFourPromptsAndTakesAnswersAsTyped()
-{
-    ScriptedDialogs dialogs;
-    dialogs.answerText("Hammer & Sons").answerCancel().answerText("").answerText("  555 ");
-    EstimateDocument document;
-    askEstimateHeading(dialogs, document);
+namespace {
 
-    QCOMPARE(dialogs.shown.size(), 4);
-    const QStringList prompts{"Type in your company name.", "Type in your company address.",
-                              "Type in your City, State, and Zip code seperated by a comma.",
-                              "Type in your company phone number."};
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(dialogs.shown[i].kind, ScriptedDialogs::Kind::Text);
-        QCOMPARE(dialogs.shown[i].text, prompts[i]);
-        QCOMPARE(dialogs.shown[i].title, QString("Tesk"));
+// The bid sheet holding the three rows, totalled, with the customer sent.
+struct Sheet {
+    FakeServices fake;
+    RecordingNavigation navigation;
+    RecordingPrinterService printers;
+    Services services;
+    std::unique_ptr<frmBidSheet> form;
+
+    Sheet()
+    {
+        fake.clock.moment = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+        services = fake.services();
+        services.printers = &printers;
+        navigation.customerId = "7";
+        form = std::make_unique<frmBidSheet>(services, navigation);
+        form->Form_Load();
+        for (const EstimateRow &r : threeRows().rows)
+            form->appendRow(r);
+        form->setCustomer("Ann", "Lee", "Brick Works");
+        form->cmdTotal_Click();
+        fake.dialogs.clearShown();
     }
-    QCOMPARE(document.companyName, QString("Hammer & Sons"));
-    QCOMPARE(document.companyAddress, QString());
-    QCOMPARE(document.cityLine, QString());
-    QCOMPARE(document.phoneNumber, QString("  555 "));
+    ScriptedDialogs &dialogs() { return fake.dialogs; }
+    void answerHeading()
+    {
+        dialogs()
+            .answerText("Hammer & Sons")
+            .answerText("12 Mill Road")
+            .answerText("Dayton, OH, 45402")
+            .answerText("(937) 555-0142");
+    }
+};
+
+const QStringList Prompts{"Type in your company name.", "Type in your company address.",
+                          "Type in your City, State, and Zip code seperated by a comma.",
+                          "Type in your company phone number."};
+
+void checkPrompts(const QList<ScriptedDialogs::Shown> &shown)
+{
+    QVERIFY(shown.size() >= 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(shown[i].kind, ScriptedDialogs::Kind::Text);
+        QCOMPARE(shown[i].text, Prompts[i]);
+        QCOMPARE(shown[i].title, QString("Tesk"));
+    }
 }
 
-void TestPrintedEstimate::printsAndSaysSo_data()
+} // namespace
+
+void TestPrintedEstimate::printEstimateClickPrintsTheSheet_data()
 {
     QTest::addColumn<QString>("failStart");
+    QTest::addColumn<QString>("failEnd");
     QTest::addColumn<QString>("savedTo");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("printer") << ""
                              << ""
+                             << ""
                              << "File Sent to Printer.";
     QTest::newRow("no printer: a PDF")
         << ""
-        << "/data/Printouts/Estimate 2026-12-22 14.30.05.pdf"
+        << ""
+        << "/data/Printouts/Estimate 2026-03-05 09.00.00.pdf"
         << "There is no printer on this system, so the document was saved as\n" +
-               QDir::toNativeSeparators("/data/Printouts/Estimate 2026-12-22 14.30.05.pdf");
-    QTest::newRow("printer fails")
+               QDir::toNativeSeparators("/data/Printouts/Estimate 2026-03-05 09.00.00.pdf");
+    QTest::newRow("printer does not start")
         << "The printer \"Office\" could not start the document."
         << ""
+        << ""
         << "The document was not printed.\nThe printer \"Office\" could not start the document.";
+    QTest::newRow("printer does not finish")
+        << ""
+        << "The printer \"Office\" could not finish the document."
+        << ""
+        << "The document was not printed.\nThe printer \"Office\" could not finish the document.";
 }
 
-void TestPrintedEstimate::printsAndSaysSo()
+void TestPrintedEstimate::printEstimateClickPrintsTheSheet()
 {
     QFETCH(QString, failStart);
+    QFETCH(QString, failEnd);
     QFETCH(QString, savedTo);
     QFETCH(QString, message);
 
-    RecordingPrinterService printers;
-    printers.failStart = failStart;
-    printers.savedTo = savedTo;
-    ScriptedDialogs dialogs;
-    QCOMPARE(sendEstimateToPrinter(&printers, dialogs, threeRows()), failStart.isEmpty());
+    Sheet sheet;
+    sheet.printers.failStart = failStart;
+    sheet.printers.failEnd = failEnd;
+    sheet.printers.savedTo = savedTo;
+    sheet.answerHeading();
+    QTest::mouseClick(sheet.form->cmdPrintSheet, Qt::LeftButton);
 
-    QCOMPARE(printers.kinds, QStringList{"Estimate"});
-    QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.shown[0].text, message);
-    QCOMPARE(dialogs.shown[0].title, QString("File Printing"));
-    if (failStart.isEmpty()) {
-        QVERIFY(printers.last()->ended);
-        QCOMPARE(printers.last()->text(), printingFixture("estimate_rows.txt"));
+    const auto &shown = sheet.dialogs().shown;
+    checkPrompts(shown);
+    QCOMPARE(shown.size(), 5);
+    const bool failed = !failStart.isEmpty() || !failEnd.isEmpty();
+    QCOMPARE(shown[4].kind,
+             failed ? ScriptedDialogs::Kind::Warning : ScriptedDialogs::Kind::Message);
+    QCOMPARE(shown[4].text, message);
+    QCOMPARE(shown[4].title, QString("File Printing"));
+    QCOMPARE(sheet.printers.kinds, QStringList{"Estimate"});
+    QVERIFY(sheet.navigation.calls.contains("worksheetCustomerId"));
+    if (failStart.isEmpty())
+        QCOMPARE(sheet.printers.last()->text(), printingFixture("estimate_rows.txt"));
+    QCOMPARE(sheet.printers.last()->ended, !failed);
+}
+
+void TestPrintedEstimate::printShowsTheStoredTotalAndCancelledAnswers()
+{
+    Sheet sheet;
+    // Added after the last total: printed as a row, left out of "Total Bid".
+    sheet.form->appendRow(row("1002", "Tile", "Each", "$5.00", "2", "$10.00"));
+    sheet.dialogs().answerCancel().answerCancel().answerCancel().answerCancel();
+    sheet.form->cmdPrintSheet_Click();
+
+    const RecordingPageDevice &device = *sheet.printers.last();
+    QCOMPARE(find(device, "$1,287.60")->column, 85);
+    QVERIFY(find(device, "$10.00"));
+    const auto &page = device.pages[0];
+    for (int line = 3; line <= 6; ++line) {
+        QCOMPARE(page[line].items.size(), 2);
+        QCOMPARE(page[line].items[0].text, QString("~~~"));
+        QCOMPARE(page[line].items[1].text, QString());
+        QCOMPARE(page[line].items[0].column, 20 + 5 * (line - 3));
     }
 }
 
-void TestPrintedEstimate::previewShowsTheSamePage()
+void TestPrintedEstimate::menuPrintPreviewsTheSheet()
 {
-    RecordingPrinterService printers;
-    ScriptedDialogs dialogs;
-    previewEstimate(&printers, dialogs, threeRows());
-    QCOMPARE(printers.previewKinds, QStringList{"Estimate"});
-    QVERIFY(printers.kinds.isEmpty());
-    QCOMPARE(printers.previews.back()->text(), printingFixture("estimate_rows.txt"));
-    QVERIFY(dialogs.shown.isEmpty());
+    Sheet sheet;
+    sheet.answerHeading();
+    frmBidSheet &f = *sheet.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    f.txtTotal->setFocus();
+    QTest::keySequence(f.txtTotal, QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    checkPrompts(sheet.dialogs().shown);
+    QCOMPARE(sheet.dialogs().shown.size(), 4);
+    QVERIFY(sheet.printers.kinds.isEmpty());
+    QCOMPARE(sheet.printers.previewKinds, QStringList{"Estimate"});
+    QCOMPARE(sheet.printers.previews.back()->text(), printingFixture("estimate_rows.txt"));
 }
 
-QTEST_GUILESS_MAIN(TestPrintedEstimate)
+QTEST_MAIN(TestPrintedEstimate)
 #include "test_printedestimate.moc"

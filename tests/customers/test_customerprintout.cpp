@@ -1,9 +1,15 @@
 #include "customers/customerprintout.h"
+#include "customers/frmbid.h"
+#include "doubles/fakeservices.h"
+#include "doubles/recordingnavigation.h"
 #include "doubles/recordingprinter.h"
-#include "doubles/scripteddialogs.h"
 #include "platform/printing/lineprinter.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -34,8 +40,10 @@ private slots:
     void headingIsItalicTheRestUpright();
     void emptyAnswerPrintsNothing_data();
     void emptyAnswerPrintsNothing();
-    void answerPrintsTheSheetAndSaysSo();
-    void failingPrinterGivesTheReason();
+    void printsTheBoxesAsTheyStand();
+    void stateLinePrintsWhatTheComboShows();
+    void failuresGiveTheReason_data();
+    void failuresGiveTheReason();
 };
 
 void TestCustomerPrintout::wholePage()
@@ -80,6 +88,40 @@ void TestCustomerPrintout::headingIsItalicTheRestUpright()
     QCOMPARE(device.drawn.last().text, QString("Additional Notes:"));
 }
 
+namespace {
+
+// The customer form on a fresh, empty customer file, its start-up box put away.
+struct Form {
+    FakeServices fake;
+    RecordingNavigation navigation;
+    RecordingPrinterService printers;
+    Services services;
+    std::unique_ptr<frmBid> form;
+
+    Form()
+    {
+        services = fake.services();
+        services.printers = &printers;
+        form = std::make_unique<frmBid>(services, navigation);
+        form->Form_Load();
+        fake.dialogs.clearShown();
+    }
+    ScriptedDialogs &dialogs() { return fake.dialogs; }
+
+    // Texts as they stand in the boxes, typed or read, saved or not.
+    void show(const CustomerSheetTexts &texts)
+    {
+        const QStringList boxes{texts.id,        texts.company, texts.lastName,
+                                texts.firstName, texts.address, texts.city,
+                                texts.zip,       texts.phone,   texts.fax};
+        for (int i = 0; i < 9; ++i)
+            form->Text1[i]->setText(boxes[i]);
+        form->cboState->setEditText(texts.state);
+    }
+};
+
+} // namespace
+
 void TestCustomerPrintout::emptyAnswerPrintsNothing_data()
 {
     QTest::addColumn<bool>("cancel");
@@ -90,53 +132,79 @@ void TestCustomerPrintout::emptyAnswerPrintsNothing_data()
 void TestCustomerPrintout::emptyAnswerPrintsNothing()
 {
     QFETCH(bool, cancel);
-    RecordingPrinterService printers;
-    ScriptedDialogs dialogs;
+    Form f;
+    f.show(customer());
     if (cancel)
-        dialogs.answerCancel();
+        f.dialogs().answerCancel();
     else
-        dialogs.answerText("");
-    printCustomerInformation(&printers, dialogs, customer());
+        f.dialogs().answerText("");
+    f.form->mnuFilePrint->trigger();
 
-    QCOMPARE(dialogs.shown.size(), 2);
-    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Text);
-    QCOMPARE(dialogs.shown[0].text, QString("Type the name of your company"));
-    QCOMPARE(dialogs.shown[0].title, QString("Tesk"));
-    QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Message);
-    QCOMPARE(dialogs.shown[1].text, QString("Print job canceled."));
-    QCOMPARE(dialogs.shown[1].title, QString("0"));
-    QVERIFY(printers.kinds.isEmpty());
+    const auto &shown = f.dialogs().shown;
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].kind, ScriptedDialogs::Kind::Text);
+    QCOMPARE(shown[0].text, QString("Type the name of your company"));
+    QCOMPARE(shown[0].title, QString("Tesk"));
+    QCOMPARE(shown[1].kind, ScriptedDialogs::Kind::Message);
+    QCOMPARE(shown[1].text, QString("Print job canceled."));
+    QCOMPARE(shown[1].title, QString("0"));
+    QVERIFY(f.printers.kinds.isEmpty());
 }
 
-void TestCustomerPrintout::answerPrintsTheSheetAndSaysSo()
+void TestCustomerPrintout::printsTheBoxesAsTheyStand()
 {
-    RecordingPrinterService printers;
-    ScriptedDialogs dialogs;
-    dialogs.answerText("Hammer & Sons");
-    printCustomerInformation(&printers, dialogs, customer());
+    Form f;
+    f.show(customer());
+    f.dialogs().answerText("Hammer & Sons");
+    f.form->mnuFilePrint->trigger();
 
-    QCOMPARE(printers.kinds, QStringList{"Customer"});
-    QVERIFY(printers.last()->ended);
-    QCOMPARE(printers.last()->text(), printingFixture("customer_sheet.txt"));
-    QCOMPARE(dialogs.shown.size(), 2);
-    QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Message);
-    QCOMPARE(dialogs.shown[1].text, QString("File sent to Printer"));
-    QCOMPARE(dialogs.shown[1].title, QString("File Printing."));
+    QCOMPARE(f.printers.kinds, QStringList{"Customer"});
+    QVERIFY(f.printers.last()->ended);
+    QCOMPARE(f.printers.last()->text(), printingFixture("customer_sheet.txt"));
+    const auto &shown = f.dialogs().shown;
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].kind, ScriptedDialogs::Kind::Message);
+    QCOMPARE(shown[1].text, QString("File sent to Printer"));
+    QCOMPARE(shown[1].title, QString("File Printing."));
 }
 
-void TestCustomerPrintout::failingPrinterGivesTheReason()
+void TestCustomerPrintout::stateLinePrintsWhatTheComboShows()
 {
-    RecordingPrinterService printers;
-    printers.failEnd = "The printer \"Office\" could not finish the document.";
-    ScriptedDialogs dialogs;
-    dialogs.answerText("Hammer & Sons");
-    printCustomerInformation(&printers, dialogs, customer());
-
-    QCOMPARE(dialogs.shown.size(), 2);
-    QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Warning);
-    QCOMPARE(dialogs.shown[1].text, QString("The document was not printed.\n" + printers.failEnd));
-    QCOMPARE(dialogs.shown[1].title, QString("File Printing."));
+    Form f;
+    f.dialogs().answerText("Hammer & Sons");
+    f.form->mnuFilePrint_Click();
+    // An empty file leaves the combo showing its prompt, which is printed.
+    const auto &stateLine = f.printers.last()->pages[0][8].items;
+    QCOMPARE(stateLine[0].text, QString("State:"));
+    QCOMPARE(stateLine[1].text, QString("States"));
 }
 
-QTEST_GUILESS_MAIN(TestCustomerPrintout)
+void TestCustomerPrintout::failuresGiveTheReason_data()
+{
+    QTest::addColumn<QString>("failStart");
+    QTest::addColumn<QString>("failEnd");
+    QTest::newRow("start") << "The printer \"Office\" could not start the document."
+                           << "";
+    QTest::newRow("end") << ""
+                         << "The printer \"Office\" could not finish the document.";
+}
+
+void TestCustomerPrintout::failuresGiveTheReason()
+{
+    QFETCH(QString, failStart);
+    QFETCH(QString, failEnd);
+    Form f;
+    f.printers.failStart = failStart;
+    f.printers.failEnd = failEnd;
+    f.dialogs().answerText("Hammer & Sons");
+    f.form->mnuFilePrint_Click();
+
+    const auto &shown = f.dialogs().shown;
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(shown[1].text, "The document was not printed.\n" + failStart + failEnd);
+    QCOMPARE(shown[1].title, QString("File Printing."));
+}
+
+QTEST_MAIN(TestCustomerPrintout)
 #include "test_customerprintout.moc"
