@@ -1,4 +1,5 @@
 #include "bidsheet/frmbidsheet.h"
+#include "platform/pictures/pictures.h"
 
 #include "bidsheet/bidtotal.h"
 #include "bidsheet/printedestimate.h"
@@ -64,6 +65,7 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
     : FormWindow(9000, 6036, parent), services(services), navigation(navigation)
 {
     setWindowTitle(QStringLiteral("BidSheet "));
+    setWindowIcon(applicationIcon());
     buildMenus();
 
     // Rules first, so that the lists and boxes lie over them.
@@ -102,8 +104,10 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
 
     cmdBack = addButton(QStringLiteral("&Back to Work Sheet"), 0, 4800, 1932, 348);
     imgBack = place(new QLabel, 2040, 4800, 384, 384);
+    imgBack->setPixmap(backArrowPicture());
     cmdTotal = addButton(QStringLiteral("&Total Estimate"), 5280, 4800, 1452, 372);
     imgPointer = place(new QLabel, 6960, 4800, 384, 384);
+    imgPointer->setPixmap(pointerPicture());
     txtTotal = place(new QLineEdit, 7560, 4800, 1332, 468);
     txtTotal->setFont(formFont(FormFace, 9.6, true));
 

@@ -1,4 +1,5 @@
 #include "calculator/calculator.h"
+#include "platform/pictures/pictures.h"
 
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
@@ -43,6 +44,7 @@ Calculator::Calculator(Services &services, QWidget *parent)
     : FormWindow(3276, 2964, parent), m_services(services), m_engine(services.regional)
 {
     setWindowTitle(QStringLiteral("Calculator"));
+    setWindowIcon(calculatorIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

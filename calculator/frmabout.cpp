@@ -1,4 +1,5 @@
 #include "calculator/frmabout.h"
+#include "platform/pictures/pictures.h"
 
 #include "platform/formlook.h"
 #include "platform/formwindow.h"
@@ -75,6 +76,7 @@ frmAbout::frmAbout(QWidget *parent)
     cmdOK->setAutoDefault(true);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    setPicture(calculatorAboutIcon());
 }
 
 void frmAbout::showModal(QWidget *parent)

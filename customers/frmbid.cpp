@@ -1,9 +1,9 @@
 #include "customers/frmbid.h"
 
 #include "customers/customerprintout.h"
-#include "customers/sendbuttonicon.h"
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
+#include "platform/pictures/pictures.h"
 #include "platform/programinfo.h"
 #include "shell/navigation.h"
 #include "shell/services.h"
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -58,28 +57,13 @@ const QStringList States = {"AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE"
                             "NV", "NY", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX",
                             "UT", "VA", "VT", "WA", "WI", "WV", "WY"};
 
-// The credit line's picture: a small house in the credit line's blue.
-QPixmap creditPicture(int side)
-{
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(DarkBlue, 1.5));
-    const double s = side;
-    const QPointF roof[] = {{s * 0.08, s * 0.5}, {s * 0.5, s * 0.1}, {s * 0.92, s * 0.5}};
-    painter.drawPolyline(roof, 3);
-    painter.drawRect(QRectF(s * 0.22, s * 0.45, s * 0.56, s * 0.45));
-    painter.fillRect(QRectF(s * 0.42, s * 0.62, s * 0.16, s * 0.28), DarkBlue);
-    return picture;
-}
-
 } // namespace
 
 frmBid::frmBid(Services &services, Navigation &navigation, QWidget *parent)
     : FormWindow(FormWidth, FormHeight, parent), m_services(services), m_navigation(navigation)
 {
     setWindowTitle(QStringLiteral("Customer Information Form"));
+    setWindowIcon(applicationIcon());
     buildMenus();
     buildFields();
     buildButtons();
@@ -146,7 +130,7 @@ void frmBid::buildButtons()
         button->setFont(fieldFont());
         this->*p.button = place(button, p.left, p.top, p.width, p.height);
     }
-    cmdSend->setIcon(sendButtonIcon());
+    cmdSend->setIcon(QIcon(sendButtonPicture()));
     cmdSend->setIconSize(QSize(16, 16));
     cmdSend->setDefault(true);
     setDefaultButton(cmdSend);
@@ -159,7 +143,7 @@ void frmBid::buildCreditLine()
                    5400, 5652, 252);
     Label2->setFont(formFont(QStringLiteral("Arial Narrow"), 9, true, true));
     imgC = place(new QLabel, 6720, 5400, 240, 240);
-    imgC->setPixmap(creditPicture(twipsToPixels(240)));
+    imgC->setPixmap(creditPicture());
     Label3 = place(
         new QLabel(QStringLiteral("v%1.%2").arg(programVersion.major).arg(programVersion.minor)),
         7200, 5400, 492, 252);

@@ -1,4 +1,5 @@
 #include "help/frmabouthelp.h"
+#include "platform/pictures/pictures.h"
 
 #include "help/sysinfo.h"
 #include "platform/dialogs.h"
@@ -42,6 +43,8 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     const QColor black = bgrColour(0x00000000);
 
     picIcon = place(new QLabel, 240, 240, 432, 432);
+    picIcon->setPixmap(aboutIcon());
+    setWindowIcon(applicationIcon());
     lblTitle = place(colouredLabel({}, black), 1050, 240, 3885, 480);
     lblVersion = place(textLabel({}), 1050, 780, 3885, 225);
     lblDescription = place(

@@ -1,4 +1,5 @@
 #include "help/frmbidhelp.h"
+#include "platform/pictures/pictures.h"
 
 #include "help/helptext.h"
 #include "help/richtextview.h"
@@ -13,6 +14,7 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     : TwipsDialog(1488, 876, 5568, 5412, true, parent)
 {
     setWindowTitle(QStringLiteral("Brief Bid Sheet Help"));
+    setWindowIcon(bidHelpIcon());
 
     rtbBidHelp = place(new QTextEdit, 240, 240, 5052, 4572);
     rtbBidHelp->setReadOnly(true);

@@ -1,4 +1,5 @@
 #include "help/frmhelpfile.h"
+#include "platform/pictures/pictures.h"
 
 #include "help/richtextview.h"
 #include "platform/formlook.h"
@@ -23,6 +24,7 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
 {
     Q_INIT_RESOURCE(help);
     setWindowTitle(QStringLiteral("Help Text File"));
+    setWindowIcon(helpFileIcon());
 
     Label1 =
         place(new QLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852, 252);

@@ -1,4 +1,5 @@
 #include "worksheet/frmworksheet.h"
+#include "platform/pictures/pictures.h"
 
 #include "platform/formlook.h"
 #include "shell/services.h"
@@ -37,6 +38,7 @@ frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, Worksheet
       m_services(services), m_navigation(navigation)
 {
     setWindowTitle(QStringLiteral("Bid WorkSheet"));
+    setWindowIcon(applicationIcon());
     canvas()->setFont(formFont(FormFace, FormPointSize, true));
     canvas()->setAutoFillBackground(true);
     buildControls();

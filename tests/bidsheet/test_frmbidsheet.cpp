@@ -179,7 +179,7 @@ private slots:
         }
         QCOMPARE(f.txtTotal->font().pointSizeF(), 9.6);
         QVERIFY(f.txtTotal->font().bold());
-        QVERIFY(f.imgBack->pixmap().isNull() && f.imgPointer->pixmap().isNull());
+        QVERIFY(!f.imgBack->pixmap().isNull() && !f.imgPointer->pixmap().isNull());
     }
 
     void rules()

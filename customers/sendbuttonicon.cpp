@@ -1,6 +1,0 @@
-#include "customers/sendbuttonicon.h"
-
-QIcon sendButtonIcon()
-{
-    return QIcon();
-}

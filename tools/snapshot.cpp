@@ -1,0 +1,97 @@
+// Renders every window of the program to a PNG file, offscreen, so anyone can
+// look at a window without a display:  snapshot OUT_FOLDER
+// The windows are filled with a small sample: two customers, three job titles,
+// one priced item on the bid sheet.
+#include "calculator/frmabout.h"
+#include "customers/customerrecord.h"
+#include "doubles/fakeservices.h"
+#include "help/frmabouthelp.h"
+#include "platform/formlook.h"
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStyleFactory>
+#include <cstdio>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray sampleCustomer(const QStringList &fields)
+{
+    CustomerRecord record;
+    for (int i = 0; i < fields.size(); ++i)
+        record.setField(CustomerRecord::Field(i), fields.at(i));
+    return record.toBytes();
+}
+
+void prepareSample(const QString &folder)
+{
+    writeFile(folder + "/Customer.bid",
+              sampleCustomer({"100", "Acme Builders", "Smith", "Anna", "12 Main St", "Springfield", "IL",
+                              "62701", "(217) 555-0101", "(217) 555-0102"})
+                  + sampleCustomer({"200", "Brick & Co", "Jones", "Bob", "9 Elm Rd", "Dover", "DE", "19901",
+                                    "(302) 555-0199", ""}));
+    writeFile(folder + "/JobTitle.bid", "\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
+    writeFile(folder + "/Workhelp.txt", "Pick a job title, a unit type, an amount and a quantity,\r\n"
+                                        "then press Compute Total and Add to Bid Sheet.\r\n");
+}
+
+bool save(QWidget &window, const QString &folder, const QString &name)
+{
+    window.ensurePolished();
+    const QString path = folder + "/" + name + ".png";
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFontSubstitutes();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots");
+    QDir().mkpath(out);
+
+    FakeServices fakes; // every question is answered Cancel
+    prepareSample(fakes.folder.path());
+    Program program(fakes.services());
+    program.start();
+
+    bool ok = save(*program.customerForm(), out, "frmBid");
+    program.customerForm()->cmdSend_Click();
+    frmWorkSheet &sheet = program.worksheet();
+    sheet.selectEntry(sheet.cboJob, 2);
+    sheet.cmdAdd_Click();
+    ok &= save(sheet, out, "frmWorkSheet");
+    sheet.cmdBid_Click();
+    program.showBidSheet();
+    program.bidSheet().cmdTotal_Click();
+    ok &= save(program.bidSheet(), out, "frmBidSheet");
+    program.showCalculator();
+    ok &= save(*program.loadedCalculator(), out, "Calculator");
+
+    Services services = fakes.services();
+    frmAbout about;
+    ok &= save(about, out, "frmAbout");
+    frmHelpFile help(services);
+    ok &= save(help, out, "frmHelpFile");
+    frmBidHelp bidHelp(services);
+    ok &= save(bidHelp, out, "frmBidHelp");
+    frmAboutHelp info(services);
+    info.Form_Load();
+    ok &= save(info, out, "frmAboutHelp");
+    return ok ? 0 : 1;
+}
