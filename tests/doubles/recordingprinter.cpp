@@ -1,5 +1,7 @@
 #include "doubles/recordingprinter.h"
 
+#include "doubles/testfiles.h"
+
 #include "platform/printing/deviceprintjob.h"
 #include "platform/printing/lineprinter.h"
 
@@ -94,18 +96,13 @@ QString laidOut(const RecordingPageDevice::Line &line)
 
 QString printingFixture(const QString &name)
 {
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/printing/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("(missing fixture %1)").arg(file.fileName());
-    return QString::fromUtf8(file.readAll());
+    const QByteArray bytes = fixtureBytes(QStringLiteral("printing/") + name);
+    if (bytes.isEmpty())
+        return QStringLiteral("(missing fixture printing/%1)").arg(name);
+    return QString::fromUtf8(bytes);
 }
 
-void keepActualPrintout(const QString &name, const QString &text)
-{
-    QFile file(QStringLiteral("actual_") + name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text.toUtf8());
-}
+void keepActualPrintout(const QString &name, const QString &text) { keepActual(name, text.toUtf8()); }
 
 char *toString(const PrintFont &font)
 {
