@@ -2,7 +2,9 @@
 #include "customers/customerbytes.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
+#include "doubles/filesizelimit.h"
 #include "doubles/modalanswer.h"
+#include "doubles/readonlyfile.h"
 #include "help/frmabouthelp.h"
 #include "help/frmbidhelp.h"
 #include "platform/registry/launcher.h"
@@ -13,15 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextEdit>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -62,50 +59,6 @@ QByteArray readFile(const QString &path)
 }
 
 void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// Makes a file unchangeable even for root, and changeable again when it goes.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const QString &path) : m_path(path)
-    {
-        m_made = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-    }
-    ~ImmutableFile()
-    {
-        if (m_made)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-    }
-    bool made() const { return m_made; }
-
-private:
-    QString m_path;
-    bool m_made = false;
-};
-
-// Lets files of this process grow to at most bytes while it lives, as a disk
-// that fills would. Writes beyond it fail instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = rlim_t(bytes);
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
-};
 
 class NoLauncher final : public Launcher {
 public:
@@ -253,16 +206,12 @@ private slots:
         QFETCH(QString, setup);
         const QByteArray bytes = twoCustomers();
         QString folder = fakes->folder.path();
-        std::unique_ptr<ImmutableFile> immutable;
+        std::unique_ptr<ReadOnlyFile> readOnly;
         if (setup == QLatin1String("read-only")) {
             writeFile(customerPath(), bytes);
-            if (geteuid() != 0) {
-                QFile::setPermissions(customerPath(), QFile::ReadOwner);
-            } else {
-                immutable = std::make_unique<ImmutableFile>(customerPath());
-                if (!immutable->made())
-                    QSKIP("running as root and chattr +i is not available here, so no file can be made read-only");
-            }
+            readOnly = std::make_unique<ReadOnlyFile>(customerPath());
+            if (!readOnly->effective())
+                QSKIP("running as root where the immutable flag cannot be set, so no file can be made read-only");
         } else if (setup == QLatin1String("folder missing")) {
             folder = dataPath(QStringLiteral("gone"));
         } else if (setup == QLatin1String("folder is a file")) {
