@@ -5,6 +5,7 @@
 #include "doubles/filesizelimit.h"
 #include "doubles/modalanswer.h"
 #include "doubles/readonlyfile.h"
+#include "doubles/testfiles.h"
 #include "help/frmabouthelp.h"
 #include "help/frmbidhelp.h"
 #include "platform/registry/launcher.h"
@@ -24,10 +25,10 @@ namespace {
 
 QByteArray badInputFixture(const QString &name)
 {
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file.fileName()));
-    return file.readAll();
+    const QString path = qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
+    if (!QFileInfo::exists(path))
+        qFatal("missing fixture %s", qPrintable(path));
+    return readFileBytes(path);
 }
 
 QByteArray randomBytes(int length, quint32 seed)
@@ -47,15 +48,7 @@ QByteArray twoCustomers()
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
 }
 
 void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -112,7 +105,7 @@ private:
         form.cmdAdd->click();
         form.Text1[1]->setText(QStringLiteral("Newco"));
         form.cmdSave->click();
-        const QByteArray after = readFile(customerPath());
+        const QByteArray after = readFileBytes(customerPath());
         QCOMPARE(after.left(before.size()), before);
         const qint64 whole = (before.size() + 154) / 155 * 155;
         QCOMPARE(after.size(), whole + 155);
@@ -167,7 +160,7 @@ private slots:
             button->click();
         fakes->dialogs.answerCancel();
         form.cmdDelete->click();
-        QCOMPARE(readFile(customerPath()), bytes);
+        QCOMPARE(readFileBytes(customerPath()), bytes);
         QCOMPARE(fakes->dialogs.unscripted, 0);
         QVERIFY(!warned(QString()));
 
@@ -189,7 +182,7 @@ private slots:
             seen.insert(form.customerTexts().join(u'|'));
         }
         QCOMPARE(seen.size(), 5);
-        QCOMPARE(readFile(customerPath()), bytes);
+        QCOMPARE(readFileBytes(customerPath()), bytes);
     }
 
     void unopenableCustomerFileEndsWithAMessage_data()
@@ -228,9 +221,9 @@ private slots:
         QCOMPARE(fakes->programEnd.ends, 1);
         discardClosedWindows();
         if (setup == QLatin1String("read-only")) {
-            QCOMPARE(readFile(customerPath()), bytes);
+            QCOMPARE(readFileBytes(customerPath()), bytes);
         } else if (setup == QLatin1String("folder is a file")) {
-            QCOMPARE(readFile(folder), bytes);
+            QCOMPARE(readFileBytes(folder), bytes);
         } else if (setup == QLatin1String("folder missing")) {
             QVERIFY(!QFileInfo::exists(folder));
         }
@@ -252,21 +245,21 @@ private slots:
             form.cmdSave->click();
         }
         QVERIFY(warned(QStringLiteral("cannot be written")));
-        QCOMPARE(readFile(customerPath()), bytes);
+        QCOMPARE(readFileBytes(customerPath()), bytes);
 
         // With room again the customer still on the form is stored whole, and
         // nothing left over from the failed write lands anywhere.
         fakes->dialogs.clearShown();
         form.cmdSave->click();
         QVERIFY(!warned(QString()));
-        const QByteArray after = readFile(customerPath());
+        const QByteArray after = readFileBytes(customerPath());
         QCOMPARE(after.size(), bytes.size() + 155);
         QCOMPARE(after.left(bytes.size()), bytes);
         QCOMPARE(after.mid(bytes.size() + 10, 20), QByteArray("No Room Ltd").leftJustified(20, ' '));
         form.cmdFirst->click();
         form.Text1[1]->setText(QStringLiteral("Acme Renamed"));
         form.cmdUpdate->click();
-        const QByteArray updated = readFile(customerPath());
+        const QByteArray updated = readFileBytes(customerPath());
         QCOMPARE(updated.size(), after.size());
         QCOMPARE(updated.mid(155), after.mid(155));
     }
@@ -287,16 +280,16 @@ private slots:
                 QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
             bids.cmdSave->click();
         }
-        QCOMPARE(readFile(savedPath), earlier);
+        QCOMPARE(readFileBytes(savedPath), earlier);
         QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("File Not Saved"));
         QVERIFY(fakes->dialogs.shown.last().text.contains(QStringLiteral("SaveTesk.txt")));
 
         bids.cmdSave->click();
         QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("File Saved"));
-        const QByteArray saved = readFile(savedPath);
+        const QByteArray saved = readFileBytes(savedPath);
         QVERIFY(saved.startsWith(earlier));
         QVERIFY(saved.contains("\"1000\",\"Painting\""));
-        QCOMPARE(readFile(customerPath()), twoCustomers());
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
     }
 
     void oddJobTitleFilesLoadAndTakeNewTitles_data()
@@ -354,9 +347,9 @@ private slots:
         sheet = program->loadedWorksheet();
         QCOMPARE(sheet->cboJob->count(), titles.size() + 1);
         QCOMPARE(sheet->cboJob->itemText(titles.size()), QStringLiteral("Tile Setting"));
-        QVERIFY(readFile(titlePath).startsWith(bytes));
+        QVERIFY(readFileBytes(titlePath).startsWith(bytes));
         QVERIFY(!warned(QString()));
-        QCOMPARE(readFile(customerPath()), twoCustomers());
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
     }
 
     void titlesNotInTheCodePageGoToTheSavedFileAsTheyCame()
@@ -369,7 +362,7 @@ private slots:
         sheet->cmdAdd_Click();
         sheet->cmdBid_Click();
         program->bidSheet().cmdSave->click();
-        QVERIFY(readFile(dataPath(QStringLiteral("SaveTesk.txt"))).contains("\"1000\",\"Odd\x81\x8D\x90\""));
+        QVERIFY(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt"))).contains("\"1000\",\"Odd\x81\x8D\x90\""));
     }
 
     void jobTitleFileAsAFolderGivesMessages()
@@ -394,7 +387,7 @@ private slots:
         sheet->cmdAdd_Click();
         QCOMPARE(fakes->dialogs.shown.size(), 1);
         QCOMPARE(fakes->dialogs.shown.first().title, QStringLiteral("Selection Missing"));
-        QCOMPARE(readFile(customerPath()), twoCustomers());
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
     }
 
     void badHelpTextShowsWhatItCan_data()
@@ -429,8 +422,8 @@ private slots:
         program->loadedWorksheet()->mnuBidHelp->trigger();
         QVERIFY(wasUp);
         QVERIFY2(shown.contains(shows), qPrintable(shown.left(200)));
-        QCOMPARE(readFile(dataPath(QStringLiteral("Workhelp.txt"))), bytes);
-        QCOMPARE(readFile(customerPath()), twoCustomers());
+        QCOMPARE(readFileBytes(dataPath(QStringLiteral("Workhelp.txt"))), bytes);
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
     }
 
     void badRegistryDataGivesTheUnavailableMessage_data()
@@ -463,7 +456,7 @@ private slots:
         QCOMPARE(fakes->dialogs.shown.last().text,
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("Tesk"));
-        QCOMPARE(readFile(customerPath()), twoCustomers());
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
     }
 };
 

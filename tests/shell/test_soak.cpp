@@ -5,6 +5,7 @@
 #include "doubles/fakeservices.h"
 #include "doubles/modalanswer.h"
 #include "doubles/randomdialogs.h"
+#include "doubles/testfiles.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/registryfile.h"
 #include "shell/codepage.h"
@@ -43,12 +44,6 @@ public:
     bool fileExists(const QString &) const override { return false; }
     bool start(const QString &) override { return false; }
 };
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The 155 bytes the form's ten texts make once stored, built field by field.
 QByteArray storedBytes(const QStringList &texts)
@@ -212,7 +207,7 @@ private:
     {
         const qsizetype from = askedSoFar();
         bids.cmdSave->click();
-        const QByteArray now = readFile(dataPath(QStringLiteral("SaveTesk.txt")));
+        const QByteArray now = readFileBytes(dataPath(QStringLiteral("SaveTesk.txt")));
         QVERIFY2(now.startsWith(savedBids), "an earlier saved estimate changed");
         if (!warnedSince(from))
             QVERIFY(now.size() > savedBids.size());
@@ -361,7 +356,7 @@ private:
 
     void checkFiles()
     {
-        QCOMPARE(readFile(dataPath(QStringLiteral("Customer.bid"))), expectedFile());
+        QCOMPARE(readFileBytes(dataPath(QStringLiteral("Customer.bid"))), expectedFile());
     }
 
     int countWindows(const char *className) const
@@ -381,14 +376,11 @@ private slots:
         records[2] = recordBytes({"*200", "Gone Ltd", "Old", "Olga"});
         records[3] = recordBytes({"300", "Brick & Co", "Jones", "Bob", "", "", "TX"});
         titles = {QStringLiteral("Painting"), QStringLiteral("Drywall"), QStringLiteral("Roofing")};
-        QFile customers(dataPath(QStringLiteral("Customer.bid")));
-        QVERIFY(customers.open(QIODevice::WriteOnly));
-        customers.write(expectedFile());
-        customers.close();
-        QFile jobTitles(dataPath(QStringLiteral("JobTitle.bid")));
-        QVERIFY(jobTitles.open(QIODevice::WriteOnly));
+        QVERIFY(writeFileBytes(dataPath(QStringLiteral("Customer.bid")), expectedFile()));
+        QByteArray titleFile;
         for (const QString &title : titles)
-            jobTitles.write(JobTitleFile::record(title));
+            titleFile += JobTitleFile::record(title);
+        QVERIFY(writeFileBytes(dataPath(QStringLiteral("JobTitle.bid")), titleFile));
     }
 
     void randomWalkKeepsEveryWindowAndRecord()
@@ -406,7 +398,7 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(recentSteps()));
             QVERIFY2(!program->hasEnded() && fakes.programEnd.ends == 0, qPrintable(recentSteps()));
-            QVERIFY2(readFile(dataPath(QStringLiteral("Customer.bid"))) == expectedFile(),
+            QVERIFY2(readFileBytes(dataPath(QStringLiteral("Customer.bid"))) == expectedFile(),
                      qPrintable(QStringLiteral("the customer file differs after ") + recentSteps()));
         }
 
@@ -424,8 +416,8 @@ private slots:
             QCOMPARE(list->count(), bids.lstCode->count());
 
         checkFiles();
-        QCOMPARE(JobTitleFile::readTitles(readFile(dataPath(QStringLiteral("JobTitle.bid")))), titles);
-        QCOMPARE(readFile(dataPath(QStringLiteral("SaveTesk.txt"))), savedBids);
+        QCOMPARE(JobTitleFile::readTitles(readFileBytes(dataPath(QStringLiteral("JobTitle.bid")))), titles);
+        QCOMPARE(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt"))), savedBids);
 
         // The program still answers: a hand-off reaches both windows.
         frmBid &form = *program->customerForm();
