@@ -5,6 +5,7 @@
 #   bench/startup/startup_bench.sh [N]          (N defaults to 15)
 # TESK and BARE name the two programs (defaults: build/tesk and
 # build/bench/startup/bench_bare_window).
+# Also: cmake --build build --target bench_startup
 # Exits 0 when both goals are met, 2 when one is missed, 1 when a run fails,
 # and 77 (skipped) when Xvfb cannot be had.
 set -uo pipefail
@@ -16,6 +17,7 @@ here="bench/startup"
 settle=0.3   # seconds after the map, so the first paint counts in the peak
 timeout=20
 
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS]"; exit 1; }
 for program in "$tesk" "$bare"; do
   [ -x "$program" ] || { echo "$program is not built (cmake --build build)"; exit 1; }
 done
