@@ -42,7 +42,12 @@ export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
 "$tesk" >"$work/tesk.log" 2>&1 &
 tesk_pid=$!
 
-fail() { echo "keyboard road failed: $*"; cat "$work/tesk.log"; exit 1; }
+fail() {
+  echo "keyboard road failed: $*"
+  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
+  cat "$work/tesk.log"
+  exit 1
+}
 window() { # waits for a window by its exact title and focuses it
   local id
   id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window '$1'"
@@ -62,7 +67,7 @@ keys alt+u                               # Update Info stores the first customer
 keys alt+a                               # Add New Record: the next ID
 type_text "Brick & Co"; keys Tab; type_text "Jones"; keys Tab; type_text "Bob"
 keys alt+s                               # Save Record
-keys alt+f                               # First Record: Acme Builders again
+keys alt+p                               # Previous Record: Acme Builders again
 keys Return                              # Enter presses Send
 window "Bid WorkSheet"
 keys alt+t                               # Compute Total
