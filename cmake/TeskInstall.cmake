@@ -25,15 +25,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tesk developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION office)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The fonts are named rather than found: the windows' faces are mapped to them
-# at start-up, and no library links to a font; Qt's print support is named
-# for the printer.
-set(tesk_depends libqt6printsupport6 fonts-liberation fonts-dejavu-core)
+# at start-up, and no library links to a font.
+set(tesk_depends fonts-liberation fonts-dejavu-core)
 find_program(TESK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TESK_DPKG_SHLIBDEPS)
-  # Adds the linked libraries with their lowest versions.
+  # Adds the linked libraries, Qt's among them, with their lowest versions.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  list(PREPEND tesk_depends libqt6widgets6 libqt6svg6)
+  list(PREPEND tesk_depends libqt6widgets6 libqt6printsupport6 libqt6svg6)
 endif()
 list(JOIN tesk_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
