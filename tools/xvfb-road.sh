@@ -8,17 +8,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xdotool >/dev/null || need+=(xdotool)
-if ((${#need[@]})); then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo -n"
-  if ! { $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1 ||
-         { $sudo apt-get update -qq >/dev/null 2>&1 && $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1; }; }; then
-    echo "skipped: the keyboard road needs ${need[*]}, which could not be installed here"
-    exit 77
-  fi
+if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
+  echo "skipped: the keyboard road needs xvfb and xdotool, which could not be installed here"
+  exit 77
 fi
 
 work=$(mktemp -d)

@@ -24,17 +24,9 @@ done
 
 # The launcher talks to the X server through libX11, which Qt's own X
 # support already brings along.
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v python3 >/dev/null || need+=(python3)
-if ((${#need[@]})); then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  if ! { $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1 ||
-         { $sudo apt-get update -qq >/dev/null 2>&1 && $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1; }; }; then
-    echo "skipped: the start-up benchmark needs ${need[*]}, which could not be installed here"
-    exit 77
-  fi
+if ! tools/install-missing.sh xvfb python3 >/dev/null 2>&1; then
+  echo "skipped: the start-up benchmark needs xvfb and python3, which could not be installed here"
+  exit 77
 fi
 
 work=$(mktemp -d)
