@@ -20,9 +20,15 @@ struct KeyPlace {
 // Keypad rows from the top: 7 8 9, 4 5 6, 1 2 3, then the wide 0.
 constexpr std::array<KeyPlace, 10> NumberPlaces{{
     {120, 2400},
-    {120, 1800}, {720, 1800}, {1320, 1800},
-    {120, 1200}, {720, 1200}, {1320, 1200},
-    {120, 600}, {720, 600}, {1320, 600},
+    {120, 1800},
+    {720, 1800},
+    {1320, 1800},
+    {120, 1200},
+    {720, 1200},
+    {1320, 1200},
+    {120, 600},
+    {720, 600},
+    {1320, 600},
 }};
 
 struct OperatorKey {
@@ -64,8 +70,8 @@ Calculator::Calculator(Services &services, QWidget *parent)
 
     for (int index = 0; index < int(Number.size()); ++index) {
         const KeyPlace at = NumberPlaces[index];
-        Number[index] = addKey(QString::number(index), at.left, at.top,
-                               index == 0 ? 1080 : KeySize);
+        Number[index] =
+            addKey(QString::number(index), at.left, at.top, index == 0 ? 1080 : KeySize);
         connect(Number[index], &QPushButton::clicked, this, [this, index] { Number_Click(index); });
     }
     for (int index = 0; index < int(Operator.size()); ++index) {
@@ -106,9 +112,27 @@ void Calculator::press(const QPushButton *key)
     Readout->setText(m_engine.readout());
 }
 
-void Calculator::Number_Click(int index) { press(Number[index]); }
-void Calculator::Operator_Click(int index) { press(Operator[index]); }
-void Calculator::Decimal_Click() { press(Decimal); }
-void Calculator::Percent_Click() { press(Percent); }
-void Calculator::Cancel_Click() { press(Cancel); }
-void Calculator::CancelEntry_Click() { press(CancelEntry); }
+void Calculator::Number_Click(int index)
+{
+    press(Number[index]);
+}
+void Calculator::Operator_Click(int index)
+{
+    press(Operator[index]);
+}
+void Calculator::Decimal_Click()
+{
+    press(Decimal);
+}
+void Calculator::Percent_Click()
+{
+    press(Percent);
+}
+void Calculator::Cancel_Click()
+{
+    press(Cancel);
+}
+void Calculator::CancelEntry_Click()
+{
+    press(CancelEntry);
+}

@@ -27,7 +27,8 @@ QLabel *blackLabel(QWidget *parent, const QString &text, const QFont &font)
 
 frmAbout::frmAbout(QWidget *parent) : TwipsDialog(1332, 1872, 5688, 3108, false, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     // As a dialog owned by the window that opens it, the box has no entry of
     // its own in the task bar.
     setWindowTitle(QStringLiteral("About Calculator"));
@@ -39,7 +40,8 @@ frmAbout::frmAbout(QWidget *parent) : TwipsDialog(1332, 1872, 5688, 3108, false,
     place(lblTitle, 960, 240, 2772, 480);
 
     lblDescription = blackLabel(
-        this, QStringLiteral("A four-function desk calculator for working out the figures of a bid."),
+        this,
+        QStringLiteral("A four-function desk calculator for working out the figures of a bid."),
         formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     place(lblDescription, 1080, 1200, 3492, 696);
 
@@ -61,7 +63,10 @@ void frmAbout::showModal(QWidget *parent)
     box.exec();
 }
 
-void frmAbout::cmdOK_Click() { accept(); }
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
 
 void frmAbout::setPicture(const QPixmap &picture)
 {
@@ -70,4 +75,7 @@ void frmAbout::setPicture(const QPixmap &picture)
     setWindowIcon(QIcon(picture));
 }
 
-void frmAbout::escapePressed() { cmdOK->click(); }
+void frmAbout::escapePressed()
+{
+    cmdOK->click();
+}

@@ -32,7 +32,6 @@ public:
     bool isDeleted() const { return m_bytes.at(0) == '*'; }
     void markDeleted();
 
-
 private:
     QByteArray m_bytes;
 };

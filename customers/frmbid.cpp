@@ -283,8 +283,8 @@ void frmBid::cmdExit_Click()
 // Prints the boxes as they stand, unsaved edits included.
 void frmBid::mnuFilePrint_Click()
 {
-    const CustomerSheetTexts texts{Text1[0]->text(), Text1[1]->text(), Text1[2]->text(),
-                                   Text1[3]->text(), Text1[4]->text(), Text1[5]->text(),
+    const CustomerSheetTexts texts{Text1[0]->text(),        Text1[1]->text(), Text1[2]->text(),
+                                   Text1[3]->text(),        Text1[4]->text(), Text1[5]->text(),
                                    cboState->currentText(), Text1[6]->text(), Text1[7]->text(),
                                    Text1[8]->text()};
     printCustomerInformation(m_services.printers, *m_services.dialogs, texts);

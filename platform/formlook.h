@@ -6,7 +6,10 @@
 
 // Places and sizes of the windows are kept in twips: 15 twips to a pixel at 96 dpi.
 inline constexpr int TwipsPerPixel = 15;
-inline int twipsToPixels(double twips) { return int(twips / TwipsPerPixel + 0.5); }
+inline int twipsToPixels(double twips)
+{
+    return int(twips / TwipsPerPixel + 0.5);
+}
 
 // Colours are given as blue, green and red bytes (&H00BBGGRR&).
 inline QColor bgrColour(quint32 bgr)

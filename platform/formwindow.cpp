@@ -20,7 +20,10 @@ namespace {
 constexpr int FrameWidthPixels = 8;
 constexpr int FrameHeightPixels = 30;
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 void collectShortcuts(const QList<QAction *> &actions, QList<QKeySequence> &into)
 {
@@ -94,7 +97,8 @@ QFrame *FormWindow::addLine(int x1, int y1, int x2, int y2, const QColor &colour
     return line;
 }
 
-QFrame *addLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels)
+QFrame *addLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour,
+                int widthPixels)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::NoFrame);

@@ -23,8 +23,7 @@ public:
     QWidget *canvas() const { return m_canvas; }
 
     // Places a control on the canvas, at a place and size given in twips.
-    template <typename W>
-    W *place(W *control, int left, int top, int width, int height)
+    template <typename W> W *place(W *control, int left, int top, int width, int height)
     {
         control->setParent(m_canvas);
         placeWidget(control, left, top, width, height);
@@ -76,7 +75,8 @@ private:
 };
 
 // A rule between two points in twips on any widget.
-QFrame *addLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour, int widthPixels = 1);
+QFrame *addLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour,
+                int widthPixels = 1);
 
 // A light grey button drawn so that its face colour shows.
 QPushButton *makeButton(const QString &caption, const QColor &face);

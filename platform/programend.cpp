@@ -2,4 +2,7 @@
 
 #include <QCoreApplication>
 
-void QtProgramEnd::endProgram() { QCoreApplication::exit(0); }
+void QtProgramEnd::endProgram()
+{
+    QCoreApplication::exit(0);
+}

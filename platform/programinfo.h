@@ -3,7 +3,10 @@
 #include <QString>
 
 // The program's title, shown on every untitled message or input box.
-inline QString applicationTitle() { return QStringLiteral("Tesk"); }
+inline QString applicationTitle()
+{
+    return QStringLiteral("Tesk");
+}
 
 struct ProgramVersion {
     int major = 1;

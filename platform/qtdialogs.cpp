@@ -8,10 +8,13 @@
 
 namespace {
 
-QWidget *dialogParent() { return QApplication::activeWindow(); }
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
 
-QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString &text, const QString &title,
-                                   QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString &text,
+                                   const QString &title, QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, dialogTitle(title), text, buttons, dialogParent());
@@ -34,15 +37,13 @@ void QtDialogs::showWarning(const QString &text, const QString &title)
 bool QtDialogs::askOkCancel(const QString &text, const QString &title)
 {
     return runBox(QMessageBox::NoIcon, text, title, QMessageBox::Ok | QMessageBox::Cancel,
-                  QMessageBox::Ok)
-        == QMessageBox::Ok;
+                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 bool QtDialogs::askYesNo(const QString &text, const QString &title)
 {
     return runBox(QMessageBox::Warning, text, title, QMessageBox::Yes | QMessageBox::No,
-                  QMessageBox::No)
-        == QMessageBox::Yes;
+                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtDialogs::askText(const QString &prompt, const QString &title)

@@ -6,8 +6,14 @@
 
 namespace {
 
-bool isIgnoredBlank(QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n'; }
-bool isAsciiDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isIgnoredBlank(QChar ch)
+{
+    return ch == u' ' || ch == u'\t' || ch == u'\n';
+}
+bool isAsciiDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 
 // Digits of a non-negative count, grouped in threes from the right.
 QString groupedDigits(QString digits, QChar groupSeparator)
@@ -61,7 +67,8 @@ public:
             ++value;
         if (negative)
             value = -value;
-        if (value > std::numeric_limits<qint64>::max() || value < std::numeric_limits<qint64>::min())
+        if (value > std::numeric_limits<qint64>::max() ||
+            value < std::numeric_limits<qint64>::min())
             return std::nullopt;
         return qint64(value);
     }
@@ -76,7 +83,10 @@ private:
     bool m_overflow = false;
 };
 
-bool isMinus(QChar ch) { return ch == u'-' || ch == QChar(0x2212); }
+bool isMinus(QChar ch)
+{
+    return ch == u'-' || ch == QChar(0x2212);
+}
 
 } // namespace
 
@@ -114,7 +124,8 @@ double NumericValue(const QString &text)
     std::string number = compact.substr(start, pos - start);
     if (pos < compact.size() && std::string("eEdD").find(compact[pos]) != std::string::npos) {
         std::size_t exponentEnd = pos + 1;
-        if (exponentEnd < compact.size() && (compact[exponentEnd] == '+' || compact[exponentEnd] == '-'))
+        if (exponentEnd < compact.size() &&
+            (compact[exponentEnd] == '+' || compact[exponentEnd] == '-'))
             ++exponentEnd;
         const std::size_t exponentDigits = exponentEnd;
         while (exponentEnd < compact.size() && isAsciiDigit(compact[exponentEnd]))
@@ -171,8 +182,8 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
 
     while (pos < end) {
         const QChar ch = trimmed.at(pos);
-        if (!regional.currencySymbol.isEmpty() && !symbolSeen && (!digitsStarted || digitsEnded)
-            && QStringView(trimmed).mid(pos).startsWith(regional.currencySymbol)) {
+        if (!regional.currencySymbol.isEmpty() && !symbolSeen && (!digitsStarted || digitsEnded) &&
+            QStringView(trimmed).mid(pos).startsWith(regional.currencySymbol)) {
             symbolSeen = true;
             if (digitsStarted)
                 digitsEnded = true;
@@ -196,8 +207,8 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
             inFraction = digitsStarted = true;
         } else if (ch == regional.groupSeparator && digitsStarted && !inFraction && !digitsEnded) {
             // grouping is only layout
-        } else if ((isMinus(ch) || ch == u'+') && !signSeen && !parenthesis
-                   && (!digitsStarted || digitsEnded || pos == end - 1)) {
+        } else if ((isMinus(ch) || ch == u'+') && !signSeen && !parenthesis &&
+                   (!digitsStarted || digitsEnded || pos == end - 1)) {
             signSeen = true;
             negative = ch != u'+';
             if (digitsStarted)
@@ -208,8 +219,8 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
             parenthesis = false;
             negative = true;
             digitsEnded = true;
-            if (trimmed.mid(pos + 1).trimmed() != regional.currencySymbol
-                && !trimmed.mid(pos + 1).trimmed().isEmpty())
+            if (trimmed.mid(pos + 1).trimmed() != regional.currencySymbol &&
+                !trimmed.mid(pos + 1).trimmed().isEmpty())
                 return std::nullopt;
             break;
         } else {
@@ -246,7 +257,8 @@ QString PlainText(Currency value, const RegionalSettings &regional)
     const qint64 raw = value.tenThousandths();
     const quint64 magnitude = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
     QString text = QString::number(magnitude / Currency::Scale);
-    QString fraction = QStringLiteral("%1").arg(magnitude % Currency::Scale, 4, 10, QLatin1Char('0'));
+    QString fraction =
+        QStringLiteral("%1").arg(magnitude % Currency::Scale, 4, 10, QLatin1Char('0'));
     while (fraction.endsWith(u'0'))
         fraction.chop(1);
     if (!fraction.isEmpty())
@@ -254,7 +266,10 @@ QString PlainText(Currency value, const RegionalSettings &regional)
     return raw < 0 ? u'-' + text : text;
 }
 
-QString PlainText(qint64 value) { return QString::number(value); }
+QString PlainText(qint64 value)
+{
+    return QString::number(value);
+}
 
 QString CurrencyText(Currency value, const RegionalSettings &regional)
 {
@@ -273,9 +288,11 @@ QString CurrencyText(Currency value, const RegionalSettings &regional)
     const quint64 fraction = quint64(rounded % scale);
     QString amount = groupedDigits(QString::number(whole), regional.groupSeparator);
     if (digits > 0)
-        amount += regional.decimalSeparator + QStringLiteral("%1").arg(fraction, digits, 10, QLatin1Char('0'));
+        amount += regional.decimalSeparator +
+                  QStringLiteral("%1").arg(fraction, digits, 10, QLatin1Char('0'));
     const bool negative = raw < 0 && rounded != 0;
-    return (negative ? regional.negativeCurrencyPattern : regional.positiveCurrencyPattern).arg(amount);
+    return (negative ? regional.negativeCurrencyPattern : regional.positiveCurrencyPattern)
+        .arg(amount);
 }
 
 QString CurrencyText(const QString &text, const RegionalSettings &regional)
@@ -291,8 +308,9 @@ QString DateText(const QDate &date, const QString &pattern, const RegionalSettin
         const QStringView rest = QStringView(pattern).mid(i);
         if (rest.startsWith(u"mmmm")) {
             const int month = date.month();
-            text += month >= 1 && month <= regional.monthNames.size() ? regional.monthNames.at(month - 1)
-                                                                       : QString();
+            text += month >= 1 && month <= regional.monthNames.size()
+                        ? regional.monthNames.at(month - 1)
+                        : QString();
             i += 4;
         } else if (rest.startsWith(u"yyyy")) {
             text += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));

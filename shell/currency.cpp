@@ -16,7 +16,8 @@ std::optional<Currency> currencyProduct(Currency a, Currency b)
     const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
     if (twice > Currency::Scale || (twice == Currency::Scale && (quotient % 2) != 0))
         quotient += product < 0 ? -1 : 1;
-    if (quotient > std::numeric_limits<qint64>::max() || quotient < std::numeric_limits<qint64>::min())
+    if (quotient > std::numeric_limits<qint64>::max() ||
+        quotient < std::numeric_limits<qint64>::min())
         return std::nullopt;
     return Currency::fromTenThousandths(qint64(quotient));
 }

@@ -16,8 +16,8 @@ bool fail(QString *error, const QString &reason)
 void dropOldCopies(QDir backups)
 {
     // The date in the name sorts the copies oldest first.
-    const QStringList copies = backups.entryList({QStringLiteral("Customer ????-??-??.bid")}, QDir::Files,
-                                                 QDir::Name);
+    const QStringList copies =
+        backups.entryList({QStringLiteral("Customer ????-??-??.bid")}, QDir::Files, QDir::Name);
     for (qsizetype i = 0; i + KeptCustomerBackups < copies.size(); ++i)
         backups.remove(copies.at(i));
 }
@@ -35,7 +35,8 @@ bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *
         return fail(error, QStringLiteral("The folder %1 could not be created.")
                                .arg(QDir::toNativeSeparators(backupFolder)));
 
-    const QString target = backupFolder + QStringLiteral("/Customer %1.bid").arg(today.toString(Qt::ISODate));
+    const QString target =
+        backupFolder + QStringLiteral("/Customer %1.bid").arg(today.toString(Qt::ISODate));
     if (QFileInfo::exists(target))
         return true;
 
@@ -52,7 +53,8 @@ bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *
     }
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
-        return fail(error, QStringLiteral("The copy %1 could not be written.").arg(QDir::toNativeSeparators(target)));
+        return fail(error, QStringLiteral("The copy %1 could not be written.")
+                               .arg(QDir::toNativeSeparators(target)));
     }
     dropOldCopies(QDir(backupFolder));
     return true;

@@ -23,12 +23,14 @@ bool ensureDataFolder(const QString &folder, QString *error)
         return true;
     if (info.exists()) {
         if (error)
-            *error = QStringLiteral("%1 exists but is not a folder.").arg(QDir::toNativeSeparators(folder));
+            *error = QStringLiteral("%1 exists but is not a folder.")
+                         .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+            *error = QStringLiteral("The folder %1 could not be created.")
+                         .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     return true;

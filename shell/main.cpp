@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 #include "platform/formlook.h"
-#include "platform/programend.h"
 #include "platform/printing/systemprinterservice.h"
+#include "platform/programend.h"
 #include "platform/qtdialogs.h"
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (!backUpCustomerFile(services.dataFolder, clock.today(), &error))
-        dialogs.showMessage(QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
+        dialogs.showMessage(
+            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
 
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QTimer>
 
-Program::Program(Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
+Program::Program(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services))
+{
+}
 
 Program::~Program()
 {
@@ -23,9 +26,10 @@ Program::~Program()
 QList<QWidget *> Program::loadedWindows() const
 {
     QList<QWidget *> windows;
-    for (QWidget *window : {static_cast<QWidget *>(m_calculator), static_cast<QWidget *>(m_helpFile),
-                            static_cast<QWidget *>(m_bidHelp), static_cast<QWidget *>(m_bidSheet),
-                            static_cast<QWidget *>(m_worksheet), static_cast<QWidget *>(m_customerForm)}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(m_calculator), static_cast<QWidget *>(m_helpFile),
+          static_cast<QWidget *>(m_bidHelp), static_cast<QWidget *>(m_bidSheet),
+          static_cast<QWidget *>(m_worksheet), static_cast<QWidget *>(m_customerForm)}) {
         if (window)
             windows << window;
     }
@@ -44,7 +48,8 @@ void Program::start()
     showModeless(m_customerForm);
     // The title bar asks for the icon in several sizes; drawing them once the
     // form is on screen keeps them out of the wait for the first window.
-    QTimer::singleShot(0, m_customerForm, [form = m_customerForm] { form->setWindowIcon(applicationIcon()); });
+    QTimer::singleShot(0, m_customerForm,
+                       [form = m_customerForm] { form->setWindowIcon(applicationIcon()); });
 }
 
 void Program::adopt(QWidget *window)
@@ -117,9 +122,15 @@ void Program::showCustomerForm()
         showModeless(m_customerForm);
 }
 
-void Program::showWorksheet() { showModeless(&worksheet()); }
+void Program::showWorksheet()
+{
+    showModeless(&worksheet());
+}
 
-void Program::showBidSheet() { showModeless(&bidSheet()); }
+void Program::showBidSheet()
+{
+    showModeless(&bidSheet());
+}
 
 void Program::showCalculator()
 {
@@ -175,9 +186,15 @@ void Program::handOffCustomer(const CustomerHandOff &customer)
     bidSheet().setCustomer(customer.firstName, customer.lastName, customer.company);
 }
 
-void Program::appendEstimateRow(const EstimateRow &row) { bidSheet().appendRow(row); }
+void Program::appendEstimateRow(const EstimateRow &row)
+{
+    bidSheet().appendRow(row);
+}
 
-QString Program::worksheetCustomerId() { return worksheet().Label1[0]->text(); }
+QString Program::worksheetCustomerId()
+{
+    return worksheet().Label1[0]->text();
+}
 
 void Program::unload(QWidget *window)
 {

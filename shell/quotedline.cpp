@@ -14,9 +14,14 @@ QByteArray WriteQuotedLine(const QStringList &items)
     return line;
 }
 
-QuotedItemReader::QuotedItemReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+QuotedItemReader::QuotedItemReader(QByteArray bytes) : m_bytes(std::move(bytes))
+{
+}
 
-bool QuotedItemReader::atEnd() const { return m_pos >= m_bytes.size(); }
+bool QuotedItemReader::atEnd() const
+{
+    return m_pos >= m_bytes.size();
+}
 
 QString QuotedItemReader::ReadQuotedItem()
 {
@@ -35,8 +40,8 @@ QString QuotedItemReader::ReadQuotedItem()
         m_pos = std::min(close + 1, size);
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < size && m_bytes.at(m_pos) != ',' && m_bytes.at(m_pos) != '\r'
-               && m_bytes.at(m_pos) != '\n')
+        while (m_pos < size && m_bytes.at(m_pos) != ',' && m_bytes.at(m_pos) != '\r' &&
+               m_bytes.at(m_pos) != '\n')
             ++m_pos;
         item = m_bytes.mid(start, m_pos - start);
         while (item.endsWith(' ') || item.endsWith('\t'))

@@ -45,8 +45,8 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale &locale)
     const QString group = locale.groupSeparator();
     settings.groupSeparator = group.isEmpty() ? QChar() : group.at(0);
     settings.currencySymbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    settings.positiveCurrencyPattern =
-        patternFrom(locale.toCurrencyString(1.0), &settings.currencyDigits, settings.decimalSeparator);
+    settings.positiveCurrencyPattern = patternFrom(
+        locale.toCurrencyString(1.0), &settings.currencyDigits, settings.decimalSeparator);
     settings.negativeCurrencyPattern =
         patternFrom(locale.toCurrencyString(-1.0), nullptr, settings.decimalSeparator);
     settings.monthNames.clear();

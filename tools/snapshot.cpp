@@ -36,13 +36,14 @@ QByteArray sampleCustomer(const QStringList &fields)
 void prepareSample(const QString &folder)
 {
     writeFile(folder + "/Customer.bid",
-              sampleCustomer({"100", "Acme Builders", "Smith", "Anna", "12 Main St", "Springfield", "IL",
-                              "62701", "(217) 555-0101", "(217) 555-0102"})
-                  + sampleCustomer({"200", "Brick & Co", "Jones", "Bob", "9 Elm Rd", "Dover", "DE", "19901",
-                                    "(302) 555-0199", ""}));
+              sampleCustomer({"100", "Acme Builders", "Smith", "Anna", "12 Main St", "Springfield",
+                              "IL", "62701", "(217) 555-0101", "(217) 555-0102"}) +
+                  sampleCustomer({"200", "Brick & Co", "Jones", "Bob", "9 Elm Rd", "Dover", "DE",
+                                  "19901", "(302) 555-0199", ""}));
     writeFile(folder + "/JobTitle.bid", "\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
-    writeFile(folder + "/Workhelp.txt", "Pick a job title, a unit type, an amount and a quantity,\r\n"
-                                        "then press Compute Total and Add to Bid Sheet.\r\n");
+    writeFile(folder + "/Workhelp.txt",
+              "Pick a job title, a unit type, an amount and a quantity,\r\n"
+              "then press Compute Total and Add to Bid Sheet.\r\n");
 }
 
 bool save(QWidget &window, const QString &folder, const QString &name)
@@ -85,7 +86,9 @@ int main(int argc, char *argv[])
     program.showBidSheet();
     program.bidSheet().cmdTotal_Click();
     ok &= save(program.bidSheet(), out, "frmBidSheet");
-    fakes.dialogs.answerText("Sample Contracting").answerText("1 Trade Way").answerText("Springfield, IL, 62701")
+    fakes.dialogs.answerText("Sample Contracting")
+        .answerText("1 Trade Way")
+        .answerText("Springfield, IL, 62701")
         .answerText("(217) 555-0100");
     program.bidSheet().cmdPrintSheet_Click();
     fakes.dialogs.answerText("Sample Contracting");

@@ -59,12 +59,12 @@ void frmWorkSheet::buildControls()
                          &frmWorkSheet::cmdClear_Click);
     cboTimes = addList("cboTimes", amountMultiplierEntries(), 2520, 3240, 1092, 288,
                        &frmWorkSheet::cboTimes_Click);
-    cboDollar = addList("cboDollar", amountEntries(), 240, 3240, 1212, 288,
-                        &frmWorkSheet::cboDollar_Click);
+    cboDollar =
+        addList("cboDollar", amountEntries(), 240, 3240, 1212, 288, &frmWorkSheet::cboDollar_Click);
     cboNum2 = addList("cboNum2", quantityMultiplierEntries(), 2520, 4200, 1092, 288,
                       &frmWorkSheet::cboNum2_Click);
-    cboNum1 = addList("cboNum1", quantityEntries(), 240, 4200, 1212, 288,
-                      &frmWorkSheet::cboNum1_Click);
+    cboNum1 =
+        addList("cboNum1", quantityEntries(), 240, 4200, 1212, 288, &frmWorkSheet::cboNum1_Click);
     cboUnits = addList("cboUnits", unitTypeEntries(), 2400, 1800, 1692, 288,
                        &frmWorkSheet::cboUnits_Click);
     addTextBox(5, 6240, 4680, 1572);
@@ -119,8 +119,8 @@ void frmWorkSheet::buildControls()
     struct Place {
         int index, left, width;
     };
-    for (const Place place : {Place{3, 6120, 2052}, Place{2, 3720, 2172}, Place{1, 1560, 1932},
-                              Place{0, 360, 972}}) {
+    for (const Place place :
+         {Place{3, 6120, 2052}, Place{2, 3720, 2172}, Place{1, 1560, 1932}, Place{0, 360, 972}}) {
         label = addLabel(place.index, {}, place.left, 600, place.width, 372);
         label->setPalette(navy);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -140,13 +140,13 @@ void frmWorkSheet::buildMenus()
 
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditBidFonts = addMenuEntry(mnuEdit, "mnuEditBidFonts", QStringLiteral("Change Fonts"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_F),
-                                   &frmWorkSheet::mnuEditBidFonts_Click);
+    mnuEditBidFonts =
+        addMenuEntry(mnuEdit, "mnuEditBidFonts", QStringLiteral("Change Fonts"),
+                     QKeySequence(Qt::CTRL | Qt::Key_F), &frmWorkSheet::mnuEditBidFonts_Click);
     mnuEdit->addSeparator();
-    mnuEditBidColors = addMenuEntry(mnuEdit, "mnuEditBidColors", QStringLiteral("&Change Colors"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_G),
-                                    &frmWorkSheet::mnuEditBidColors_Click);
+    mnuEditBidColors =
+        addMenuEntry(mnuEdit, "mnuEditBidColors", QStringLiteral("&Change Colors"),
+                     QKeySequence(Qt::CTRL | Qt::Key_G), &frmWorkSheet::mnuEditBidColors_Click);
 
     mnuCalcualtor = bar->addMenu(QStringLiteral("Calcualtor"));
     mnuCalcualtor->setObjectName(QStringLiteral("mnuCalcualtor"));
@@ -154,9 +154,9 @@ void frmWorkSheet::buildMenus()
         mnuCalcualtor, "mnuCalcualtorCalculator", QStringLiteral("Calculator"),
         QKeySequence(Qt::CTRL | Qt::Key_C), &frmWorkSheet::mnuCalcualtorCalculator_Click);
     mnuCalcualtor->addSeparator();
-    mnuCalculatorAbout = addMenuEntry(mnuCalcualtor, "mnuCalculatorAbout",
-                                      QStringLiteral("About Calculator"), {},
-                                      &frmWorkSheet::mnuCalculatorAbout_Click);
+    mnuCalculatorAbout =
+        addMenuEntry(mnuCalcualtor, "mnuCalculatorAbout", QStringLiteral("About Calculator"), {},
+                     &frmWorkSheet::mnuCalculatorAbout_Click);
 
     mnuBidHelp = bar->addAction(QStringLiteral("Help"));
     mnuBidHelp->setObjectName(QStringLiteral("mnuBidHelp"));

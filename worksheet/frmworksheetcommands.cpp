@@ -14,13 +14,22 @@
 
 namespace {
 
-double listNumber(const QComboBox *list) { return NumericValue(list->currentText()); }
+double listNumber(const QComboBox *list)
+{
+    return NumericValue(list->currentText());
+}
 
-bool hasSelection(const QComboBox *list) { return list->currentIndex() >= 0; }
+bool hasSelection(const QComboBox *list)
+{
+    return list->currentIndex() >= 0;
+}
 
 } // namespace
 
-QString frmWorkSheet::jobTitlePath() const { return JobTitleFile::pathIn(m_services.dataFolder); }
+QString frmWorkSheet::jobTitlePath() const
+{
+    return JobTitleFile::pathIn(m_services.dataFolder);
+}
 
 void frmWorkSheet::Form_Load()
 {
@@ -83,15 +92,22 @@ void frmWorkSheet::cboJob_Click()
     txtInput[1]->setText(cboJob->currentText());
 }
 
-void frmWorkSheet::cboUnits_Click() { txtInput[2]->setText(cboUnits->currentText()); }
+void frmWorkSheet::cboUnits_Click()
+{
+    txtInput[2]->setText(cboUnits->currentText());
+}
 
 void frmWorkSheet::cboDollar_Click()
 {
-    txtInput[3]->setText(PlainText(listNumber(cboDollar) * listNumber(cboTimes), m_services.regional));
+    txtInput[3]->setText(
+        PlainText(listNumber(cboDollar) * listNumber(cboTimes), m_services.regional));
     txtInput[5]->clear();
 }
 
-void frmWorkSheet::cboTimes_Click() { cboDollar_Click(); }
+void frmWorkSheet::cboTimes_Click()
+{
+    cboDollar_Click();
+}
 
 void frmWorkSheet::cboNum1_Click()
 {
@@ -99,12 +115,15 @@ void frmWorkSheet::cboNum1_Click()
     txtInput[5]->clear();
 }
 
-void frmWorkSheet::cboNum2_Click() { cboNum1_Click(); }
+void frmWorkSheet::cboNum2_Click()
+{
+    cboNum1_Click();
+}
 
 void frmWorkSheet::cmdAdd_Click()
 {
-    if (txtInput[0]->text().isEmpty() || txtInput[1]->text().isEmpty()
-        || txtInput[2]->text().isEmpty()) {
+    if (txtInput[0]->text().isEmpty() || txtInput[1]->text().isEmpty() ||
+        txtInput[2]->text().isEmpty()) {
         dlgCommon.showMessage(QStringLiteral(" Select and Highlight an amount in each lsit."),
                               QStringLiteral("Selection Missing"));
         return;
@@ -224,14 +243,32 @@ void frmWorkSheet::cmdGo_Click()
     m_navigation.showBidSheet();
 }
 
-void frmWorkSheet::mnuFileBidSheet_Click() { cmdGo_Click(); }
+void frmWorkSheet::mnuFileBidSheet_Click()
+{
+    cmdGo_Click();
+}
 
-void frmWorkSheet::cmdClose_Click() { hide(); }
+void frmWorkSheet::cmdClose_Click()
+{
+    hide();
+}
 
-void frmWorkSheet::mnuFileMain_Click() { hide(); }
+void frmWorkSheet::mnuFileMain_Click()
+{
+    hide();
+}
 
-void frmWorkSheet::mnuCalcualtorCalculator_Click() { m_navigation.showCalculator(); }
+void frmWorkSheet::mnuCalcualtorCalculator_Click()
+{
+    m_navigation.showCalculator();
+}
 
-void frmWorkSheet::mnuCalculatorAbout_Click() { m_navigation.showAboutCalculator(); }
+void frmWorkSheet::mnuCalculatorAbout_Click()
+{
+    m_navigation.showAboutCalculator();
+}
 
-void frmWorkSheet::mnuBidHelp_Click() { m_navigation.showBidHelp(); }
+void frmWorkSheet::mnuBidHelp_Click()
+{
+    m_navigation.showBidHelp();
+}

@@ -13,12 +13,13 @@ void appendRange(QStringList &into, int from, int to, int step)
 QStringList unitTypeEntries()
 {
     // Already in the list's sorted order.
-    return {QStringLiteral("Per Cabinet"), QStringLiteral("Per Each"),   QStringLiteral("Per Foot"),
-            QStringLiteral("Per Gross"),   QStringLiteral("Per Hour"),   QStringLiteral("Per Inch"),
-            QStringLiteral("Per Item"),    QStringLiteral("Per Room"),   QStringLiteral("Per Sheet"),
-            QStringLiteral("Per Side"),    QStringLiteral("Per Sq Foot"), QStringLiteral("Per Sq Yard"),
-            QStringLiteral("Per Square"),  QStringLiteral("Per Tile"),   QStringLiteral("Per Unit"),
-            QStringLiteral("Per Yard")};
+    return {
+        QStringLiteral("Per Cabinet"), QStringLiteral("Per Each"),    QStringLiteral("Per Foot"),
+        QStringLiteral("Per Gross"),   QStringLiteral("Per Hour"),    QStringLiteral("Per Inch"),
+        QStringLiteral("Per Item"),    QStringLiteral("Per Room"),    QStringLiteral("Per Sheet"),
+        QStringLiteral("Per Side"),    QStringLiteral("Per Sq Foot"), QStringLiteral("Per Sq Yard"),
+        QStringLiteral("Per Square"),  QStringLiteral("Per Tile"),    QStringLiteral("Per Unit"),
+        QStringLiteral("Per Yard")};
 }
 
 QStringList amountEntries()

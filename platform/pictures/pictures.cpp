@@ -1,11 +1,11 @@
 #include "platform/pictures/pictures.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QHash>
-#include <QIconEngine>
 
 #include <array>
 
@@ -52,7 +52,10 @@ QPixmap renderDrawing(const QString &name, int side, qreal pixelRatio)
 // nobody looks at.
 class DrawingIconEngine final : public QIconEngine {
 public:
-    DrawingIconEngine(QString large, QString small) : m_large(std::move(large)), m_small(std::move(small)) {}
+    DrawingIconEngine(QString large, QString small)
+        : m_large(std::move(large)), m_small(std::move(small))
+    {
+    }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
