@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint16 starts[4];
     bool directions[4];
     for (int i = 0; i < searches; ++i) {
-        starts[i] = input.ConsumeIntegralInRange<qint16>(-1, 40);
+        // Mostly records near the file, sometimes any 16-bit record number.
+        starts[i] = input.ConsumeBool() ? input.ConsumeIntegral<qint16>()
+                                        : input.ConsumeIntegralInRange<qint16>(-1, 40);
         directions[i] = input.ConsumeBool();
     }
     const qint16 writeAt = input.ConsumeIntegralInRange<qint16>(-1, 40);
