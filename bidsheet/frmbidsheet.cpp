@@ -2,6 +2,7 @@
 #include "platform/pictures/pictures.h"
 
 #include "bidsheet/bidtotal.h"
+#include "bidsheet/printedestimate.h"
 #include "bidsheet/savedbidfile.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -29,6 +30,21 @@ int selectedRow(const QListWidget *list)
 {
     const QList<QListWidgetItem *> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+// The printed estimate reads the rows, the three name labels and the stored
+// total as they stand, the worksheet's customer ID and today's date.
+void fillEstimate(EstimateDocument &document, const frmBidSheet &sheet, const QString &customerId,
+                  const Services &services)
+{
+    document.rows = sheet.rows();
+    document.lblCompany = sheet.lblCompany->text();
+    document.lblFirst = sheet.lblFirst->text();
+    document.lblLast = sheet.lblLast->text();
+    document.customerId = customerId;
+    document.curBidTotal = sheet.curBidTotal;
+    document.printDate = services.clock->today();
+    document.regional = services.regional;
 }
 
 QString totalFailureText(const BidTotalResult &result, const QString &entry)
@@ -285,6 +301,10 @@ void frmBidSheet::cmdSave_Click()
 
 void frmBidSheet::cmdPrintSheet_Click()
 {
+    EstimateDocument document;
+    askEstimateHeading(*services.dialogs, document);
+    fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
+    sendEstimateToPrinter(services.printers, *services.dialogs, document);
 }
 
 void frmBidSheet::cmdBack_Click()
@@ -298,8 +318,14 @@ void frmBidSheet::cmdBackTO_Click()
     hide();
 }
 
+// The menu's print shows the estimate first, so the user may pick any
+// printer or save it as a PDF.
 void frmBidSheet::mnuFilePrint_Click()
 {
+    EstimateDocument document;
+    askEstimateHeading(*services.dialogs, document);
+    fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
+    previewEstimate(services.printers, *services.dialogs, document);
 }
 
 void frmBidSheet::mnuFileMain_Click()

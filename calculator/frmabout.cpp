@@ -11,25 +11,6 @@
 
 namespace {
 
-void placeAt(QWidget *control, int left, int top, int width, int height)
-{
-    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                         twipsToPixels(height));
-}
-
-// A horizontal rule from (x1, y) to (x2, y), in twips.
-QFrame *addRule(QWidget *parent, int x1, int x2, int y, const QColor &colour, int widthPixels)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    line->setGeometry(twipsToPixels(x1), twipsToPixels(y), twipsToPixels(x2 - x1), widthPixels);
-    return line;
-}
-
 QLabel *blackLabel(QWidget *parent, const QString &text, const QFont &font)
 {
     auto *label = new QLabel(text, parent);
@@ -44,35 +25,30 @@ QLabel *blackLabel(QWidget *parent, const QString &text, const QFont &font)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+frmAbout::frmAbout(QWidget *parent) : TwipsDialog(1332, 1872, 5688, 3108, false, parent)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // As a dialog owned by the window that opens it, the box has no entry of
     // its own in the task bar.
     setWindowTitle(QStringLiteral("About Calculator"));
-    setFixedSize(twipsToPixels(5688), twipsToPixels(3108));
-    move(twipsToPixels(1332), twipsToPixels(1872));
 
-    picIcon = new QLabel(this);
-    placeAt(picIcon, 240, 240, 432, 432);
+    picIcon = place(new QLabel, 240, 240, 432, 432);
 
     lblTitle = blackLabel(this, QStringLiteral("Calculator "),
                           formFont(QStringLiteral("MS Sans Serif"), 7.8, true, true));
-    placeAt(lblTitle, 960, 240, 2772, 480);
+    place(lblTitle, 960, 240, 2772, 480);
 
     lblDescription = blackLabel(
         this, QStringLiteral("A four-function desk calculator for working out the figures of a bid."),
         formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
-    placeAt(lblDescription, 1080, 1200, 3492, 696);
+    place(lblDescription, 1080, 1200, 3492, 696);
 
     // Grey above white: an etched rule over the button.
-    Line1[1] = addRule(this, 90, 5660, 2451, bgrColour(0x00808080), 1);
-    Line1[0] = addRule(this, 105, 5660, 2466, bgrColour(0x00FFFFFF), 2);
+    Line1[1] = addLine(90, 2451, 5660, 2451, bgrColour(0x00808080), 1);
+    Line1[0] = addLine(105, 2466, 5660, 2466, bgrColour(0x00FFFFFF), 2);
 
     cmdOK = makeButton(QStringLiteral("OK"), LightGreyFace);
-    cmdOK->setParent(this);
-    placeAt(cmdOK, 4245, 2625, 1260, 345);
+    place(cmdOK, 4245, 2625, 1260, 345);
     cmdOK->setAutoDefault(true);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -94,12 +70,4 @@ void frmAbout::setPicture(const QPixmap &picture)
     setWindowIcon(QIcon(picture));
 }
 
-void frmAbout::keyPressEvent(QKeyEvent *event)
-{
-    // OK is also the cancel button: Esc presses it rather than rejecting.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdOK->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
+void frmAbout::escapePressed() { cmdOK->click(); }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/twipsdialog.h"
+
 #include <array>
 
 class QFrame;
@@ -10,7 +11,7 @@ class QPushButton;
 
 // The About Calculator box: fixed texts and one button. It holds no state,
 // so each opening makes a new one (see showModal()).
-class frmAbout : public QDialog {
+class frmAbout : public TwipsDialog {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget *parent = nullptr);
@@ -31,5 +32,6 @@ public slots:
     void setPicture(const QPixmap &picture);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    // OK is also the cancel button: Esc presses it rather than rejecting.
+    void escapePressed() override;
 };

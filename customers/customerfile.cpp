@@ -29,7 +29,9 @@ CustomerFileResult failure(const QString &reason)
 CustomerFile::Opened CustomerFile::open(const QString &path)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadWrite))
+    // Unbuffered, so a write that fails leaves nothing behind in a buffer to
+    // land in the file at some later write.
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return {nullptr, file->errorString()};
     return {std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file))), {}};
 }
@@ -154,10 +156,16 @@ CustomerFileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &curre
         bytes.prepend(QByteArray(offset - size, ' '));
         offset = size;
     }
-    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size())
-        return failure(m_device->errorString());
-    if (auto *file = qobject_cast<QFileDevice *>(m_device); file && !file->flush())
-        return failure(file->errorString());
+    auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size()
+        || (file && !file->flush())) {
+        const QString reason = m_device->errorString();
+        // A full disk may take part of an appended record: the file goes back
+        // to its old length, so no half customer is left at its end.
+        if (file && file->size() > size)
+            file->resize(size);
+        return failure(reason);
+    }
     m_next = n + 1;
     return {};
 }

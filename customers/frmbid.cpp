@@ -1,5 +1,6 @@
 #include "customers/frmbid.h"
 
+#include "customers/customerprintout.h"
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
 #include "platform/pictures/pictures.h"
@@ -280,9 +281,14 @@ void frmBid::cmdExit_Click()
     m_navigation.endProgram();
 }
 
-// The customer print-out is filled in with the printing service.
+// Prints the boxes as they stand, unsaved edits included.
 void frmBid::mnuFilePrint_Click()
 {
+    const CustomerSheetTexts texts{Text1[0]->text(), Text1[1]->text(), Text1[2]->text(),
+                                   Text1[3]->text(), Text1[4]->text(), Text1[5]->text(),
+                                   cboState->currentText(), Text1[6]->text(), Text1[7]->text(),
+                                   Text1[8]->text()};
+    printCustomerInformation(m_services.printers, *m_services.dialogs, texts);
 }
 
 void frmBid::mnuFileExit_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/twipsdialog.h"
+#include "platform/twipsdialog.h"
 
 class QPushButton;
 class QString;

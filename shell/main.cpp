@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/formlook.h"
 #include "platform/programend.h"
+#include "platform/printing/systemprinterservice.h"
 #include "platform/qtdialogs.h"
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
     QtLauncher launcher;
     services.registry = registry.get();
     services.launcher = &launcher;
+    SystemPrinterService printers(services.dataFolder, clock);
+    services.printers = &printers;
 
     Program program(services);
     program.start();

@@ -5,6 +5,7 @@
 #include "platform/programend.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 
@@ -42,7 +43,10 @@ void Program::start()
 
 void Program::adopt(QWidget *window)
 {
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    // A modal box would be deleted by its own exec() when it ends, also after
+    // a mere hide; the event filter discards it on a title-bar close instead.
+    if (!qobject_cast<QDialog *>(window))
+        window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
 }
 
@@ -95,6 +99,8 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
             activated(window);
         else if (event->type() == QEvent::Hide && window == m_lastActive)
             m_lastActive = nullptr;
+        else if (event->type() == QEvent::Close && (window == m_helpFile || window == m_bidHelp))
+            window->deleteLater();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "doubles/fakeservices.h"
 #include "help/frmabouthelp.h"
 #include "platform/formlook.h"
+#include "platform/printing/systemprinterservice.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -65,9 +66,13 @@ int main(int argc, char *argv[])
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots");
     QDir().mkpath(out);
 
-    FakeServices fakes; // every question is answered Cancel
+    FakeServices fakes; // every question not scripted below is answered Cancel
     prepareSample(fakes.folder.path());
-    Program program(fakes.services());
+    // No printer: the print-outs are written as PDF files into the output folder.
+    SystemPrinterService printers(out, fakes.clock, [] { return QString(); });
+    Services programServices = fakes.services();
+    programServices.printers = &printers;
+    Program program(programServices);
     program.start();
 
     bool ok = save(*program.customerForm(), out, "frmBid");
@@ -80,6 +85,11 @@ int main(int argc, char *argv[])
     program.showBidSheet();
     program.bidSheet().cmdTotal_Click();
     ok &= save(program.bidSheet(), out, "frmBidSheet");
+    fakes.dialogs.answerText("Sample Contracting").answerText("1 Trade Way").answerText("Springfield, IL, 62701")
+        .answerText("(217) 555-0100");
+    program.bidSheet().cmdPrintSheet_Click();
+    fakes.dialogs.answerText("Sample Contracting");
+    program.customerForm()->mnuFilePrint_Click();
     program.showCalculator();
     ok &= save(*program.loadedCalculator(), out, "Calculator");
 

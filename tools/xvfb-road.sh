@@ -8,17 +8,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xdotool >/dev/null || need+=(xdotool)
-if ((${#need[@]})); then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo -n"
-  if ! { $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1 ||
-         { $sudo apt-get update -qq >/dev/null 2>&1 && $sudo apt-get install -y -qq "${need[@]}" >/dev/null 2>&1; }; }; then
-    echo "skipped: the keyboard road needs ${need[*]}, which could not be installed here"
-    exit 77
-  fi
+if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
+  echo "skipped: the keyboard road needs xvfb and xdotool, which could not be installed here"
+  exit 77
 fi
 
 work=$(mktemp -d)
@@ -42,7 +34,12 @@ export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
 "$tesk" >"$work/tesk.log" 2>&1 &
 tesk_pid=$!
 
-fail() { echo "keyboard road failed: $*"; cat "$work/tesk.log"; exit 1; }
+fail() {
+  echo "keyboard road failed: $*"
+  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
+  cat "$work/tesk.log"
+  exit 1
+}
 window() { # waits for a window by its exact title and focuses it
   local id
   id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window '$1'"
@@ -62,7 +59,7 @@ keys alt+u                               # Update Info stores the first customer
 keys alt+a                               # Add New Record: the next ID
 type_text "Brick & Co"; keys Tab; type_text "Jones"; keys Tab; type_text "Bob"
 keys alt+s                               # Save Record
-keys alt+f                               # First Record: Acme Builders again
+keys alt+p                               # Previous Record: Acme Builders again
 keys Return                              # Enter presses Send
 window "Bid WorkSheet"
 keys alt+t                               # Compute Total

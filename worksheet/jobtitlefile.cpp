@@ -69,26 +69,35 @@ JobTitleResult JobTitleFile::load() const
     return readTitles(file);
 }
 
-bool JobTitleFile::endsOpenLine(const QString &path)
+QByteArray JobTitleFile::closingBefore(const QByteArray &existing, const QString &title)
 {
-    QFile file(path);
-    if (file.size() == 0 || !file.open(QIODevice::ReadOnly) || !file.seek(file.size() - 1))
-        return false;
-    char last = 0;
-    return file.getChar(&last) && last != '\n' && last != '\r';
+    // A file edited by hand may end without its line end, or inside a quote
+    // that was never closed; either would swallow the new record, since the
+    // reader skips whatever follows a closing quote up to the line end.
+    const QStringList expected = readTitles(existing) << title;
+    const QByteArray added = record(title);
+    for (const QByteArray &closing : {QByteArray(), QByteArray("\r\n"), QByteArray("\"\r\n")}) {
+        if (readTitles(existing + closing + added) == expected)
+            return closing;
+    }
+    return QByteArrayLiteral("\"\r\n");
 }
 
 JobTitleResult JobTitleFile::append(const QString &title) const
 {
     if (!canStore(title))
         return {{}, unstorableReason()};
-    // A last line without its line end (a file edited by hand) would swallow
-    // the new record: the reader skips whatever follows a closing quote.
-    const bool closeLastLine = endsOpenLine(m_path);
+    QByteArray existing;
+    if (QFile current(m_path); current.exists()) {
+        if (!current.open(QIODevice::ReadOnly))
+            return {{}, current.errorString()};
+        existing = current.readAll();
+    }
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return {{}, file.errorString()};
-    if (closeLastLine && file.write("\r\n") != 2)
+    const QByteArray closing = closingBefore(existing, title);
+    if (!closing.isEmpty() && file.write(closing) != closing.size())
         return {{}, file.errorString()};
     JobTitleResult result = appendTitle(file, title);
     if (result.ok() && !file.flush())

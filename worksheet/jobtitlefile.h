@@ -37,7 +37,9 @@ public:
     static QByteArray record(const QString &title);
 
 private:
-    static bool endsOpenLine(const QString &path);
+    // What goes between the file's last bytes and a new record so that the
+    // titles before it read as they did and the record reads as one title.
+    static QByteArray closingBefore(const QByteArray &existing, const QString &title);
 
     QString m_path;
 };

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QHash>
+#include <QIconEngine>
 
 #include <array>
 
@@ -45,21 +47,53 @@ QPixmap renderDrawing(const QString &name, int side, qreal pixelRatio)
 }
 
 // Title bars and task bars ask for a handful of sizes; the smallest ones get a drawing made
-// on a 16-pixel grid, since the large drawing turns to mush when scaled down that far.
+// on a 16-pixel grid, since the large drawing turns to mush when scaled down that far. The
+// sizes are drawn when first asked for, so showing a window does not wait for large ones
+// nobody looks at.
+class DrawingIconEngine final : public QIconEngine {
+public:
+    DrawingIconEngine(QString large, QString small) : m_large(std::move(large)), m_small(std::move(small)) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(mode)
+        Q_UNUSED(state)
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = renderDrawing(side <= 22 ? m_small : m_large, side, 1.0);
+        return drawn;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {20, 20}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+    QIconEngine *clone() const override { return new DrawingIconEngine(*this); }
+
+private:
+    QString m_large;
+    QString m_small;
+    QHash<int, QPixmap> m_drawn;
+};
+
 QIcon windowIcon(const QString &large, const QString &small)
 {
-    static constexpr std::array sides{16, 20, 22, 24, 32, 48, 64, 128, 256};
-    QIcon icon;
-    for (const int side : sides)
-        icon.addPixmap(renderDrawing(side <= 22 ? small : large, side, 1.0));
-    return icon;
+    return QIcon(new DrawingIconEngine(large, small));
 }
 
 } // namespace
 
 QIcon applicationIcon()
 {
-    return windowIcon(QStringLiteral("tesk.svg"), QStringLiteral("tesk-16.svg"));
+    // Every main window shows it; one engine keeps what it has drawn for all of them.
+    static const QIcon icon = windowIcon(QStringLiteral("tesk.svg"), QStringLiteral("tesk-16.svg"));
+    return icon;
 }
 
 QIcon helpFileIcon()

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/printing/pagedevice.h"
+#include "platform/printing/printfont.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
-
-class PageDevice;
 
 // One item of a printed line.
 struct PrintItem {
     enum class Kind { Gap, Column, Text, NextZone };
     Kind kind = Kind::Text;
-    int count = 0; // columns for Gap and Column
+    int count = 0; // columns for Gap, the column number for Column
     QString text;
 
     static PrintItem gap(int columns) { return {Kind::Gap, columns, {}}; }
@@ -18,21 +20,14 @@ struct PrintItem {
     static PrintItem nextZone() { return {Kind::NextZone, 0, {}}; }
 };
 
-// The font state of the printer: size in points, bold, italic. The typeface
-// is always the printer's default.
-struct PrintFont {
-    double pointSize = 0; // 0: the device's default size
-    bool bold = false;
-    bool italic = false;
-    friend bool operator==(const PrintFont &, const PrintFont &) = default;
-};
-
 // The printer driven as a stream of text lines: columns from 1, a column as
 // wide as the average character of the font in effect, print zones of 14
 // columns, a line left open by a trailing next-zone item, a new page when a
 // line does not fit. Each document starts upright, not bold, default size.
 class LinePrinter {
 public:
+    static constexpr int ZoneWidth = 14;
+
     explicit LinePrinter(PageDevice &device);
 
     void setFontSize(double points);
@@ -44,10 +39,19 @@ public:
     void printLine(const QList<PrintItem> &items);
 
 private:
+    const PageDevice::Measures &measures();
+    void setFont(const PrintFont &font);
+    void startLine();
+    void endLine();
+    void moveToColumn(int column);
+
     PageDevice &m_device;
     PrintFont m_font;
-    double m_x = 0;   // position on the open line, in device units from the left
-    double m_y = 0;   // top of the current line
-    bool m_lineOpen = false;
-    bool m_started = false;
+    QHash<PrintFont, PageDevice::Measures> m_measureCache;
+    PageDevice::Measures m_measures;
+    bool m_measuresValid = false;
+    double m_pageHeight = -1;
+    double m_x = 0;             // position on the line, in device units from the left
+    double m_y = 0;             // top of the current line
+    bool m_lineStarted = false; // the current line has been placed on the page
 };

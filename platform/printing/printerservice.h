@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class LinePrinter;
 
 // One printed document: lines go to lines(), finish() ends the document.
+// A job dropped without finish() is abandoned and nothing goes out.
 class PrintJob {
 public:
     virtual ~PrintJob() = default;
@@ -24,5 +26,12 @@ public:
     virtual ~PrinterService() = default;
     // documentKind names the document ("Estimate", "Customer"). Null with the
     // reason when the document cannot be started.
-    virtual std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) = 0;
+    virtual std::unique_ptr<PrintJob> startDocument(const QString &documentKind,
+                                                    QString *error) = 0;
+
+    // Shows the document in a modal preview from which the user may print it
+    // on any printer or save it as a PDF; returns when the preview is closed.
+    // The document is laid out again whenever the preview needs it.
+    using Document = std::function<void(LinePrinter &)>;
+    virtual void preview(const QString &documentKind, const Document &document) = 0;
 };

@@ -514,7 +514,6 @@ private slots:
         QTest::newRow("Ctrl+G") << "Ctrl+G" << false << QStringList{"showWorksheet"};
         QTest::newRow("Ctrl+T") << "Ctrl+T" << false << QStringList{};
         QTest::newRow("Ctrl+X") << "Ctrl+X" << true << QStringList{"endFromBidSheet"};
-        QTest::newRow("Ctrl+P does nothing") << "Ctrl+P" << true << QStringList{};
         QTest::newRow("Calculator") << "mnuCalculator" << true << QStringList{"showCalculator"};
         QTest::newRow("Help") << "mnuHelp" << true << QStringList{"showProgramInformation"};
     }

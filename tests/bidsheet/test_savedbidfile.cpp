@@ -1,21 +1,14 @@
 #include "bidsheet/savedbidfile.h"
 
 #include "bidsheetfixtures.h"
+#include "doubles/filesizelimit.h"
+#include "doubles/readonlyfile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -58,80 +51,6 @@ protected:
         room -= taken;
         return QBuffer::writeData(data, taken);
     }
-};
-
-// Makes a file unwritable even for the superuser, where plain permissions do not.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString &path) : m_path(path)
-    {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
-#ifdef Q_OS_LINUX
-        if (::geteuid() == 0)
-            m_immutable = setImmutable(true);
-#endif
-    }
-    ~ReadOnlyFile()
-    {
-#ifdef Q_OS_LINUX
-        if (m_immutable)
-            setImmutable(false);
-#endif
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    bool effective() const
-    {
-#ifdef Q_OS_LINUX
-        return ::geteuid() != 0 || m_immutable;
-#else
-        return true;
-#endif
-    }
-
-private:
-#ifdef Q_OS_LINUX
-    bool setImmutable(bool on)
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-    bool m_immutable = false;
-#endif
-    QString m_path;
-};
-
-// Lets writes beyond a size fail part-way, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
 };
 
 } // namespace

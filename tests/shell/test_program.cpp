@@ -1,6 +1,7 @@
 #include "bidsheet/frmbidsheet.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
+#include "help/frmabouthelp.h"
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -164,6 +166,63 @@ private slots:
         sheet.cmdClose_Click();
         program->showWorksheet();
         QCOMPARE(sheet.cboDollar->currentIndex(), 0);
+    }
+
+    void oneCalculatorKeptWhileOpen()
+    {
+        startProgram();
+        program->showWorksheet();
+        frmWorkSheet &sheet = *program->loadedWorksheet();
+        sheet.mnuCalcualtorCalculator_Click();
+        Calculator *calculator = program->loadedCalculator();
+        QVERIFY(calculator && calculator->isVisible());
+        calculator->Number[7]->click();
+        QCOMPARE(calculator->Readout->text(), QStringLiteral("7."));
+
+        // Opening it again, from the bid sheet this time, brings the same one forward.
+        program->bidSheet().mnuCalculator_Click();
+        QCOMPARE(program->loadedCalculator(), calculator);
+        QCOMPARE(calculator->Readout->text(), QStringLiteral("7."));
+
+        // Coming back from the calculator resets the worksheet's lists.
+        sheet.selectEntry(sheet.cboDollar, 3);
+        activate(calculator);
+        activate(&sheet);
+        QCOMPARE(sheet.cboDollar->currentIndex(), 0);
+
+        calculator->close();
+        discardClosedWindows();
+        QVERIFY(!program->loadedCalculator());
+        program->showCalculator();
+        QCOMPARE(program->loadedCalculator()->Readout->text(), QStringLiteral("0."));
+    }
+
+    void helpWindowsAreModalAndKeptUntilClosed()
+    {
+        frmBid &form = startProgram();
+        QPointer<frmHelpFile> shown;
+        QTimer::singleShot(0, this, [&] {
+            shown = program->loadedHelpFile();
+            QVERIFY(shown && shown->isModal() && shown->isVisible());
+            shown->cmdBack->click();
+        });
+        form.mnuHelpHelpFile_Click(); // returns once the window is put away
+        QVERIFY(shown && !shown->isVisible());
+
+        QTimer::singleShot(0, this, [&] { program->loadedHelpFile()->close(); });
+        form.mnuHelpHelpFile->trigger();
+        QCOMPARE(program->loadedHelpFile(), shown.data()); // the same window, shown again
+        discardClosedWindows();
+        QVERIFY(!program->loadedHelpFile()); // the close box discarded it
+
+        // The information box is made anew for each opening.
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<frmAboutHelp *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QStringLiteral("About Tesk"));
+            box->cmdOK->click();
+        });
+        form.mnuHelpInformation_Click();
     }
 
     void exitFromTheBidSheetUnloadsAndEnds()

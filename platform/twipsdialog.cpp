@@ -1,4 +1,4 @@
-#include "help/twipsdialog.h"
+#include "platform/twipsdialog.h"
 
 #include "platform/formlook.h"
 #include "platform/formwindow.h"

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Start-up against a bare Qt window: launch to window mapped (ms) and peak
+# memory (kB), median of N runs each, taken alternately, under Xvfb.
+# Goals: time and peak memory each at most 1.2 times the bare window's.
+#   bench/startup/startup_bench.sh [N]          (N defaults to 15)
+# TESK and BARE name the two programs (defaults: build/tesk and
+# build/bench/startup/bench_bare_window).
+# Also: cmake --build build --target bench_startup
+# Exits 0 when both goals are met, 2 when one is missed, 1 when a run fails,
+# and 77 (skipped) when Xvfb cannot be had.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+runs="${1:-15}"
+tesk="${TESK:-build/tesk}"
+bare="${BARE:-build/bench/startup/bench_bare_window}"
+here="bench/startup"
+settle=0.3   # seconds after the map, so the first paint counts in the peak
+timeout=20
+
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS]"; exit 1; }
+for program in "$tesk" "$bare"; do
+  [ -x "$program" ] || { echo "$program is not built (cmake --build build)"; exit 1; }
+done
+
+# The launcher talks to the X server through libX11, which Qt's own X
+# support already brings along.
+if ! tools/install-missing.sh xvfb python3 >/dev/null 2>&1; then
+  echo "skipped: the start-up benchmark needs xvfb and python3, which could not be installed here"
+  exit 77
+fi
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A full customer file: 32,767 records of 155 bytes, only record 1 live.
+mkdir -p "$work/data/Tesk"
+python3 - "$work/data/Tesk/Customer.bid" <<'PY'
+import sys
+def record(n, live):
+    return ((str(n) if live else "*" + str(n)).ljust(10) + " " * 145).encode("ascii")
+with open(sys.argv[1], "wb") as f:
+    f.write(record(1, True))
+    f.write(b"".join(record(n, False) for n in range(2, 32768)))
+PY
+
+# The first free display number from 90 on.
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.05; done
+[ -S "/tmp/.X11-unix/X$number" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$work/data" LANG=C LC_ALL=C
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$work/runtime"
+
+measure() { # title program [args...] -> "ms kB" on stdout
+  local title="$1"
+  shift
+  local line
+  line=$(python3 "$here/launch_to_window.py" "$title" "$settle" "$timeout" "$@") ||
+    { echo "run failed: $* ($line)" >&2; exit 1; }
+  echo "$line"
+}
+bare_run() { measure "Bare Window" "$bare" --exit-when-shown; }
+tesk_run() { measure "Customer Information Form" "$tesk"; }
+
+# One run of each first, not counted: it fills the file caches, and the
+# program's first start of the day makes its daily copy of the customer file.
+bare_run >/dev/null
+tesk_run >/dev/null
+
+: >"$work/bare" && : >"$work/tesk"
+for ((i = 0; i < runs; i++)); do
+  bare_run >>"$work/bare"
+  tesk_run >>"$work/tesk"
+done
+
+median() { # column file
+  sort -n -k"$1","$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+bare_ms=$(median 1 "$work/bare"); tesk_ms=$(median 1 "$work/tesk")
+bare_kb=$(median 2 "$work/bare"); tesk_kb=$(median 2 "$work/tesk")
+awk -v runs="$runs" -v bm="$bare_ms" -v tm="$tesk_ms" -v bk="$bare_kb" -v tk="$tesk_kb" 'BEGIN {
+  rt = tm / bm; rk = tk / bk
+  printf "runs each: %d (customer file: 32767 records, record 1 live)\n", runs
+  printf "launch to window mapped, median:  bare %7.1f ms   tesk %7.1f ms   ratio %.2fx (goal <= 1.2x) %s\n", bm, tm, rt, rt <= 1.2 ? "met" : "MISSED"
+  printf "peak memory (VmHWM), median:      bare %7d kB   tesk %7d kB   ratio %.2fx (goal <= 1.2x) %s\n", bk, tk, rk, rk <= 1.2 ? "met" : "MISSED"
+  exit (rt <= 1.2 && rk <= 1.2) ? 0 : 2
+}'

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bidsheet/estimaterow.h"
+#include "shell/currency.h"
+#include "shell/regionalsettings.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class Dialogs;
+class LinePrinter;
+class PrinterService;
+
+// Everything the printed estimate shows: the contractor's four answers, the
+// bid sheet's rows, labels and stored total, the worksheet's customer ID and
+// the date of printing.
+struct EstimateDocument {
+    QString companyName;
+    QString companyAddress;
+    QString cityLine;
+    QString phoneNumber;
+
+    QList<EstimateRow> rows;
+    QString lblCompany;
+    QString lblFirst;
+    QString lblLast;
+    QString customerId;
+    Currency curBidTotal;
+
+    QDate printDate;
+    RegionalSettings regional = RegionalSettings::usEnglish();
+};
+
+// The estimate page, line for line, with its font changes. Ending the
+// document is the caller's.
+void printEstimate(LinePrinter &printer, const EstimateDocument &document);
+
+// The contractor's heading, asked in four prompts one after the other and
+// kept as typed; Cancel gives the empty text.
+void askEstimateHeading(Dialogs &dialogs, EstimateDocument &document);
+
+// Prints the estimate as one document and tells the user how it went.
+bool sendEstimateToPrinter(PrinterService *printers, Dialogs &dialogs,
+                           const EstimateDocument &document);
+
+// Opens the estimate in the print preview.
+void previewEstimate(PrinterService *printers, Dialogs &dialogs, const EstimateDocument &document);

@@ -1,0 +1,54 @@
+#include "platform/printing/printdocument.h"
+
+#include "platform/dialogs.h"
+#include "platform/printing/lineprinter.h"
+
+#include <QDir>
+
+namespace {
+const QString NoPrinters = QStringLiteral("No printer is available.");
+
+void tellFailure(Dialogs &dialogs, const QString &reason, const PrintMessages &messages)
+{
+    dialogs.showWarning(QStringLiteral("The document was not printed.\n%1").arg(reason),
+                        messages.sentTitle);
+}
+} // namespace
+
+bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
+                   const PrinterService::Document &document, const PrintMessages &messages)
+{
+    if (!printers) {
+        tellFailure(dialogs, NoPrinters, messages);
+        return false;
+    }
+    QString error;
+    std::unique_ptr<PrintJob> job = printers->startDocument(documentKind, &error);
+    if (!job) {
+        tellFailure(dialogs, error, messages);
+        return false;
+    }
+    document(job->lines());
+    if (!job->finish(&error)) {
+        tellFailure(dialogs, error, messages);
+        return false;
+    }
+    if (job->savedTo().isEmpty())
+        dialogs.showMessage(messages.sentText, messages.sentTitle);
+    else
+        dialogs.showMessage(
+            QStringLiteral("There is no printer on this system, so the document was saved as\n%1")
+                .arg(QDir::toNativeSeparators(job->savedTo())),
+            messages.sentTitle);
+    return true;
+}
+
+void previewDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
+                     const PrinterService::Document &document, const QString &title)
+{
+    if (!printers) {
+        dialogs.showWarning(NoPrinters, title);
+        return;
+    }
+    printers->preview(documentKind, document);
+}

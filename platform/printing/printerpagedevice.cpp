@@ -1,0 +1,43 @@
+#include "platform/printing/printerpagedevice.h"
+
+PrinterPageDevice::PrinterPageDevice(const QString &printerName, const QString &documentName)
+    : m_owned(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_printer(*m_owned),
+      m_name(printerName)
+{
+    m_printer.setPrinterName(printerName);
+    m_printer.setDocName(documentName);
+}
+
+PrinterPageDevice::PrinterPageDevice(QPrinter &printer)
+    : m_printer(printer), m_name(printer.printerName())
+{
+}
+
+PrinterPageDevice::~PrinterPageDevice()
+{
+    // A document that was never ended must not reach the printer half done.
+    if (painting()) {
+        m_printer.abort();
+        endPainting();
+    }
+}
+
+bool PrinterPageDevice::begin(QString *error)
+{
+    if (beginPainting(m_printer) && m_printer.printerState() != QPrinter::Error)
+        return true;
+    if (error)
+        *error = QStringLiteral("The printer \"%1\" could not start the document.").arg(m_name);
+    return false;
+}
+
+bool PrinterPageDevice::end(QString *error)
+{
+    const bool ended = endPainting();
+    if (ended && m_printer.printerState() != QPrinter::Error &&
+        m_printer.printerState() != QPrinter::Aborted)
+        return true;
+    if (error)
+        *error = QStringLiteral("The printer \"%1\" could not finish the document.").arg(m_name);
+    return false;
+}

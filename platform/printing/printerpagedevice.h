@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/printing/painterpagedevice.h"
+
+#include <QPrinter>
+#include <memory>
+
+// One document on a system printer: a named one, or a QPrinter set up
+// elsewhere (the preview's).
+class PrinterPageDevice final : public PainterPageDevice {
+public:
+    PrinterPageDevice(const QString &printerName, const QString &documentName);
+    explicit PrinterPageDevice(QPrinter &printer);
+    ~PrinterPageDevice() override;
+
+    bool begin(QString *error) override;
+    bool end(QString *error) override;
+
+private:
+    std::unique_ptr<QPrinter> m_owned;
+    QPrinter &m_printer;
+    QString m_name; // as asked for: QPrinter forgets a name it cannot find
+};

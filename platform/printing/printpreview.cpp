@@ -1,0 +1,70 @@
+#include "platform/printing/printpreview.h"
+
+#include "platform/printing/lineprinter.h"
+#include "platform/printing/pdfpagedevice.h"
+#include "platform/printing/printerpagedevice.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace {
+
+bool layOut(PageDevice &device, const PrinterService::Document &document, QString *error)
+{
+    if (!device.begin(error))
+        return false;
+    {
+        LinePrinter lines(device);
+        document(lines);
+    }
+    return device.end(error);
+}
+
+void saveAsPdf(QWidget *parent, const QString &documentKind,
+               const PrinterService::Document &document, const QString &pdfFolder)
+{
+    QDir().mkpath(pdfFolder);
+    QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"),
+                                     pdfFolder + u'/' + documentKind + QStringLiteral(".pdf"),
+                                     QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    PdfPageDevice pdf(path, documentKind);
+    QString error;
+    if (!layOut(pdf, document, &error))
+        QMessageBox::warning(parent, QStringLiteral("Save as PDF"), error);
+}
+
+} // namespace
+
+void showPrintPreview(const QString &documentKind, const PrinterService::Document &document,
+                      const QString &pdfFolder)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentKind);
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(documentKind);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&dialog, &document](QPrinter *target) {
+                         PrinterPageDevice device(*target);
+                         QString error;
+                         if (!layOut(device, document, &error))
+                             QMessageBox::warning(&dialog, QStringLiteral("Print"), error);
+                     });
+    if (auto *toolBar = dialog.findChild<QToolBar *>()) {
+        toolBar->addSeparator();
+        QAction *save = toolBar->addAction(QStringLiteral("Save as PDF..."));
+        QObject::connect(save, &QAction::triggered, &dialog,
+                         [&] { saveAsPdf(&dialog, documentKind, document, pdfFolder); });
+    }
+    dialog.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/printing/printerservice.h"
+
+#include <functional>
+
+class Clock;
+
+// Prints on the system's default printer. A system without one gets each
+// document as a PDF in <data folder>/Printouts, named for the document and
+// the moment it was started ("Estimate 2026-12-22 14.30.05.pdf").
+class SystemPrinterService final : public PrinterService {
+public:
+    // Returns the default printer's name, empty when the system has none.
+    using DefaultPrinterLookup = std::function<QString()>;
+    static QString systemDefaultPrinter();
+
+    SystemPrinterService(const QString &dataFolder, const Clock &clock,
+                         DefaultPrinterLookup defaultPrinter = systemDefaultPrinter);
+
+    std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) override;
+    void preview(const QString &documentKind, const Document &document) override;
+
+    QString printoutsFolder() const;
+
+private:
+    std::unique_ptr<PrintJob> startPdf(const QString &documentKind, QString *error);
+
+    QString m_dataFolder;
+    const Clock &m_clock;
+    DefaultPrinterLookup m_defaultPrinter;
+};

@@ -1,0 +1,93 @@
+#include "doubles/recordingprinter.h"
+#include "doubles/scripteddialogs.h"
+#include "platform/printing/lineprinter.h"
+#include "platform/printing/printdocument.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+const PrintMessages messages{"File Sent to Printer.", "File Printing"};
+
+void oneLine(LinePrinter &lines)
+{
+    lines.printLine({PrintItem::textItem("hello")});
+}
+} // namespace
+
+class TestPrintDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tellsHowItWent_data();
+    void tellsHowItWent();
+    void withoutServiceIsAFailure();
+};
+
+void TestPrintDocument::tellsHowItWent_data()
+{
+    QTest::addColumn<QString>("failStart");
+    QTest::addColumn<QString>("failEnd");
+    QTest::addColumn<QString>("savedTo");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("printer took it") << ""
+                                     << ""
+                                     << "" << true << false << "File Sent to Printer.";
+    QTest::newRow("written as a PDF")
+        << ""
+        << ""
+        << "/data/Printouts/Estimate 2026-12-22 14.30.05.pdf" << true << false
+        << "There is no printer on this system, so the document was saved as\n" +
+               QDir::toNativeSeparators("/data/Printouts/Estimate 2026-12-22 14.30.05.pdf");
+    QTest::newRow("printer would not start")
+        << "The printer \"Office\" could not start the document."
+        << ""
+        << "" << false << true
+        << "The document was not printed.\nThe printer \"Office\" could not start the document.";
+    QTest::newRow("printer would not finish")
+        << ""
+        << "The printer \"Office\" could not finish the document."
+        << "" << false << true
+        << "The document was not printed.\nThe printer \"Office\" could not finish the document.";
+}
+
+void TestPrintDocument::tellsHowItWent()
+{
+    QFETCH(QString, failStart);
+    QFETCH(QString, failEnd);
+    QFETCH(QString, savedTo);
+    QFETCH(bool, sent);
+    QFETCH(bool, warning);
+    QFETCH(QString, text);
+
+    RecordingPrinterService printers;
+    printers.failStart = failStart;
+    printers.failEnd = failEnd;
+    printers.savedTo = savedTo;
+    ScriptedDialogs dialogs;
+
+    QCOMPARE(printDocument(&printers, dialogs, "Estimate", oneLine, messages), sent);
+    QCOMPARE(printers.kinds, QStringList{"Estimate"});
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind,
+             warning ? ScriptedDialogs::Kind::Warning : ScriptedDialogs::Kind::Message);
+    QCOMPARE(dialogs.shown[0].text, text);
+    QCOMPARE(dialogs.shown[0].title, QString("File Printing"));
+    // Nothing is laid out on a document that never started.
+    QCOMPARE(printers.last()->drawn.size(), failStart.isEmpty() ? 1 : 0);
+    QCOMPARE(printers.last()->ended, sent);
+}
+
+void TestPrintDocument::withoutServiceIsAFailure()
+{
+    ScriptedDialogs dialogs;
+    QVERIFY(!printDocument(nullptr, dialogs, "Estimate", oneLine, messages));
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+}
+
+QTEST_GUILESS_MAIN(TestPrintDocument)
+#include "test_printdocument.moc"

@@ -1,0 +1,464 @@
+#include "bidsheet/frmbidsheet.h"
+#include "customers/customerbytes.h"
+#include "customers/frmbid.h"
+#include "doubles/fakeservices.h"
+#include "doubles/filesizelimit.h"
+#include "doubles/modalanswer.h"
+#include "doubles/readonlyfile.h"
+#include "doubles/testfiles.h"
+#include "help/frmabouthelp.h"
+#include "help/frmbidhelp.h"
+#include "platform/registry/launcher.h"
+#include "platform/registry/systemregistry.h"
+#include "shell/program.h"
+#include "worksheet/frmworksheet.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+QByteArray badInputFixture(const QString &name)
+{
+    const QString path = qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
+    if (!QFileInfo::exists(path))
+        qFatal("missing fixture %s", qPrintable(path));
+    return readFileBytes(path);
+}
+
+QByteArray randomBytes(int length, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(length, '\0');
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+QByteArray twoCustomers()
+{
+    return recordBytes({"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"})
+         + recordBytes({"200", "Brick & Co", "Jones", "Bob"});
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
+}
+
+void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class NoLauncher final : public Launcher {
+public:
+    QStringList started;
+    bool fileExists(const QString &) const override { return false; }
+    bool start(const QString &path) override
+    {
+        started << path;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<Registry> registry;
+    NoLauncher launcher;
+
+    QString dataPath(const QString &name) const { return QDir(fakes->folder.path()).filePath(name); }
+    QString customerPath() const { return dataPath(QStringLiteral("Customer.bid")); }
+
+    void startProgram(const QString &dataFolder = {})
+    {
+        Services services = fakes->services();
+        if (!dataFolder.isEmpty())
+            services.dataFolder = dataFolder;
+        registry = makeSystemRegistry(services.dataFolder);
+        services.registry = registry.get();
+        services.launcher = &launcher;
+        program = std::make_unique<Program>(services);
+        program->start();
+    }
+
+    bool warned(const QString &part) const
+    {
+        for (const ScriptedDialogs::Shown &box : fakes->dialogs.shown) {
+            if (box.kind == ScriptedDialogs::Kind::Warning && box.text.contains(part))
+                return true;
+        }
+        return false;
+    }
+
+    // The program goes on: a customer appended now lands whole at the end.
+    void checkStillStores(const QByteArray &before)
+    {
+        frmBid &form = *program->customerForm();
+        form.cmdAdd->click();
+        form.Text1[1]->setText(QStringLiteral("Newco"));
+        form.cmdSave->click();
+        const QByteArray after = readFileBytes(customerPath());
+        QCOMPARE(after.left(before.size()), before);
+        const qint64 whole = (before.size() + 154) / 155 * 155;
+        QCOMPARE(after.size(), whole + 155);
+        QCOMPARE(after.mid(whole + 10, 20), QByteArray("Newco").leftJustified(20, ' '));
+    }
+
+private slots:
+    void init()
+    {
+        fakes = std::make_unique<FakeServices>();
+        launcher.started.clear();
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        discardClosedWindows();
+        registry.reset();
+        fakes.reset();
+    }
+
+    void oddCustomerFilesOpenAndKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("startsOn"); // the ID box at start-up
+
+        QTest::newRow("partial last record") << badInputFixture(QStringLiteral("customer-partial.bid"))
+                                             << QStringLiteral("100       ");
+        QTest::newRow("zero bytes long") << QByteArray() << QString();
+        QTest::newRow("full of zero bytes") << QByteArray(3 * 155, '\0') << QString(10, QChar(0));
+        QTest::newRow("random bytes") << randomBytes(1000, 7) << QString();
+        QByteArray deleted = twoCustomers();
+        deleted[0] = '*';
+        deleted[155] = '*';
+        QTest::newRow("every record deleted") << deleted << QString();
+    }
+
+    void oddCustomerFilesOpenAndKeepTheirBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, startsOn);
+        writeFile(customerPath(), bytes);
+        startProgram();
+        frmBid &form = *program->customerForm();
+        QVERIFY(!program->hasEnded());
+        if (!startsOn.isEmpty() || bytes.isEmpty())
+            QCOMPARE(form.Text1[0]->text(), startsOn);
+
+        // Browsing, and a delete answered Cancel, change nothing.
+        for (QPushButton *button : {form.cmdNext, form.cmdNext, form.cmdNext, form.cmdPrevious,
+                                    form.cmdPrevious, form.cmdLast, form.cmdFirst, form.cmdNext})
+            button->click();
+        fakes->dialogs.answerCancel();
+        form.cmdDelete->click();
+        QCOMPARE(readFileBytes(customerPath()), bytes);
+        QCOMPARE(fakes->dialogs.unscripted, 0);
+        QVERIFY(!warned(QString()));
+
+        checkStillStores(bytes);
+        QVERIFY(!warned(QString()));
+    }
+
+    void randomRecordsBrowseWhole()
+    {
+        // Every record of a file of noise is reached in turn and shown whole.
+        const QByteArray bytes = randomBytes(5 * 155, 11).replace('*', '+');
+        writeFile(customerPath(), bytes);
+        startProgram();
+        frmBid &form = *program->customerForm();
+        QSet<QString> seen;
+        for (int i = 0; i < 5; ++i) {
+            form.cmdNext->click();
+            QCOMPARE(form.Text1[8]->text().size(), 14);
+            seen.insert(form.customerTexts().join(u'|'));
+        }
+        QCOMPARE(seen.size(), 5);
+        QCOMPARE(readFileBytes(customerPath()), bytes);
+    }
+
+    void unopenableCustomerFileEndsWithAMessage_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+        QTest::newRow("folder missing") << QStringLiteral("folder missing");
+        QTest::newRow("data folder is a file") << QStringLiteral("folder is a file");
+        QTest::newRow("customer file is a folder") << QStringLiteral("file is a folder");
+    }
+
+    void unopenableCustomerFileEndsWithAMessage()
+    {
+        QFETCH(QString, setup);
+        const QByteArray bytes = twoCustomers();
+        QString folder = fakes->folder.path();
+        std::unique_ptr<ReadOnlyFile> readOnly;
+        if (setup == QLatin1String("read-only")) {
+            writeFile(customerPath(), bytes);
+            readOnly = std::make_unique<ReadOnlyFile>(customerPath());
+            if (!readOnly->effective())
+                QSKIP("running as root where the immutable flag cannot be set, so no file can be made read-only");
+        } else if (setup == QLatin1String("folder missing")) {
+            folder = dataPath(QStringLiteral("gone"));
+        } else if (setup == QLatin1String("folder is a file")) {
+            folder = dataPath(QStringLiteral("plain"));
+            writeFile(folder, bytes);
+        } else {
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("Customer.bid")));
+        }
+
+        startProgram(folder);
+        QVERIFY2(warned(QStringLiteral("cannot be opened")), "no message names the failure");
+        QVERIFY(warned(QStringLiteral("Customer.bid")));
+        QVERIFY(program->hasEnded());
+        QCOMPARE(fakes->programEnd.ends, 1);
+        discardClosedWindows();
+        if (setup == QLatin1String("read-only")) {
+            QCOMPARE(readFileBytes(customerPath()), bytes);
+        } else if (setup == QLatin1String("folder is a file")) {
+            QCOMPARE(readFileBytes(folder), bytes);
+        } else if (setup == QLatin1String("folder missing")) {
+            QVERIFY(!QFileInfo::exists(folder));
+        }
+    }
+
+    void fullDiskLeavesTheCustomerFileWhole()
+    {
+        const QByteArray bytes = twoCustomers();
+        writeFile(customerPath(), bytes);
+        startProgram();
+        frmBid &form = *program->customerForm();
+        form.cmdAdd->click();
+        form.Text1[1]->setText(QStringLiteral("No Room Ltd"));
+        {
+            // Room for half a record.
+            FileSizeLimit limit(bytes.size() + 80);
+            if (!limit.set())
+                QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+            form.cmdSave->click();
+        }
+        QVERIFY(warned(QStringLiteral("cannot be written")));
+        QCOMPARE(readFileBytes(customerPath()), bytes);
+
+        // With room again the customer still on the form is stored whole, and
+        // nothing left over from the failed write lands anywhere.
+        fakes->dialogs.clearShown();
+        form.cmdSave->click();
+        QVERIFY(!warned(QString()));
+        const QByteArray after = readFileBytes(customerPath());
+        QCOMPARE(after.size(), bytes.size() + 155);
+        QCOMPARE(after.left(bytes.size()), bytes);
+        QCOMPARE(after.mid(bytes.size() + 10, 20), QByteArray("No Room Ltd").leftJustified(20, ' '));
+        form.cmdFirst->click();
+        form.Text1[1]->setText(QStringLiteral("Acme Renamed"));
+        form.cmdUpdate->click();
+        const QByteArray updated = readFileBytes(customerPath());
+        QCOMPARE(updated.size(), after.size());
+        QCOMPARE(updated.mid(155), after.mid(155));
+    }
+
+    void fullDiskDuringSaveToFileKeepsTheSavedFile()
+    {
+        writeFile(customerPath(), twoCustomers());
+        const QString savedPath = dataPath(QStringLiteral("SaveTesk.txt"));
+        const QByteArray earlier = "\"First Name \",\"Last Name \"\r\n\"End of record\"\r\n\r\n\r\n";
+        writeFile(savedPath, earlier);
+        startProgram();
+        program->customerForm()->cmdSend->click();
+        frmBidSheet &bids = program->bidSheet();
+        bids.appendRow({"1000", "Painting", "Per Foot", "$1.00", "2", "$2.00"});
+        {
+            FileSizeLimit limit(earlier.size() + 100);
+            if (!limit.set())
+                QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+            bids.cmdSave->click();
+        }
+        QCOMPARE(readFileBytes(savedPath), earlier);
+        QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("File Not Saved"));
+        QVERIFY(fakes->dialogs.shown.last().text.contains(QStringLiteral("SaveTesk.txt")));
+
+        bids.cmdSave->click();
+        QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("File Saved"));
+        const QByteArray saved = readFileBytes(savedPath);
+        QVERIFY(saved.startsWith(earlier));
+        QVERIFY(saved.contains("\"1000\",\"Painting\""));
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+    }
+
+    void oddJobTitleFilesLoadAndTakeNewTitles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("titles"); // as loaded, before any is added
+
+        QTest::newRow("unbalanced quote inside")
+            << QByteArray("\"Painting\r\n\"Drywall\"\r\n\"Roofing\"\r\n")
+            << QStringList{"Painting\r\n", "Roofing"};
+        QTest::newRow("unbalanced quote at the end")
+            << QByteArray("\"Painting\"\r\n\"Roofing\r\n") << QStringList{"Painting", "Roofing\r\n"};
+        QTest::newRow("unbalanced quote, no line end")
+            << QByteArray("\"Painting\"\r\n\"Roofing") << QStringList{"Painting", "Roofing"};
+        const QString longTitle(100 * 1024, u'W');
+        QTest::newRow("100 KB line") << "\"" + longTitle.toLatin1() + "\"\r\nDrywall\r\n"
+                                     << QStringList{longTitle, "Drywall"};
+        QTest::newRow("no final line end") << QByteArray("\"Painting\"\r\n\"Drywall\"")
+                                           << QStringList{"Painting", "Drywall"};
+        QTest::newRow("not Windows-1252 text")
+            << QByteArray("\"Caf\xC3\xA9\"\r\n\"Odd\x81\x8D\"\r\n")
+            << QStringList{QStringLiteral("Caf\u00C3\u00A9"), QStringLiteral("Odd\u0081\u008D")};
+    }
+
+    void oddJobTitleFilesLoadAndTakeNewTitles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, titles);
+        const QString titlePath = dataPath(QStringLiteral("JobTitle.bid"));
+        writeFile(titlePath, bytes);
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        program->showWorksheet();
+        frmWorkSheet *sheet = program->loadedWorksheet();
+        QStringList loaded;
+        for (int i = 0; i < sheet->cboJob->count(); ++i)
+            loaded << sheet->cboJob->itemText(i);
+        QCOMPARE(loaded, titles);
+
+        // The first title prices and travels like any other; a text box holds
+        // at most 32,767 characters, so a longer title arrives cut there.
+        sheet->cmdAdd_Click();
+        sheet->cmdBid_Click();
+        QCOMPARE(program->bidSheet().rowCount(), 1);
+        QCOMPARE(program->bidSheet().rows().first().job, titles.first().left(32767));
+
+        fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
+        sheet->cmdTitle_Click();
+        QCOMPARE(sheet->cboJob->itemText(sheet->cboJob->count() - 1), QStringLiteral("Tile Setting"));
+
+        // Read again from the file, the added title is there, last.
+        sheet->close();
+        discardClosedWindows();
+        program->showWorksheet();
+        sheet = program->loadedWorksheet();
+        QCOMPARE(sheet->cboJob->count(), titles.size() + 1);
+        QCOMPARE(sheet->cboJob->itemText(titles.size()), QStringLiteral("Tile Setting"));
+        QVERIFY(readFileBytes(titlePath).startsWith(bytes));
+        QVERIFY(!warned(QString()));
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+    }
+
+    void titlesNotInTheCodePageGoToTheSavedFileAsTheyCame()
+    {
+        writeFile(dataPath(QStringLiteral("JobTitle.bid")), "\"Odd\x81\x8D\x90\"\r\n");
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        program->showWorksheet();
+        frmWorkSheet *sheet = program->loadedWorksheet();
+        sheet->cmdAdd_Click();
+        sheet->cmdBid_Click();
+        program->bidSheet().cmdSave->click();
+        QVERIFY(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt"))).contains("\"1000\",\"Odd\x81\x8D\x90\""));
+    }
+
+    void jobTitleFileAsAFolderGivesMessages()
+    {
+        QVERIFY(QDir(fakes->folder.path()).mkdir(QStringLiteral("JobTitle.bid")));
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        program->showWorksheet();
+        frmWorkSheet *sheet = program->loadedWorksheet();
+        QVERIFY(warned(QStringLiteral("JobTitle.bid")));
+        QCOMPARE(sheet->cboJob->count(), 0);
+
+        fakes->dialogs.clearShown();
+        fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
+        sheet->cmdTitle_Click();
+        QVERIFY(warned(QStringLiteral("JobTitle.bid")));
+        QCOMPARE(sheet->cboJob->count(), 0);
+        QVERIFY(QFileInfo(dataPath(QStringLiteral("JobTitle.bid"))).isDir());
+
+        // Without a title the item is refused, not priced.
+        fakes->dialogs.clearShown();
+        sheet->cmdAdd_Click();
+        QCOMPARE(fakes->dialogs.shown.size(), 1);
+        QCOMPARE(fakes->dialogs.shown.first().title, QStringLiteral("Selection Missing"));
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+    }
+
+    void badHelpTextShowsWhatItCan_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shows"); // a part of what the window shows
+        QTest::newRow("truncated rich text")
+            << badInputFixture(QStringLiteral("workhelp-truncated.rtf"))
+            << QStringLiteral("Pick the job title");
+        QTest::newRow("random bytes") << randomBytes(4096, 3) << QString();
+        QTest::newRow("rich text heading, then noise") << "{\\rtf1" + randomBytes(2048, 5) << QString();
+    }
+
+    void badHelpTextShowsWhatItCan()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shows);
+        writeFile(dataPath(QStringLiteral("Workhelp.txt")), bytes);
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        program->showWorksheet();
+        QString shown;
+        bool wasUp = false;
+        whenModalOpens([&](QWidget *box) {
+            auto *help = qobject_cast<frmBidHelp *>(box);
+            wasUp = help != nullptr;
+            if (help) {
+                shown = help->rtbBidHelp->toPlainText();
+                help->cmdClose->click();
+            }
+        });
+        program->loadedWorksheet()->mnuBidHelp->trigger();
+        QVERIFY(wasUp);
+        QVERIFY2(shown.contains(shows), qPrintable(shown.left(200)));
+        QCOMPARE(readFileBytes(dataPath(QStringLiteral("Workhelp.txt"))), bytes);
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+    }
+
+    void badRegistryDataGivesTheUnavailableMessage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("truncated") << badInputFixture(QStringLiteral("registry-truncated.reg"));
+        QTest::newRow("random") << randomBytes(4096, 9);
+        QTest::newRow("heading, then noise") << "REGEDIT4\r\n" + randomBytes(4096, 13);
+    }
+
+    void badRegistryDataGivesTheUnavailableMessage()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(dataPath(QStringLiteral("Registry.reg")), bytes);
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        bool wasUp = false;
+        whenModalOpens([&](QWidget *box) {
+            auto *about = qobject_cast<frmAboutHelp *>(box);
+            wasUp = about != nullptr;
+            if (about) {
+                about->cmdSysInfo->click();
+                about->cmdOK->click();
+            }
+        });
+        program->customerForm()->mnuHelpInformation->trigger();
+        QVERIFY(wasUp);
+        // A truncated path may be tried; it cannot start, and the user is told.
+        QVERIFY(!fakes->dialogs.shown.isEmpty());
+        QCOMPARE(fakes->dialogs.shown.last().text,
+                 QStringLiteral("System Information Is Unavailable At This Time"));
+        QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("Tesk"));
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "test_badinput.moc"
