@@ -1,8 +1,11 @@
 // Any bytes as the job title file: loading ends, reads the same from bytes and
-// from a device, and every title the file could store reads back as itself.
+// from a device, every title the file could store reads back as itself, and
+// adding a title to the file keeps the titles before it and adds just that one.
 #include "worksheet/jobtitlefile.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,5 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const JobTitleResult appended = JobTitleFile::appendTitle(appendDevice, title);
     check(appended.ok() == JobTitleFile::canStore(title));
     check(grown == (appended.ok() ? bytes + JobTitleFile::record(title) : bytes));
+
+    // The file by name, as the worksheet adds to it: whatever the file ends
+    // with, the new title is one more title after those already there.
+    static const QTemporaryDir folder;
+    const JobTitleFile file(JobTitleFile::pathIn(folder.path()));
+    QFile stored(file.path());
+    check(stored.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+          stored.write(bytes) == bytes.size());
+    stored.close();
+    check(file.load().titles == titles);
+    check(file.append(title).ok() == JobTitleFile::canStore(title));
+    check(file.load().titles == (JobTitleFile::canStore(title) ? titles + QStringList{title} : titles));
     return 0;
 }
