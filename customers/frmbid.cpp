@@ -63,7 +63,6 @@ frmBid::frmBid(Services &services, Navigation &navigation, QWidget *parent)
     : FormWindow(FormWidth, FormHeight, parent), m_services(services), m_navigation(navigation)
 {
     setWindowTitle(QStringLiteral("Customer Information Form"));
-    setWindowIcon(applicationIcon());
     buildMenus();
     buildFields();
     buildButtons();

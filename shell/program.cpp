@@ -2,12 +2,14 @@
 
 #include "calculator/frmabout.h"
 #include "help/frmabouthelp.h"
+#include "platform/pictures/pictures.h"
 #include "platform/programend.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 Program::Program(Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
 
@@ -37,8 +39,12 @@ void Program::start()
     // The customer form is the program: closing it from its title bar ends it.
     connect(m_customerForm, &FormWindow::closedByUser, this, &Program::endProgram);
     m_customerForm->Form_Load();
-    if (!m_ended)
-        showModeless(m_customerForm);
+    if (m_ended)
+        return;
+    showModeless(m_customerForm);
+    // The title bar asks for the icon in several sizes; drawing them once the
+    // form is on screen keeps them out of the wait for the first window.
+    QTimer::singleShot(0, m_customerForm, [form = m_customerForm] { form->setWindowIcon(applicationIcon()); });
 }
 
 void Program::adopt(QWidget *window)

@@ -64,6 +64,8 @@ private slots:
         QVERIFY(!program->loadedWorksheet());
         QVERIFY(!program->loadedBidSheet());
         QVERIFY(!program->loadedCalculator());
+        // The icon follows as soon as the form is on screen.
+        QTRY_VERIFY(!form.windowIcon().isNull());
     }
 
     void sendHandsTheCustomerOver()
