@@ -7,7 +7,10 @@
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Skips a run of digits from position i; returns how many there were.
 qsizetype skipDigits(const QString &text, qsizetype &i)
@@ -43,7 +46,10 @@ void CalculatorEngine::initialise()
     m_overflowed = false;
 }
 
-QString CalculatorEngine::zeroPoint() const { return QStringLiteral("0") + m_separator; }
+QString CalculatorEngine::zeroPoint() const
+{
+    return QStringLiteral("0") + m_separator;
+}
 
 CalculatorEngine::KeyOutcome CalculatorEngine::press(const QString &caption)
 {

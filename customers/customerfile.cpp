@@ -157,8 +157,8 @@ CustomerFileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &curre
         offset = size;
     }
     auto *file = qobject_cast<QFileDevice *>(m_device);
-    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size()
-        || (file && !file->flush())) {
+    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size() ||
+        (file && !file->flush())) {
         const QString reason = m_device->errorString();
         // A full disk may take part of an appended record: the file goes back
         // to its old length, so no half customer is left at its end.
