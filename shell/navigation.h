@@ -20,7 +20,6 @@ class Navigation {
 public:
     virtual ~Navigation() = default;
 
-    virtual void showCustomerForm() = 0;
     virtual void showWorksheet() = 0;
     virtual void showBidSheet() = 0;
     virtual void showCalculator() = 0;

@@ -116,12 +116,6 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void Program::showCustomerForm()
-{
-    if (m_customerForm)
-        showModeless(m_customerForm);
-}
-
 void Program::showWorksheet()
 {
     showModeless(&worksheet());

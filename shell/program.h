@@ -42,7 +42,6 @@ public:
 
     const WorksheetValues &worksheetValues() const { return m_worksheetValues; }
 
-    void showCustomerForm() override;
     void showWorksheet() override;
     void showBidSheet() override;
     void showCalculator() override;

@@ -14,7 +14,6 @@ public:
     QList<EstimateRow> rows;
     QString customerId;
 
-    void showCustomerForm() override { calls << QStringLiteral("showCustomerForm"); }
     void showWorksheet() override { calls << QStringLiteral("showWorksheet"); }
     void showBidSheet() override { calls << QStringLiteral("showBidSheet"); }
     void showCalculator() override { calls << QStringLiteral("showCalculator"); }
