@@ -1,12 +1,11 @@
 #include "platform/printing/pdfpagedevice.h"
 
-#include <QDir>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
+#include "platform/printing/paper.h"
 
-PdfPageDevice::PdfPageDevice(const QString &filePath, const QString &title)
-    : m_file(filePath), m_title(title)
+#include <QDir>
+
+PdfPageDevice::PdfPageDevice(const QString &filePath, const QString &title, const QPageSize &paper)
+    : m_file(filePath), m_title(title), m_paper(paper)
 {
 }
 
@@ -34,8 +33,7 @@ bool PdfPageDevice::begin(QString *error)
     m_writer = std::make_unique<QPdfWriter>(&m_file);
     m_writer->setTitle(m_title);
     m_writer->setCreator(QStringLiteral("Tesk"));
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                        QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    m_writer->setPageLayout(documentLayout(m_paper));
     if (beginPainting(*m_writer))
         return true;
     if (error)

@@ -2,16 +2,18 @@
 
 #include "platform/printing/painterpagedevice.h"
 
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <memory>
 
-// One document written as a PDF file, on US Letter paper with a printer's
-// usual quarter-inch margin. The file appears only when the document ends
-// well; a failed or abandoned document leaves nothing behind.
+// One document written as a PDF file on the paper given, laid out as on a
+// printer. The file appears only when the document ends well and every byte
+// of it reached the disk; a failed or abandoned document leaves nothing
+// behind.
 class PdfPageDevice final : public PainterPageDevice {
 public:
-    PdfPageDevice(const QString &filePath, const QString &title);
+    PdfPageDevice(const QString &filePath, const QString &title, const QPageSize &paper);
     ~PdfPageDevice() override;
 
     bool begin(QString *error) override;
@@ -22,5 +24,6 @@ private:
 
     QSaveFile m_file;
     QString m_title;
+    QPageSize m_paper;
     std::unique_ptr<QPdfWriter> m_writer;
 };

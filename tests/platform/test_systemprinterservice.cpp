@@ -159,7 +159,8 @@ void TestSystemPrinterService::printerThatCannotStartIsAReason()
     auto job = service.startDocument("Estimate", &error);
     if (job)
         QSKIP("this system's print support starts a document on any printer name");
-    QCOMPARE(error, QString("The printer \"No Such Printer\" could not start the document."));
+    // The reason names the printer; its words are the print system's.
+    QVERIFY2(error.startsWith("The printer \"No Such Printer\" "), qPrintable(error));
     QVERIFY(!QFileInfo::exists(fake.folder.path() + "/Printouts"));
 }
 
