@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printing/checkedwriter.h"
 #include "platform/printing/painterpagedevice.h"
 
 #include <QPageSize>
@@ -21,8 +22,10 @@ public:
 
 private:
     QString failure(const QString &reason) const;
+    void discard();
 
-    QSaveFile m_file;
+    QSaveFile m_file; // renamed into place only when the document is whole
+    std::unique_ptr<CheckedWriter> m_writes;
     QString m_title;
     QPageSize m_paper;
     std::unique_ptr<QPdfWriter> m_writer;
