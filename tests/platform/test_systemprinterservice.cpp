@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -238,6 +239,8 @@ void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
     int layouts = 0;
     QStringList actions;
+    QStringList hidden;
+    QPageSize previewPaper;
     bool wasPreview = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
@@ -245,7 +248,8 @@ void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
         if (!dialog)
             return;
         for (QAction *action : dialog->findChildren<QAction *>())
-            actions << action->text();
+            (action->isVisible() ? actions : hidden) << action->text();
+        previewPaper = dialog->printer()->pageLayout().pageSize();
         dialog->reject();
     });
     service.preview("Estimate", [&](LinePrinter &lines) {
@@ -255,6 +259,10 @@ void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
     QVERIFY(wasPreview);
     QVERIFY(layouts >= 1);
     QVERIFY(actions.contains("Save as PDF..."));
+    // The preview shows the page on the paper the printout itself uses.
+    QVERIFY2(previewPaper.isEquivalentTo(service.paper()), qPrintable(previewPaper.name()));
+    // Without a system printer Qt's page setup cannot work, so it is not offered.
+    QVERIFY2(hidden.contains("Page setup"), qPrintable(actions.join(", ")));
 }
 
 QTEST_MAIN(TestSystemPrinterService)
