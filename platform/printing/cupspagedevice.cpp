@@ -37,6 +37,33 @@ QString jobFailure(const QString &printerName, int jobId)
     return failure;
 }
 
+// The queue's own account of its state ("Paper jam", set with the reason
+// it was stopped or made to reject jobs), which the list of destinations
+// does not carry; failing that, its state reasons ("paused").
+QString stateMessage(const cups_dest_t &dest)
+{
+    const char *uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    QString message;
+    if (uri) {
+        ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-state-message");
+        ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        if (ipp_attribute_t *found =
+                ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+            message = QString::fromUtf8(ippGetString(found, 0, nullptr)).trimmed();
+        ippDelete(response);
+    }
+    if (message.isEmpty()) {
+        message = QString::fromUtf8(
+            cupsGetOption("printer-state-reasons", dest.num_options, dest.options));
+        if (message == QLatin1String("none"))
+            message.clear();
+    }
+    return message;
+}
+
 } // namespace
 
 QString cupsQueueRefusal(const QString &printerName)
@@ -54,14 +81,13 @@ QString cupsQueueRefusal(const QString &printerName)
         const auto option = [dest](const char *key) {
             return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
         };
-        const QString message = option("printer-state-message");
         if (option("printer-state").toInt() == IPP_PSTATE_STOPPED)
             refusal = QStringLiteral("The printer \"%1\" is stopped.").arg(printerName) +
-                      serverSays(message);
+                      serverSays(stateMessage(*dest));
         else if (option("printer-is-accepting-jobs") == QLatin1String("false"))
             refusal =
                 QStringLiteral("The printer \"%1\" does not accept jobs now.").arg(printerName) +
-                serverSays(message);
+                serverSays(stateMessage(*dest));
     }
     cupsFreeDests(count, dests);
     return refusal;
