@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-missing.sh cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev \
-  fonts-liberation fonts-dejavu-core poppler-utils
+  fonts-liberation fonts-dejavu-core poppler-utils locales-all
