@@ -58,6 +58,9 @@ private slots:
         QTest::newRow("Swiss Italian")
             << QStringList{"LC_ALL=it_CH.UTF-8"} << QStringLiteral("0.10\u00a0CHF")
             << QStringLiteral("-5.00\u00a0CHF") << "dicembre" << QChar(u'.');
+        QTest::newRow("script chosen by the modifier")
+            << QStringList{"LANG=sr_RS.UTF-8@latin"} << QStringLiteral("0\u00a0RSD")
+            << QStringLiteral("(5\u00a0RSD)") << "decembar" << QChar(u',');
         QTest::newRow("US English formats, German interface")
             << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de_DE:de", "LC_MESSAGES=de_DE.UTF-8"}
             << "$0.10"
@@ -103,8 +106,7 @@ private slots:
         QCOMPARE(CurrencyText(Currency::fromWhole(-5), regional), minusFive);
         QCOMPARE(DateText(QDate(2026, 12, 24), QStringLiteral("mmmm"), regional), december);
         QCOMPARE(regional.decimalSeparator, separator);
-        QCOMPARE(ParseCurrency(tenCents, regional),
-                 std::optional(Currency::fromTenThousandths(1000)));
+        QCOMPARE(ParseCurrency(minusFive, regional), std::optional(Currency::fromWhole(-5)));
     }
 };
 
