@@ -7,8 +7,8 @@
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
 #include "platform/screen.h"
-#include "shell/customerbackup.h"
-#include "shell/datafolder.h"
+#include "customers/customerbackup.h"
+#include "base/datafolder.h"
 #include "shell/program.h"
 
 #include <QApplication>

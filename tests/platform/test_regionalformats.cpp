@@ -1,5 +1,5 @@
 #include "platform/regionalformats.h"
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QTest>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QTest>
 #include <cmath>

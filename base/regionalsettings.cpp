@@ -1,4 +1,4 @@
-#include "shell/regionalsettings.h"
+#include "base/regionalsettings.h"
 
 #include <algorithm>
 
