@@ -3,6 +3,7 @@
 // printed face) straight onto a QPdfWriter. Goal: at most 1.5 times the plain loop.
 
 #include "bidsheet/printedestimate.h"
+#include "platform/printing/forwardingpagedevice.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/pdfpagedevice.h"
 #include "platform/printing/printface.h"
@@ -51,32 +52,23 @@ struct Draw {
 };
 
 // Passes everything on to the PDF and notes what was drawn where.
-class NotingDevice final : public PageDevice {
+class NotingDevice final : public ForwardingPageDevice {
 public:
-    explicit NotingDevice(PageDevice &inner) : m_inner(inner) {}
+    using ForwardingPageDevice::ForwardingPageDevice;
     std::vector<Draw> draws;
 
-    bool begin(QString *error) override { return m_inner.begin(error); }
-    Measures measure(const PrintFont &font) override { return m_inner.measure(font); }
-    double textWidth(const QString &text, const PrintFont &font) override
-    {
-        return m_inner.textWidth(text, font);
-    }
-    double pageHeight() override { return m_inner.pageHeight(); }
     void drawText(double x, double y, const QString &text, const PrintFont &font) override
     {
         draws.push_back({m_page, x, y, text, font});
-        m_inner.drawText(x, y, text, font);
+        ForwardingPageDevice::drawText(x, y, text, font);
     }
     void newPage() override
     {
         ++m_page;
-        m_inner.newPage();
+        ForwardingPageDevice::newPage();
     }
-    bool end(QString *error) override { return m_inner.end(error); }
 
 private:
-    PageDevice &m_inner;
     int m_page = 0;
 };
 

@@ -121,20 +121,8 @@ if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
   echo "print-server test passed; the program's own print commands were not driven: xvfb and xdotool could not be installed here"
   exit 0
 fi
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-window() { # waits for a window by its exact title and focuses it
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window '$1'"
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 0.3
-}
-keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+. tools/xvfb-keys.sh
+start_xvfb
 answer() { window "Tesk"; type_text "$1"; keys Return; }
 # The text of the PDF the queue writes next (the count of PDFs before is $1).
 next_pdf() {

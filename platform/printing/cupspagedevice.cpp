@@ -95,7 +95,7 @@ QString cupsQueueRefusal(const QString &printerName)
 
 CupsPageDevice::CupsPageDevice(const QString &printerName, const QString &documentName,
                                const QPageSize &paper)
-    : m_printer(printerName), m_documentName(documentName),
+    : ForwardingPageDevice(m_pdf), m_printer(printerName), m_documentName(documentName),
       m_pdf(m_spool.filePath(QStringLiteral("document.pdf")), documentName, paper)
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printing/forwardingpagedevice.h"
 #include "platform/printing/pdfpagedevice.h"
 
 #include <QTemporaryDir>
@@ -9,22 +10,11 @@
 // own answer decides what the user is told: a queue that is stopped or does
 // not accept jobs, a job it refuses or aborts at once, is a failure with the
 // server's reason. QPrinter's CUPS road drops that answer.
-class CupsPageDevice final : public PageDevice {
+class CupsPageDevice final : public ForwardingPageDevice {
 public:
     CupsPageDevice(const QString &printerName, const QString &documentName, const QPageSize &paper);
 
     bool begin(QString *error) override;
-    Measures measure(const PrintFont &font) override { return m_pdf.measure(font); }
-    double textWidth(const QString &text, const PrintFont &font) override
-    {
-        return m_pdf.textWidth(text, font);
-    }
-    double pageHeight() override { return m_pdf.pageHeight(); }
-    void drawText(double x, double y, const QString &text, const PrintFont &font) override
-    {
-        m_pdf.drawText(x, y, text, font);
-    }
-    void newPage() override { m_pdf.newPage(); }
     bool end(QString *error) override;
 
 private:

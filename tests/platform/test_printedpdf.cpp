@@ -1,6 +1,7 @@
 #include "bidsheet/printedestimate.h"
 #include "customers/customerprintout.h"
 #include "doubles/fakeservices.h"
+#include "platform/printing/forwardingpagedevice.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/pdfpagedevice.h"
 #include "platform/printing/systemprinterservice.h"
@@ -17,18 +18,11 @@ namespace {
 
 // Passes everything to the PDF device and notes each text that reaches past
 // the printable area's right edge, with the line it stands on.
-class FitCheck final : public PageDevice {
+class FitCheck final : public ForwardingPageDevice {
 public:
-    explicit FitCheck(PdfPageDevice &pdf) : m_pdf(pdf) {}
+    explicit FitCheck(PdfPageDevice &pdf) : ForwardingPageDevice(pdf), m_pdf(pdf) {}
     QStringList overflows;
 
-    bool begin(QString *error) override { return m_pdf.begin(error); }
-    Measures measure(const PrintFont &font) override { return m_pdf.measure(font); }
-    double textWidth(const QString &text, const PrintFont &font) override
-    {
-        return m_pdf.textWidth(text, font);
-    }
-    double pageHeight() override { return m_pdf.pageHeight(); }
     void drawText(double x, double y, const QString &text, const PrintFont &font) override
     {
         const double right = x + m_pdf.textWidth(text, font);
@@ -39,10 +33,8 @@ public:
                              .arg(text.size())
                              .arg(font.pointSize)
                              .arg(100 * right / m_pdf.pageWidth(), 0, 'f', 0);
-        m_pdf.drawText(x, y, text, font);
+        ForwardingPageDevice::drawText(x, y, text, font);
     }
-    void newPage() override { m_pdf.newPage(); }
-    bool end(QString *error) override { return m_pdf.end(error); }
 
 private:
     PdfPageDevice &m_pdf;
