@@ -6,7 +6,6 @@
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
 #include "platform/screen.h"
-#include "shell/customerbackup.h"
 #include "shell/datafolder.h"
 #include "shell/program.h"
 
@@ -40,10 +39,6 @@ int main(int argc, char *argv[])
         dialogs.showMessage(error);
         return 1;
     }
-    if (!backUpCustomerFile(services.dataFolder, clock.today(), &error))
-        dialogs.showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
-
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;
     services.registry = registry.get();
