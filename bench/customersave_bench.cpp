@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
         out << "cannot make a folder to measure in\n";
         return 1;
     }
-    CustomerFile::Opened opened = CustomerFile::open(folder.filePath(QStringLiteral("Customer.bid")));
+    CustomerFile::Opened opened =
+        CustomerFile::open(folder.filePath(QStringLiteral("Customer.bid")));
     if (!opened.file) {
         out << "cannot open the customer file: " << opened.reason << "\n";
         return 1;

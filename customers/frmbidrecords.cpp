@@ -5,10 +5,10 @@
 #include "shell/services.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 

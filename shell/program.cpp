@@ -2,9 +2,9 @@
 
 #include "calculator/frmabout.h"
 #include "help/frmabouthelp.h"
-#include "platform/pictures/pictures.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/pictures/pictures.h"
 #include "platform/programend.h"
 #include "shell/customerbackup.h"
 

@@ -99,14 +99,15 @@ JobTitleResult JobTitleFile::append(const QString &title) const
         return {{}, existing.error};
     // A title past what the worksheet reads would never come back.
     if (existing.cut)
-        return {{}, QStringLiteral("the file is longer than the %1 MB the worksheet reads")
-                        .arg(MaxFileBytes / (1024 * 1024))};
+        return {{},
+                QStringLiteral("the file is longer than the %1 MB the worksheet reads")
+                    .arg(MaxFileBytes / (1024 * 1024))};
     QFile file;
     QString reason;
     // Unbuffered, so a failure shows in the write itself and the file can be
     // cut back to what it held.
-    if (!openRegularFile(file, m_path, QIODevice::WriteOnly | QIODevice::Append |
-                                           QIODevice::Unbuffered, reason))
+    if (!openRegularFile(file, m_path,
+                         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
         return {{}, reason};
     const QByteArray bytes = closingBefore(existing.bytes, title) + record(title);
     if (!storeBytes(file, m_path, file.size(), bytes, reason))

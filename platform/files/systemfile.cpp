@@ -66,8 +66,8 @@ int openFlags(QIODevice::OpenMode mode)
 bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &reason)
 {
     // Without O_NONBLOCK the open itself waits for the other end of a pipe.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          openFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), openFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         reason = qt_error_string(errno);
         return false;

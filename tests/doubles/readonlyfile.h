@@ -59,7 +59,10 @@ public:
 
 private:
 #ifdef Q_OS_LINUX
-    bool setImmutable(bool on) { return setInodeFlag(m_path, FS_IMMUTABLE_FL, on); }
+    bool setImmutable(bool on)
+    {
+        return setInodeFlag(m_path, FS_IMMUTABLE_FL, on);
+    }
     bool m_immutable = false;
 #endif
     QString m_path;
@@ -84,7 +87,10 @@ public:
     }
     AppendOnlyFile(const AppendOnlyFile &) = delete;
     AppendOnlyFile &operator=(const AppendOnlyFile &) = delete;
-    bool set() const { return m_set; }
+    bool set() const
+    {
+        return m_set;
+    }
 
 private:
     QString m_path;

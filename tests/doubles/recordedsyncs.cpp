@@ -17,8 +17,7 @@ extern "C" int fdatasync(int fd)
 {
     struct stat status {};
     ::fstat(fd, &status);
-    const QString path =
-        QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+    const QString path = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
     {
         QMutexLocker locker(&syncsLock);
         syncs.append({path, qint64(status.st_size)});

@@ -5,9 +5,9 @@
 #include "platform/formlook.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -85,8 +85,8 @@ void TestFrmAboutHelp::systemInformation_data()
 
     const QString tool = QStringLiteral("C:\\Tools\\msinfo32.exe");
     // Joined with the system's separator: a backslash only on Windows.
-    const QString inFolder = QStringLiteral("C:\\Shared\\MSInfo") + QDir::separator() +
-                             QStringLiteral("MSINFO32.EXE");
+    const QString inFolder =
+        QStringLiteral("C:\\Shared\\MSInfo") + QDir::separator() + QStringLiteral("MSINFO32.EXE");
     const QByteArray toolValue("C:\\Tools\\msinfo32.exe", 22);
     const QByteArray folderValue("C:\\Shared\\MSInfo", 17);
 

@@ -44,9 +44,10 @@ void TestFrmBidHelp::showsTheHelpFile_data()
         << QStringLiteral("Pick a job title.\nCost \u20ac 5, caf\u00e9.\n\nEnd");
     QTest::newRow("plain text that mentions rich text later")
         << true << QByteArray("See {\\rtf1 not rich}") << QStringLiteral("See {\\rtf1 not rich}");
-    QTest::newRow("UTF-8 with a byte-order mark")
-        << true << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x82\xAC 5\r\n")
-        << QStringLiteral("Caf\u00e9 \u20ac 5\n");
+    QTest::newRow("UTF-8 with a byte-order mark") << true
+                                                  << QByteArray("\xEF\xBB\xBF"
+                                                                "Caf\xC3\xA9 \xE2\x82\xAC 5\r\n")
+                                                  << QStringLiteral("Caf\u00e9 \u20ac 5\n");
     QTest::newRow("UTF-8 without a mark")
         << true << QByteArray("Caf\xC3\xA9 \xE2\x80\x93 na\xC3\xAFve")
         << QStringLiteral("Caf\u00e9 \u2013 na\u00efve");

@@ -1,7 +1,7 @@
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/savedbidfile.h"
-#include "customers/customerfile.h"
 #include "customers/customerbytes.h"
+#include "customers/customerfile.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
 #include "doubles/filesizelimit.h"
@@ -20,8 +20,8 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QDirIterator>
 #include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -40,7 +40,8 @@ namespace {
 
 QByteArray badInputFixture(const QString &name)
 {
-    const QString path = qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
+    const QString path =
+        qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
     if (!QFileInfo::exists(path))
         qFatal("missing fixture %s", qPrintable(path));
     return readFileBytes(path);
@@ -57,8 +58,9 @@ QByteArray randomBytes(int length, quint32 seed)
 
 QByteArray twoCustomers()
 {
-    return recordBytes({"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"})
-         + recordBytes({"200", "Brick & Co", "Jones", "Bob"});
+    return recordBytes(
+               {"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"}) +
+           recordBytes({"200", "Brick & Co", "Jones", "Bob"});
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -66,7 +68,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
 }
 
-void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void discardClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // A read that waits on a pipe never returns to the test: after a while the
 // test run ends with the reason instead of sitting out the whole time limit.
@@ -104,8 +109,7 @@ QMap<QString, QByteArray> folderState(const QString &folder)
         const QFileInfo info(it.next());
         state.insert(info.filePath(),
                      (info.isFile() ? readFileBytes(info.filePath()) : QByteArray("folder")) +
-                         QByteArray::number(
-                             info.lastModified().toMSecsSinceEpoch()));
+                         QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
     }
     return state;
 }
@@ -118,7 +122,10 @@ public:
     bool resize(qint64) override { return false; }
 };
 
-QString errnoText(int code) { return qt_error_string(code); }
+QString errnoText(int code)
+{
+    return qt_error_string(code);
+}
 
 class NoLauncher final : public Launcher {
 public:
@@ -141,7 +148,10 @@ private:
     std::unique_ptr<Registry> registry;
     NoLauncher launcher;
 
-    QString dataPath(const QString &name) const { return QDir(fakes->folder.path()).filePath(name); }
+    QString dataPath(const QString &name) const
+    {
+        return QDir(fakes->folder.path()).filePath(name);
+    }
     QString customerPath() const { return dataPath(QStringLiteral("Customer.bid")); }
 
     void startProgram(const QString &dataFolder = {})
@@ -199,8 +209,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("startsOn"); // the ID box at start-up
 
-        QTest::newRow("partial last record") << badInputFixture(QStringLiteral("customer-partial.bid"))
-                                             << QStringLiteral("100       ");
+        QTest::newRow("partial last record")
+            << badInputFixture(QStringLiteral("customer-partial.bid"))
+            << QStringLiteral("100       ");
         QTest::newRow("zero bytes long") << QByteArray() << QString();
         QTest::newRow("full of zero bytes") << QByteArray(3 * 155, '\0') << QString(10, QChar(0));
         QTest::newRow("random bytes") << randomBytes(1000, 7) << QString();
@@ -271,7 +282,8 @@ private slots:
             writeFile(customerPath(), bytes);
             readOnly = std::make_unique<ReadOnlyFile>(customerPath());
             if (!readOnly->effective())
-                QSKIP("running as root where the immutable flag cannot be set, so no file can be made read-only");
+                QSKIP("running as root where the immutable flag cannot be set, so no file can be "
+                      "made read-only");
         } else if (setup == QLatin1String("folder missing")) {
             folder = dataPath(QStringLiteral("gone"));
         } else if (setup == QLatin1String("folder is a file")) {
@@ -322,7 +334,8 @@ private slots:
         const QByteArray after = readFileBytes(customerPath());
         QCOMPARE(after.size(), bytes.size() + 155);
         QCOMPARE(after.left(bytes.size()), bytes);
-        QCOMPARE(after.mid(bytes.size() + 10, 20), QByteArray("No Room Ltd").leftJustified(20, ' '));
+        QCOMPARE(after.mid(bytes.size() + 10, 20),
+                 QByteArray("No Room Ltd").leftJustified(20, ' '));
         form.cmdFirst->click();
         form.Text1[1]->setText(QStringLiteral("Acme Renamed"));
         form.cmdUpdate->click();
@@ -335,7 +348,8 @@ private slots:
     {
         writeFile(customerPath(), twoCustomers());
         const QString savedPath = dataPath(QStringLiteral("SaveTesk.txt"));
-        const QByteArray earlier = "\"First Name \",\"Last Name \"\r\n\"End of record\"\r\n\r\n\r\n";
+        const QByteArray earlier =
+            "\"First Name \",\"Last Name \"\r\n\"End of record\"\r\n\r\n\r\n";
         writeFile(savedPath, earlier);
         startProgram();
         program->customerForm()->cmdSend->click();
@@ -367,15 +381,15 @@ private slots:
         QTest::newRow("unbalanced quote inside")
             << QByteArray("\"Painting\r\n\"Drywall\"\r\n\"Roofing\"\r\n")
             << QStringList{"Painting\r\n", "Roofing"};
-        QTest::newRow("unbalanced quote at the end")
-            << QByteArray("\"Painting\"\r\n\"Roofing\r\n") << QStringList{"Painting", "Roofing\r\n"};
+        QTest::newRow("unbalanced quote at the end") << QByteArray("\"Painting\"\r\n\"Roofing\r\n")
+                                                     << QStringList{"Painting", "Roofing\r\n"};
         QTest::newRow("unbalanced quote, no line end")
             << QByteArray("\"Painting\"\r\n\"Roofing") << QStringList{"Painting", "Roofing"};
         const QString longTitle(100 * 1024, u'W');
         QTest::newRow("100 KB line") << "\"" + longTitle.toLatin1() + "\"\r\nDrywall\r\n"
                                      << QStringList{longTitle, "Drywall"};
-        QTest::newRow("no final line end") << QByteArray("\"Painting\"\r\n\"Drywall\"")
-                                           << QStringList{"Painting", "Drywall"};
+        QTest::newRow("no final line end")
+            << QByteArray("\"Painting\"\r\n\"Drywall\"") << QStringList{"Painting", "Drywall"};
         QTest::newRow("not Windows-1252 text")
             << QByteArray("\"Caf\xC3\xA9\"\r\n\"Odd\x81\x8D\"\r\n")
             << QStringList{QStringLiteral("Caf\u00C3\u00A9"), QStringLiteral("Odd\u0081\u008D")};
@@ -405,7 +419,8 @@ private slots:
 
         fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
         sheet->cmdTitle_Click();
-        QCOMPARE(sheet->cboJob->itemText(sheet->cboJob->count() - 1), QStringLiteral("Tile Setting"));
+        QCOMPARE(sheet->cboJob->itemText(sheet->cboJob->count() - 1),
+                 QStringLiteral("Tile Setting"));
 
         // Read again from the file, the added title is there, last.
         sheet->close();
@@ -429,7 +444,8 @@ private slots:
         sheet->cmdAdd_Click();
         sheet->cmdBid_Click();
         program->bidSheet().cmdSave->click();
-        QVERIFY(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt"))).contains("\"1000\",\"Odd\x81\x8D\x90\""));
+        QVERIFY(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt")))
+                    .contains("\"1000\",\"Odd\x81\x8D\x90\""));
     }
 
     void jobTitleFileAsAFolderGivesMessages()
@@ -465,7 +481,8 @@ private slots:
             << badInputFixture(QStringLiteral("workhelp-truncated.rtf"))
             << QStringLiteral("Pick the job title");
         QTest::newRow("random bytes") << randomBytes(4096, 3) << QString();
-        QTest::newRow("rich text heading, then noise") << "{\\rtf1" + randomBytes(2048, 5) << QString();
+        QTest::newRow("rich text heading, then noise")
+            << "{\\rtf1" + randomBytes(2048, 5) << QString();
     }
 
     void badHelpTextShowsWhatItCan()
@@ -668,7 +685,8 @@ private slots:
         startProgram();
         QVERIFY(!program->hasEnded());
         if (name == QLatin1String("Registry.reg")) {
-            QCOMPARE(clickSystemInfo(), QStringLiteral("System Information Is Unavailable At This Time"));
+            QCOMPARE(clickSystemInfo(),
+                     QStringLiteral("System Information Is Unavailable At This Time"));
             QVERIFY(launcher.started.isEmpty());
         } else if (name == QLatin1String("JobTitle.bid")) {
             program->showWorksheet();
@@ -757,7 +775,8 @@ private slots:
         tesk.start(QStringLiteral(TESK_BINARY), {});
         QVERIFY(tesk.waitForStarted());
         // Its lock comes first, then its backup of the day.
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(folder + QStringLiteral("/Backups")).entryList(QDir::Files).size() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDir(folder + QStringLiteral("/Backups")).entryList(QDir::Files).size() == 1, 20000);
         const QString lock = QDir(folder).filePath(DataFolderLock::FileName);
         QVERIFY(QFileInfo::exists(lock));
         const QMap<QString, QByteArray> before = folderState(folder);
@@ -799,7 +818,8 @@ private slots:
         const QString path = QFileInfo(store(which)).canonicalFilePath();
         QVERIFY(!warned(QString()));
         const RecordedSync last{path, QFileInfo(path).size()};
-        QVERIFY2(recordedSyncs().contains(last), qPrintable(path + QStringLiteral(" was not synced")));
+        QVERIFY2(recordedSyncs().contains(last),
+                 qPrintable(path + QStringLiteral(" was not synced")));
     }
 
     void blankCustomerIsNotStored()
@@ -892,7 +912,8 @@ private slots:
             written = customers.WriteCustomerRecord(record, 3);
         }
         QVERIFY(!written);
-        QVERIFY2(written.reason.contains(QStringLiteral("may hold a partial record")), qPrintable(written.reason));
+        QVERIFY2(written.reason.contains(QStringLiteral("may hold a partial record")),
+                 qPrintable(written.reason));
         QVERIFY(written.reason.contains(QDir::toNativeSeparators(customerPath())));
     }
 
@@ -900,13 +921,15 @@ private slots:
     {
         writeFile(customerPath(), twoCustomers());
         startProgram();
-        const QString unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+        const QString unavailable =
+            QStringLiteral("System Information Is Unavailable At This Time");
         QCOMPARE(clickSystemInfo(), unavailable);
         QVERIFY(launcher.started.isEmpty());
 
-        writeFile(dataPath(QStringLiteral("Registry.reg")),
-                  "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
-                  "\"PATH\"=\"/opt/tools/msinfo32\"\r\n");
+        writeFile(
+            dataPath(QStringLiteral("Registry.reg")),
+            "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
+            "\"PATH\"=\"/opt/tools/msinfo32\"\r\n");
         clickSystemInfo();
         QCOMPARE(launcher.started, QStringList{QStringLiteral("/opt/tools/msinfo32")});
 

@@ -57,7 +57,8 @@ private slots:
         QString error;
         for (int day = 1; day <= 12; ++day)
             QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, day), &error));
-        const QStringList left = QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
+        const QStringList left =
+            QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
         QCOMPARE(left.size(), 11);
         QCOMPARE(left.first(), QStringLiteral("Customer 2026-12-03.bid"));
         QVERIFY(left.contains("notes.txt")); // only the program's own copies are pruned
@@ -76,13 +77,15 @@ private slots:
             writeFile(folder.filePath("Backups/" + future.last()), "later");
         }
         for (int day = 1; day <= 12; ++day)
-            writeFile(folder.filePath(QStringLiteral("Backups/Customer 2026-11-%1.bid")
-                                          .arg(day, 2, 10, QChar(u'0'))),
-                      "earlier");
+            writeFile(
+                folder.filePath(
+                    QStringLiteral("Backups/Customer 2026-11-%1.bid").arg(day, 2, 10, QChar(u'0'))),
+                "earlier");
         QString error;
         QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
 
-        const QStringList left = QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
+        const QStringList left =
+            QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
         QVERIFY(left.contains("Customer 2026-12-22.bid"));
         for (const QString &name : future)
             QVERIFY2(left.contains(name), qPrintable(name));
