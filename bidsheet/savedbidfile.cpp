@@ -2,8 +2,8 @@
 
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
-#include "shell/conversions.h"
-#include "shell/quotedline.h"
+#include "base/conversions.h"
+#include "base/quotedline.h"
 
 #include <QDir>
 #include <QFile>

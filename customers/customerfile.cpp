@@ -2,7 +2,7 @@
 
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QFile>
 #include <QFileDevice>

@@ -1,12 +1,12 @@
 #include "shell/program.h"
 
 #include "calculator/frmabout.h"
+#include "customers/customerbackup.h"
 #include "help/frmabouthelp.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/pictures/pictures.h"
 #include "platform/programend.h"
-#include "shell/customerbackup.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/navigation.h"
+#include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "calculator/calculator.h"
 #include "customers/frmbid.h"
 #include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
 #include "shell/datafolderlock.h"
-#include "shell/navigation.h"
-#include "shell/services.h"
 #include "worksheet/frmworksheet.h"
 #include "worksheet/worksheetvalues.h"
 

@@ -1,7 +1,7 @@
 #include "platform/registry/registryfile.h"
 
 #include "platform/files/datafile.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 #include <QStringDecoder>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "shell/customerbackup.h"
+#include "customers/customerbackup.h"
 
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString CopyPattern = QStringLiteral("Customer ????-??-??.bid");
+const QString CopyPattern = QStringLiteral("Customer ???\?-?\?-?\?.bid");
 
 bool fail(QString *error, const QString &reason)
 {
