@@ -99,6 +99,9 @@ bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *
         return fail(error, QStringLiteral("The copy %1 could not be written.")
                                .arg(QDir::toNativeSeparators(target)));
     }
+    // The copy is whole on the disk already; a lost rename would only cost
+    // today's copy, made again at the next start.
+    syncFolderOf(target, reason);
     dropOldCopies(QDir(backupFolder), today);
     return true;
 }

@@ -61,7 +61,8 @@ bool storeBytes(QFileDevice &file, const QString &path, qint64 offset, const QBy
     if (writeAll(file, bytes, reason)) {
         if (!file.flush())
             reason = file.errorString();
-        else if (syncToDisk(file, reason))
+        // A file that was empty may be new: its folder entry must last too.
+        else if (syncToDisk(file, reason) && (oldSize > 0 || syncFolderOf(path, reason)))
             return true;
     }
     if (file.size() > oldSize && !file.resize(oldSize))

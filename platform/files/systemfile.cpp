@@ -41,6 +41,12 @@ bool syncToDisk(QFileDevice &file, QString &reason)
     return true;
 }
 
+bool syncFolderOf(const QString &, QString &)
+{
+    // The file's own flush above also writes its entry in the folder.
+    return true;
+}
+
 #else
 
 namespace {
@@ -99,6 +105,21 @@ bool syncToDisk(QFileDevice &file, QString &reason)
         reason = qt_error_string(errno);
         return false;
     }
+    return true;
+}
+
+bool syncFolderOf(const QString &path, QString &reason)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        reason = qt_error_string(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
     return true;
 }
 

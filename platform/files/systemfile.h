@@ -14,3 +14,7 @@ bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode,
 // Puts what was written to an open file on the disk, so a power cut right
 // after it loses nothing. False with the reason.
 bool syncToDisk(QFileDevice &file, QString &reason);
+
+// Puts the folder entry of a file just made (or renamed) on the disk too, so
+// the file can be found after a power cut. False with the reason.
+bool syncFolderOf(const QString &path, QString &reason);
