@@ -1,14 +1,15 @@
 #include "worksheet/frmworksheet.h"
 
-#include "platform/dialogs.h"
 #include "base/conversions.h"
+#include "base/datafiles.h"
 #include "base/navigation.h"
 #include "base/services.h"
+#include "platform/dialogs.h"
+#include "platform/filefailure.h"
 #include "worksheet/jobtitlefile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -25,7 +26,7 @@ std::optional<QString> selectedText(const QComboBox *list)
 
 QString frmWorkSheet::jobTitlePath() const
 {
-    return JobTitleFile::pathIn(m_services.dataFolder);
+    return DataFiles(m_services.dataFolder).jobTitleFile();
 }
 
 void frmWorkSheet::Form_Load()
@@ -33,13 +34,13 @@ void frmWorkSheet::Form_Load()
     centreOn(*m_services.screen);
 
     const JobTitleFile file(jobTitlePath());
-    const JobTitleResult loaded = file.load();
+    const FileRead<QStringList> loaded = file.load();
     if (loaded.ok()) {
-        cboJob->addItems(loaded.titles);
+        cboJob->addItems(loaded.value);
         cboJob->setCurrentIndex(-1);
     } else {
-        dlgCommon.showWarning(QStringLiteral("The job titles could not be read from %1: %2")
-                                  .arg(QDir::toNativeSeparators(file.path()), loaded.error));
+        showFileFailure(dlgCommon, QStringLiteral("The job titles could not be read from %1: %2"),
+                        loaded.result);
     }
 
     selectEntry(cboJob, 0);
@@ -154,10 +155,10 @@ void frmWorkSheet::cmdTitle_Click()
         return;
     }
     const JobTitleFile file(jobTitlePath());
-    const JobTitleResult appended = file.append(title);
+    const FileResult appended = file.append(title);
     if (!appended.ok()) {
-        dlgCommon.showWarning(QStringLiteral("The job title could not be added to %1: %2")
-                                  .arg(QDir::toNativeSeparators(file.path()), appended.error));
+        showFileFailure(dlgCommon, QStringLiteral("The job title could not be added to %1: %2"),
+                        appended);
         return;
     }
     // Qt selects the first entry put into an empty list; the new title is

@@ -1,5 +1,6 @@
 #include "worksheet/frmworksheet.h"
 
+#include "base/datafiles.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
@@ -44,7 +45,7 @@ struct Bench {
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         }
     }
-    QString titlesPath() const { return JobTitleFile::pathIn(services.dataFolder); }
+    QString titlesPath() const { return DataFiles(services.dataFolder).jobTitleFile(); }
 
     frmWorkSheet &load()
     {
