@@ -106,10 +106,11 @@ void Calculator::Form_Load()
 void Calculator::press(const QPushButton *key)
 {
     const auto outcome = m_engine.press(key->text());
+    // The readout shows the kept first operand while the message is up.
+    Readout->setText(m_engine.readout());
     if (outcome == CalculatorEngine::KeyOutcome::DivisionByZero)
         m_services.dialogs->showWarning(QStringLiteral("Can't divide by zero"),
                                         QStringLiteral("Calculator"));
-    Readout->setText(m_engine.readout());
 }
 
 void Calculator::Number_Click(int index)

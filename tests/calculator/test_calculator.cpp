@@ -106,8 +106,15 @@ void TestCalculator::keysSitAtTheirPlaces()
 
 void TestCalculator::divisionByZeroShowsMessage()
 {
+    QString readoutWhileShown;
+    m_fakes->dialogs.whileShown = [this, &readoutWhileShown](const ScriptedDialogs::Shown &) {
+        readoutWhileShown = m_window->Readout->text();
+    };
     click(*m_window, u"8 / 0 ="_s);
+    m_fakes->dialogs.whileShown = nullptr;
     QCOMPARE(m_fakes->dialogs.shown.size(), 1);
+    // The kept first operand is up already while the message is read.
+    QCOMPARE(readoutWhileShown, u"8."_s);
     const ScriptedDialogs::Shown &box = m_fakes->dialogs.shown.first();
     QCOMPARE(box.kind, ScriptedDialogs::Kind::Warning);
     QCOMPARE(box.text, u"Can't divide by zero"_s);
