@@ -620,6 +620,23 @@ private slots:
         QCOMPARE(form.txtInput[0]->text(), QStringLiteral("1003"));
     }
 
+    void listShowsTheTitleAsTheFileHoldsIt()
+    {
+        Bench bench;
+        frmWorkSheet &form = bench.open();
+        bench.fake.dialogs.answerText(QStringLiteral("\u03A9mega"));
+        form.cmdTitle->click();
+        QCOMPARE(bench.fake.dialogs.shown.size(), 1);
+        QCOMPARE(bytesOf(bench.titlesPath()),
+                 bytesOf(fixture(QStringLiteral("three-titles-and-omega.bid"))));
+        const QStringList expected{"Painting", "Drywall", "Roofing", "?mega"};
+        QCOMPARE(entries(form.cboJob), expected);
+
+        // The next window reads the same list from the file.
+        frmWorkSheet &again = bench.open();
+        QCOMPARE(entries(again.cboJob), expected);
+    }
+
     void firstTitleIntoAnEmptyListIsNotSelected()
     {
         Bench bench(QString{});

@@ -103,6 +103,37 @@ private slots:
         QCOMPARE(buffer.data(), bytesOf(fixture(QStringLiteral("code-page.bid"))));
     }
 
+    void titlesOutsideTheCodePageAreStoredAsShown_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Greek letter") << QStringLiteral("\u03A9mega") << "?mega"
+                                      << "three-titles-and-omega.bid";
+        QTest::newRow("inch mark for a double quote")
+            << QStringLiteral("6\u2033 Base") << "6? Base" << "three-titles-and-inch-mark.bid";
+    }
+    void titlesOutsideTheCodePageAreStoredAsShown()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString path = JobTitleFile::pathIn(folder.path());
+        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const JobTitleFile file(path);
+        QCOMPARE(JobTitleFile::storedForm(title), stored);
+        QVERIFY(file.append(title).ok());
+        QCOMPARE(bytesOf(path), bytesOf(fixture(expected)));
+        QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing", stored}));
+
+        // The next title follows on its own line.
+        QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
+        QCOMPARE(file.load().titles,
+                 (QStringList{"Painting", "Drywall", "Roofing", stored, "Tile Setting"}));
+    }
+
     void refusesTitlesTheRecordCannotCarry_data()
     {
         QTest::addColumn<QString>("title");
