@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +89,46 @@ private slots:
         QCOMPARE(bids->lblLast->text(), QStringLiteral("Smith"));
         QCOMPARE(bids->lblCompany->text(), QStringLiteral("Acme Builders"));
         QCOMPARE(bids->lblDate->text(), QStringLiteral("December,22 2026"));
+    }
+
+    void controlAreasSitBelowWholeMenuBars_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("area");
+        // Worked out by hand from the designed twips: 7884 / 15 = 525.6 and
+        // 5880 / 15 = 392; 8772 / 15 = 584.8 and 6072 / 15 = 404.8;
+        // 9000 / 15 = 600 and 6036 / 15 = 402.4.
+        QTest::newRow("frmBid") << "frmBid" << QSize(526, 392);
+        QTest::newRow("frmWorkSheet") << "frmWorkSheet" << QSize(585, 405);
+        QTest::newRow("frmBidSheet") << "frmBidSheet" << QSize(600, 402);
+    }
+    void controlAreasSitBelowWholeMenuBars()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, area);
+        startProgram();
+        FormWindow *form = program->customerForm();
+        if (window == u"frmWorkSheet")
+            form = &program->worksheet();
+        else if (window == u"frmBidSheet")
+            form = &program->bidSheet();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+
+        QMenuBar *bar = form->menuBar();
+        QVERIFY(bar->height() >= bar->sizeHint().height());
+        QVERIFY(bar->height() > 10);
+        QCOMPARE(bar->geometry().top(), 0);
+        QCOMPARE(form->canvas()->geometry(), QRect(QPoint(0, bar->height()), area));
+        QCOMPARE(form->size(), QSize(area.width(), bar->height() + area.height()));
+        // The outer size the window is centred by counts the whole bar.
+        QCOMPARE(form->outerSizeTwips() / 15 - form->size(), QSize(8, 30));
+        if (auto *sheet = qobject_cast<frmWorkSheet *>(form)) {
+            // The bottom rule at 5880 twips: 392 px, inside the 405 px area.
+            QCOMPARE(sheet->Line4->geometry().top(), 392);
+            QVERIFY(sheet->Line4->isVisibleTo(sheet));
+            QVERIFY(sheet->canvas()->rect().contains(sheet->Line4->geometry()));
+        }
     }
 
     void aSecondSendKeepsTheRows()
