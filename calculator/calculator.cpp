@@ -1,4 +1,5 @@
 #include "calculator/calculator.h"
+#include "platform/plainlabel.h"
 #include "platform/pictures/pictures.h"
 
 #include "platform/dialogs.h"
@@ -57,7 +58,7 @@ Calculator::Calculator(Services &services, QWidget *parent)
     move(twipsToPixels(3180), twipsToPixels(1896));
     setFont(formFont(QStringLiteral("System"), 9.6, true));
 
-    Readout = place(new QLabel(m_engine.readout()), 120, 105, 3000, 375);
+    Readout = place(plainLabel(m_engine.readout()), 120, 105, 3000, 375);
     Readout->setAutoFillBackground(true);
     QPalette palette = Readout->palette();
     palette.setColor(QPalette::Window, bgrColour(0x0000FFFF));

@@ -1,4 +1,5 @@
 #include "help/frmhelpfile.h"
+#include "platform/plainlabel.h"
 #include "platform/pictures/pictures.h"
 
 #include "help/richtextview.h"
@@ -27,7 +28,7 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     setWindowIcon(helpFileIcon());
 
     Label1 =
-        place(new QLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852, 252);
+        place(plainLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852, 252);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.6, false, true));
 

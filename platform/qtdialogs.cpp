@@ -3,26 +3,44 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
 
-QWidget *dialogParent()
-{
-    return QApplication::activeWindow();
-}
-
-QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString &text,
-                                   const QString &title, QMessageBox::StandardButtons buttons,
-                                   QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(icon, dialogTitle(title), text, buttons, dialogParent());
-    box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
-}
+// The title bar's own icon and its minimise, maximise and close buttons.
+constexpr int TitleBarAllowance = 136;
 
 } // namespace
+
+int QtDialogs::titleWidth(const QDialog &box)
+{
+    // Title bars mostly draw their text bold.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarAllowance;
+}
+
+int QtDialogs::runBox(int icon, const QString &text, const QString &title, int buttons,
+                      int defaultButton)
+{
+    QMessageBox box(QMessageBox::Icon(icon), dialogTitle(title), QString(),
+                    QMessageBox::StandardButtons(buttons), m_lastActive.window());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    // The box fixes its own width from its text when shown; a spacer across
+    // its grid makes room for the title as well.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = titleWidth(box) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box.exec();
+}
 
 void QtDialogs::showMessage(const QString &text, const QString &title)
 {
@@ -48,16 +66,25 @@ bool QtDialogs::askYesNo(const QString &text, const QString &title)
 
 QString QtDialogs::askText(const QString &prompt, const QString &title)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(dialogParent(), dialogTitle(title), prompt,
-                                                 QLineEdit::Normal, QString(), &ok);
-    return ok ? answer : QString();
+    QInputDialog box(m_lastActive.window());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(dialogTitle(title));
+    box.setLabelText(prompt);
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    box.setTextValue(QString());
+    const int width = std::max({InputBoxWidth, titleWidth(box), box.sizeHint().width()});
+    box.setMinimumWidth(width);
+    box.resize(width, box.sizeHint().height());
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue();
 }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont &preset)
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, preset, dialogParent());
+    const QFont font = QFontDialog::getFont(&ok, preset, m_lastActive.window());
     if (!ok)
         return std::nullopt;
     return font;
@@ -65,7 +92,7 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont &preset)
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor &preset)
 {
-    const QColor color = QColorDialog::getColor(preset, dialogParent());
+    const QColor color = QColorDialog::getColor(preset, m_lastActive.window());
     if (!color.isValid())
         return std::nullopt;
     return color;

@@ -2,14 +2,12 @@
 
 #include "calculator/frmabout.h"
 #include "help/frmabouthelp.h"
-#include "platform/pictures/pictures.h"
 #include "platform/programend.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
-#include <QTimer>
 
 Program::Program(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -46,10 +44,6 @@ void Program::start()
     if (m_ended)
         return;
     showModeless(m_customerForm);
-    // The title bar asks for the icon in several sizes; drawing them once the
-    // form is on screen keeps them out of the wait for the first window.
-    QTimer::singleShot(0, m_customerForm,
-                       [form = m_customerForm] { form->setWindowIcon(applicationIcon()); });
 }
 
 void Program::adopt(QWidget *window)

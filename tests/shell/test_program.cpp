@@ -65,8 +65,9 @@ private slots:
         QVERIFY(!program->loadedWorksheet());
         QVERIFY(!program->loadedBidSheet());
         QVERIFY(!program->loadedCalculator());
-        // The icon follows as soon as the form is on screen.
-        QTRY_VERIFY(!form.windowIcon().isNull());
+        // The form sets no icon of its own: it shows the one set for the
+        // application, as every box does.
+        QVERIFY(!form.testAttribute(Qt::WA_SetWindowIcon));
     }
 
     void sendHandsTheCustomerOver()
