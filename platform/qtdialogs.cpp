@@ -70,12 +70,16 @@ QString QtDialogs::askText(const QString &prompt, const QString &title)
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(dialogTitle(title));
     box.setLabelText(prompt);
-    for (QLabel *label : box.findChildren<QLabel *>())
+    // A long prompt wraps, so every input box keeps one width.
+    for (QLabel *label : box.findChildren<QLabel *>()) {
         label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
     box.setTextValue(QString());
-    const int width = std::max({InputBoxWidth, titleWidth(box), box.sizeHint().width()});
+    const int width = std::max(InputBoxWidth, titleWidth(box));
     box.setMinimumWidth(width);
-    box.resize(width, box.sizeHint().height());
+    const int height = box.heightForWidth(width);
+    box.resize(width, height > 0 ? height : box.sizeHint().height());
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();

@@ -26,8 +26,7 @@ public:
     static constexpr int InputBoxWidth = 360;
 
 private:
-    int runBox(int icon, const QString &text, const QString &title, int buttons,
-               int defaultButton);
+    int runBox(int icon, const QString &text, const QString &title, int buttons, int defaultButton);
 
     LastActiveWindow m_lastActive;
 };
