@@ -132,6 +132,36 @@ private slots:
         }
     }
 
+    void sentNamesShowAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bold markup") << "<b>Acme</b>";
+        QTest::newRow("picture of an endless file") << "<img src=/dev/zero>";
+        QTest::newRow("entity") << "Smith &amp; Sons";
+    }
+    void sentNamesShowAsTyped()
+    {
+        QFETCH(QString, name);
+        frmBid &form = startProgram();
+        typeCustomer(form, {name, name, name, name});
+        form.cmdSend->click();
+        frmWorkSheet &sheet = *program->loadedWorksheet();
+        frmBidSheet &bids = program->bidSheet();
+        program->showBidSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(&bids));
+        const QList<QLabel *> captions{sheet.Label1[0], sheet.Label1[1], sheet.Label1[2],
+                                       sheet.Label1[3], bids.lblFirst,   bids.lblLast,
+                                       bids.lblCompany};
+        for (QLabel *label : captions) {
+            QCOMPARE(label->text(), name);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            // Drawing it reads no file and shows the characters themselves.
+            QVERIFY(!label->grab().isNull());
+        }
+        program->showWorksheet();
+        QVERIFY(!sheet.grab().isNull());
+    }
+
     void aSecondSendKeepsTheRows()
     {
         frmBid &form = startProgram();
