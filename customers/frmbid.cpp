@@ -153,6 +153,15 @@ void frmBid::buildCreditLine()
         palette.setColor(QPalette::WindowText, DarkBlue);
         label->setPalette(palette);
     }
+    // The colour command never reaches the credit line: it keeps the form's
+    // designed background beneath it, so the blue stays readable on any
+    // colour the user picks for the form.
+    for (QLabel *part : {Label2, imgC, Label3}) {
+        QPalette palette = part->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Window));
+        part->setPalette(palette);
+        part->setAutoFillBackground(true);
+    }
 }
 
 void frmBid::buildMenus()
