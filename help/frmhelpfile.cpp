@@ -1,8 +1,9 @@
 #include "help/frmhelpfile.h"
-#include "platform/plainlabel.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "help/richtextview.h"
+#include "platform/edgeanchors.h"
 #include "platform/formlook.h"
 
 #include <QFile>
@@ -40,6 +41,14 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     cmdBack = place(new QPushButton(QStringLiteral("&Close")), 4080, 5160, 732, 372);
     cmdBack->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdBack, &QPushButton::clicked, this, &frmHelpFile::cmdBack_Click);
+
+    // The text fills the window the user sizes; the note stays centred above
+    // it and Close stays in its corner.
+    auto *anchors = new EdgeAnchors(this);
+    anchors->anchor(Label1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    anchors->anchor(rtbHelp, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    anchors->anchor(cmdBack, Qt::RightEdge | Qt::BottomEdge);
+    setMinimumSize(size() / 2);
 }
 
 void frmHelpFile::cmdBack_Click()

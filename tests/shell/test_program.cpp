@@ -17,7 +17,10 @@
 namespace {
 
 // Lets the windows that a close or an exit discarded go.
-void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void discardClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // What the window system sends when the user brings a window to the front.
 void activate(QWidget *window)
