@@ -1,6 +1,6 @@
 #include "bidsheet/frmbidsheet.h"
-#include "platform/plainlabel.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "bidsheet/bidtotal.h"
 #include "bidsheet/printedestimate.h"

@@ -1,6 +1,6 @@
 #include "calculator/calculator.h"
-#include "platform/plainlabel.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "platform/dialogs.h"
 #include "platform/formlook.h"

@@ -1,6 +1,6 @@
 #include "calculator/frmabout.h"
-#include "platform/plainlabel.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "platform/formlook.h"
 #include "platform/formwindow.h"

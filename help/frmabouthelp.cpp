@@ -1,6 +1,6 @@
 #include "help/frmabouthelp.h"
-#include "platform/plainlabel.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "help/sysinfo.h"
 #include "platform/dialogs.h"

@@ -57,7 +57,8 @@ private slots:
         QString error;
         for (int day = 1; day <= 12; ++day)
             QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, day), &error));
-        const QStringList left = QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
+        const QStringList left =
+            QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
         QCOMPARE(left.size(), 11);
         QCOMPARE(left.first(), QStringLiteral("Customer 2026-12-03.bid"));
         QVERIFY(left.contains("notes.txt")); // only the program's own copies are pruned
