@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -12,6 +13,27 @@ namespace {
 
 // The title bar's own icon and its minimise, maximise and close buttons.
 constexpr int TitleBarAllowance = 136;
+
+// A message box settles its size only as it shows, after it was placed over
+// its window by the size it had before; placing it again once it is up keeps
+// it centred over that window.
+class CentreOverParent final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QWidget *>(watched);
+        if (box && event->type() == QEvent::ShowToParent && box->parentWidget()) {
+            const QRect over = box->parentWidget()->window()->frameGeometry();
+            QRect place = box->frameGeometry();
+            place.moveCenter(over.center());
+            box->move(place.topLeft());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -39,6 +61,8 @@ int QtDialogs::runBox(int icon, const QString &text, const QString &title, int b
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    CentreOverParent centring;
+    box.installEventFilter(&centring);
     return box.exec();
 }
 
@@ -80,6 +104,8 @@ QString QtDialogs::askText(const QString &prompt, const QString &title)
     box.setMinimumWidth(width);
     const int height = box.heightForWidth(width);
     box.resize(width, height > 0 ? height : box.sizeHint().height());
+    CentreOverParent centring;
+    box.installEventFilter(&centring);
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();
