@@ -5,7 +5,7 @@
 #include "help/richtextview.h"
 #include "platform/edgeanchors.h"
 #include "platform/formlook.h"
-#include "shell/services.h"
+#include "base/services.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "worksheet/jobtitlefile.h"
 
-#include "shell/codepage.h"
-#include "shell/conversions.h"
-#include "shell/quotedline.h"
+#include "base/codepage.h"
+#include "base/conversions.h"
+#include "base/quotedline.h"
 
 #include <QDir>
 #include <QFile>
