@@ -1,3 +1,4 @@
+#include "base/datafolder.h"
 #include "platform/clock.h"
 #include "platform/formlook.h"
 #include "platform/pictures/pictures.h"
@@ -8,8 +9,6 @@
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
 #include "platform/screen.h"
-#include "customers/customerbackup.h"
-#include "base/datafolder.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -47,10 +46,6 @@ int main(int argc, char *argv[])
         dialogs.showMessage(error);
         return 1;
     }
-    if (!backUpCustomerFile(services.dataFolder, clock.today(), &error))
-        dialogs.showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
-
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;
     services.registry = registry.get();
