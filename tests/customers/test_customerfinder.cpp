@@ -20,10 +20,10 @@ QByteArray customers()
                         "Boston", "MA", "02108", "(617) 555-0200", ""}) +
            recordBytes({"300", "Brick & Co", "Jones", "Bob", "9 Oak Ave", "Springfield", "MA",
                         "01101", "(413) 555-0300", ""}) +
-           recordBytes({"*400", "Acme Roofing", "Deleted", "Dora", "", "Springfield", "IL", "", "",
-                        ""}) +
-           recordBytes({"500", latin("STRAßE GmbH"), "Smithers", "Al", "", "Salem", "OR", "", "",
-                        ""});
+           recordBytes(
+               {"*400", "Acme Roofing", "Deleted", "Dora", "", "Springfield", "IL", "", "", ""}) +
+           recordBytes(
+               {"500", latin("STRAßE GmbH"), "Smithers", "Al", "", "Salem", "OR", "", "", ""});
 }
 
 // A device whose every read fails, as a failing disk would.
