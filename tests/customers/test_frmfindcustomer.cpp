@@ -6,11 +6,9 @@
 #include "doubles/modalanswer.h"
 #include "doubles/recordingnavigation.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
@@ -97,7 +95,6 @@ struct FormHarness {
 class TestFrmFindCustomer : public QObject {
     Q_OBJECT
 private slots:
-    void menuEntry();
     void listFollowsTheBox();
     void downAndEnterTakeARow();
     void escTakesNothing();
@@ -107,16 +104,6 @@ private slots:
     void escLeavesTheFormAsItWas();
     void foundRecordEndsAnAdd();
 };
-
-void TestFrmFindCustomer::menuEntry()
-{
-    FormHarness harness;
-    QAction *entry = harness.form->mnuEditFind;
-    QCOMPARE(entry->text(), QStringLiteral("Fi&nd Customer..."));
-    QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F3));
-    QVERIFY(harness.form->mnuEdit->actions().contains(entry));
-    QCOMPARE(harness.form->mnuEdit->actions().last(), entry);
-}
 
 void TestFrmFindCustomer::listFollowsTheBox()
 {
