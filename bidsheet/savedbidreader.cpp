@@ -4,12 +4,21 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace {
 
-using Items = std::vector<QByteArrayView>;
+// The items of one line; no line of a block holds more than six, so a line
+// with more is refused as it is read, and no line costs an allocation.
+struct Items {
+    static constexpr int Most = 6;
+    std::array<QByteArrayView, Most> item;
+    int count = 0;
+    std::size_t size() const { return std::size_t(count); }
+    QByteArrayView operator[](int i) const { return item[std::size_t(i)]; }
+};
 
 constexpr QByteArrayView HeaderLine = "\"First Name \",\"Last Name \"";
 constexpr QByteArrayView TitleLine =
@@ -56,7 +65,9 @@ std::optional<Items> quotedItems(QByteArrayView line)
         const qsizetype close = line.indexOf('"', at + 1);
         if (close < 0)
             return std::nullopt;
-        items.push_back(line.sliced(at + 1, close - at - 1));
+        if (items.count == Items::Most)
+            return std::nullopt;
+        items.item[std::size_t(items.count++)] = line.sliced(at + 1, close - at - 1);
         at = close + 1;
         if (at == line.size())
             break;
