@@ -9,7 +9,7 @@ namespace {
 
 enum Column { Date, First, Last, Rows, Total };
 // Column widths in twips; the total takes what is left.
-constexpr int Widths[] = {1800, 1900, 2300, 900};
+constexpr int Widths[] = {1800, 1800, 1800, 900};
 
 } // namespace
 
