@@ -2,8 +2,8 @@
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
 #include "platform/dialogs.h"
-#include "shell/conversions.h"
-#include "shell/services.h"
+#include "base/conversions.h"
+#include "base/services.h"
 
 #include <QDir>
 #include <QLabel>

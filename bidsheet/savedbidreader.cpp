@@ -1,6 +1,6 @@
 #include "bidsheet/savedbidreader.h"
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 #include <QFile>
 #include <algorithm>

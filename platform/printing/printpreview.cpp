@@ -1,6 +1,7 @@
 #include "platform/printing/printpreview.h"
 
 #include "platform/printing/lineprinter.h"
+#include "platform/printing/paper.h"
 #include "platform/printing/pdfpagedevice.h"
 #include "platform/printing/printerpagedevice.h"
 
@@ -27,7 +28,8 @@ bool layOut(PageDevice &device, const PrinterService::Document &document, QStrin
 }
 
 void saveAsPdf(QWidget *parent, const QString &documentKind,
-               const PrinterService::Document &document, const QString &pdfFolder)
+               const PrinterService::Document &document, const QString &pdfFolder,
+               const QPageSize &paper)
 {
     QDir().mkpath(pdfFolder);
     QString path =
@@ -38,19 +40,33 @@ void saveAsPdf(QWidget *parent, const QString &documentKind,
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    PdfPageDevice pdf(path, documentKind);
+    PdfPageDevice pdf(path, documentKind, paper);
     QString error;
     if (!layOut(pdf, document, &error))
         QMessageBox::warning(parent, QStringLiteral("Save as PDF"), error);
 }
 
+// Qt's page setup only works on a system printer; on its PDF stand-in it
+// does nothing but complain.
+void offerPageSetupOnlyWhereItWorks(QPrintPreviewDialog &dialog, const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        return;
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text().remove(u'&').compare(QStringLiteral("Page setup"),
+                                                Qt::CaseInsensitive) == 0)
+            action->setVisible(false);
+    }
+}
+
 } // namespace
 
 void showPrintPreview(const QString &documentKind, const PrinterService::Document &document,
-                      const QString &pdfFolder)
+                      const QString &pdfFolder, const QPageSize &paper)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentKind);
+    printer.setPageLayout(documentLayout(paper));
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(documentKind);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -60,11 +76,13 @@ void showPrintPreview(const QString &documentKind, const PrinterService::Documen
                          if (!layOut(device, document, &error))
                              QMessageBox::warning(&dialog, QStringLiteral("Print"), error);
                      });
+    offerPageSetupOnlyWhereItWorks(dialog, printer);
     if (auto *toolBar = dialog.findChild<QToolBar *>()) {
         toolBar->addSeparator();
         QAction *save = toolBar->addAction(QStringLiteral("Save as PDF..."));
-        QObject::connect(save, &QAction::triggered, &dialog,
-                         [&] { saveAsPdf(&dialog, documentKind, document, pdfFolder); });
+        QObject::connect(save, &QAction::triggered, &dialog, [&] {
+            saveAsPdf(&dialog, documentKind, document, pdfFolder, printer.pageLayout().pageSize());
+        });
     }
     dialog.exec();
 }
