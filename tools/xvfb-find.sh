@@ -23,13 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the pipe.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <&"$display_fd" || { echo "keyboard find failed: Xvfb did not start"; exit 1; }
-export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. tools/xvfb-keys.sh
+start_xvfb
 
 # Four customers in Windows-1252, the third deleted; one estimate saved before.
 data="$work/data/Tesk"
@@ -54,15 +49,6 @@ fail() {
   cat "$work/tesk.log"
   exit 1
 }
-window() { # waits for a window by its exact title and focuses it
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window '$1'"
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 0.3
-}
-keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
-
 window "Customer Information Form"
 keys F3                                  # Find Customer
 window "Find Customer"
@@ -71,7 +57,7 @@ keys Down Escape                         # Esc: nothing is taken
 window "Customer Information Form"
 keys F3
 window "Find Customer"
-type_text "zoe"                          # the deleted Zoe never matches
+type_text "zoe"                          # the accent typed plainly
 keys Return
 window "Customer Information Form"
 keys Return                              # Enter presses Send: Zoë goes on
