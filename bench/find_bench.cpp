@@ -5,6 +5,7 @@
 //  - and at most 3 times one plain scan comparing the same words against the
 //    same ten fields, measured in the same run.
 
+#include "besttime.h"
 #include "customers/customerfinder.h"
 #include "customers/frmfindcustomer.h"
 
@@ -54,17 +55,9 @@ QByteArray customerFile()
     return bytes;
 }
 
-// Best of several rounds, in milliseconds.
 double bestMilliseconds(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1e6;
+    return double(bestNanoseconds(Rounds, run)) / 1e6;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Prints the figures and the ratio against the goal: listing costs at most
 // 3 times one read of the whole file plus splitting it into lines.
 
+#include "besttime.h"
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
 
@@ -41,17 +42,9 @@ QByteArray savedFile()
     return bytes;
 }
 
-// Best of several rounds, in milliseconds.
 double bestMilliseconds(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1e6;
+    return double(bestNanoseconds(Rounds, run)) / 1e6;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "doubles/fakeservices.h"
 #include "doubles/modalanswer.h"
 #include "doubles/recordingnavigation.h"
+#include "doubles/tablerows.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,13 +44,7 @@ struct Sheet {
             auto *list = qobject_cast<frmOpenSavedEstimate *>(box);
             if (!list || list->windowTitle() != QStringLiteral("Open Saved Estimate"))
                 return;
-            const QAbstractItemModel *model = list->listView()->model();
-            for (int row = 0; row < model->rowCount(); ++row) {
-                QStringList cells;
-                for (int column = 0; column < model->columnCount(); ++column)
-                    cells << model->index(row, column).data().toString();
-                listed << cells.join(u'|');
-            }
+            listed = tableRows(*list->listView()->model());
             keys(*list);
         });
         form.mnuFileOpen->trigger();

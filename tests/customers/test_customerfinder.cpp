@@ -1,30 +1,9 @@
-#include "customerbytes.h"
-#include "customers/customerfinder.h"
+#include "findercustomers.h"
 
 #include <QBuffer>
 #include <QtTest>
 
 namespace {
-
-QByteArray latin(const char *utf8)
-{
-    return QString::fromUtf8(utf8).toLatin1();
-}
-
-// Five customers, record 4 deleted; names in Windows-1252.
-QByteArray customers()
-{
-    return recordBytes({"100", "Acme Builders", "Smith", "Anna", "12 Main St", "Springfield", "IL",
-                        "62701", "(217) 555-0100", "(217) 555-0101"}) +
-           recordBytes({"200", latin("Café Ølund"), latin("Müller"), latin("Zoë"), "4 Elm Rd",
-                        "Boston", "MA", "02108", "(617) 555-0200", ""}) +
-           recordBytes({"300", "Brick & Co", "Jones", "Bob", "9 Oak Ave", "Springfield", "MA",
-                        "01101", "(413) 555-0300", ""}) +
-           recordBytes(
-               {"*400", "Acme Roofing", "Deleted", "Dora", "", "Springfield", "IL", "", "", ""}) +
-           recordBytes(
-               {"500", latin("STRAßE GmbH"), "Smithers", "Al", "", "Salem", "OR", "", "", ""});
-}
 
 // A device whose every read fails, as a failing disk would.
 class FailingBuffer : public QBuffer {
@@ -88,33 +67,24 @@ void TestCustomerFinder::matches()
     QFETCH(QString, typed);
     QFETCH(QList<int>, records);
 
-    QByteArray bytes = customers();
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    CustomerFinder finder;
-    QVERIFY(finder.load(file));
+    const LoadedFinder loaded;
+    QVERIFY(loaded.loaded);
 
     QList<int> expected = records;
     std::sort(expected.begin(), expected.end());
-    QCOMPARE(recordNumbers(finder, finder.matches(typed)), expected);
+    QCOMPARE(recordNumbers(loaded.finder, loaded.finder.matches(typed)), expected);
 }
 
 void TestCustomerFinder::readsLiveRecordsOnly()
 {
-    QByteArray bytes = customers();
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    file.setNextRecordNumber(3);
-    CustomerFinder finder;
-    QVERIFY(finder.load(file));
+    const LoadedFinder loaded(finderCustomers(), 3);
+    QVERIFY(loaded.loaded);
 
-    QCOMPARE(recordNumbers(finder, finder.matches({})), (QList<int>{1, 2, 3, 5}));
+    QCOMPARE(recordNumbers(loaded.finder, loaded.finder.matches({})), (QList<int>{1, 2, 3, 5}));
     // The record is held as read, padding included, for the form to show.
-    QCOMPARE(finder.customers()[1].record.toBytes(), bytes.mid(155, 155));
-    QCOMPARE(file.nextRecordNumber(), 3);
-    QCOMPARE(bytes, customers());
+    QCOMPARE(loaded.finder.customers()[1].record.toBytes(), finderCustomers().mid(155, 155));
+    QCOMPARE(loaded.file.nextRecordNumber(), 3);
+    QCOMPARE(loaded.bytes, finderCustomers());
 }
 
 void TestCustomerFinder::partialLastRecordAsBrowsingReachesIt()
@@ -122,20 +92,17 @@ void TestCustomerFinder::partialLastRecordAsBrowsingReachesIt()
     // 2.6 records: Last reaches record 3, so the finder does too; at 2.4 it
     // lies beyond every browsing button.
     for (const auto &[cut, found] : {std::pair{100, QList<int>{3}}, std::pair{60, QList<int>{}}}) {
-        QByteArray bytes = customers().left(2 * 155 + cut);
-        QBuffer buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::ReadWrite));
-        CustomerFile file(buffer);
-        CustomerFinder finder;
-        QVERIFY(finder.load(file));
-        QCOMPARE(recordNumbers(finder, finder.matches(QStringLiteral("jones"))), found);
+        const LoadedFinder loaded(finderCustomers().left(2 * 155 + cut));
+        QVERIFY(loaded.loaded);
+        QCOMPARE(recordNumbers(loaded.finder, loaded.finder.matches(QStringLiteral("jones"))),
+                 found);
     }
 }
 
 void TestCustomerFinder::readFailureCarriesReason()
 {
     FailingBuffer buffer;
-    buffer.setData(customers());
+    buffer.setData(finderCustomers());
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     CustomerFile file(buffer);
     CustomerFinder finder;

@@ -1,13 +1,12 @@
-#include "customerbytes.h"
-#include "customers/customerfinder.h"
 #include "customers/frmbid.h"
 #include "customers/frmfindcustomer.h"
 #include "doubles/fakeservices.h"
 #include "doubles/modalanswer.h"
 #include "doubles/recordingnavigation.h"
+#include "doubles/tablerows.h"
+#include "findercustomers.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -15,32 +14,9 @@
 
 namespace {
 
-QByteArray latin(const char *utf8)
-{
-    return QString::fromUtf8(utf8).toLatin1();
-}
-
-// Four records, the third deleted.
-QByteArray customers()
-{
-    return recordBytes({"100", "Acme Builders", "Smith", "Anna", "", "Springfield"}) +
-           recordBytes({"200", latin("Café Ølund"), latin("Müller"), latin("Zoë"), "", "Boston"}) +
-           recordBytes({"*300", "Springfield Roofing", "Gone", "Gus", "", "Springfield"}) +
-           recordBytes({"400", "Brick & Co", "Jones", "Bob", "", "Springfield"});
-}
-
-// What the list shows: one line per row, its cells joined by '|'.
 QStringList listed(const frmFindCustomer &box)
 {
-    QStringList rows;
-    const QAbstractItemModel *model = box.listView()->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells << model->index(row, column).data().toString();
-        rows << cells.join(u'|');
-    }
-    return rows;
+    return tableRows(*box.listView()->model());
 }
 
 int currentRow(const frmFindCustomer &box)
@@ -58,7 +34,8 @@ struct FormHarness {
     FormHarness()
     {
         QFile file(services.dataFolder + QStringLiteral("/Customer.bid"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(customers()) != customers().size())
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(finderCustomers()) != finderCustomers().size())
             qFatal("cannot write the customer file");
         file.close();
         form = std::make_unique<frmBid>(services, navigation);
@@ -107,24 +84,21 @@ private slots:
 
 void TestFrmFindCustomer::listFollowsTheBox()
 {
-    QByteArray bytes = customers();
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    CustomerFinder finder;
-    QVERIFY(finder.load(file));
-    frmFindCustomer box(finder);
+    const LoadedFinder loaded;
+    frmFindCustomer box(loaded.finder);
     box.show();
 
     // Every live record at first, in file order, without the padding.
-    QCOMPARE(listed(box), (QStringList{"100|Acme Builders|Smith|Anna|Springfield|",
-                                       QString::fromUtf8("200|Café Ølund|Müller|Zoë|Boston|"),
-                                       "400|Brick & Co|Jones|Bob|Springfield|"}));
+    QCOMPARE(listed(box),
+             (QStringList{"100|Acme Builders|Smith|Anna|Springfield|(217) 555-0100",
+                          QString::fromUtf8("200|Café Ølund|Müller|Zoë|Boston|(617) 555-0200"),
+                          "300|Brick & Co|Jones|Bob|Springfield|(413) 555-0300",
+                          QString::fromUtf8("500|STRAßE GmbH|Smithers|Al|Salem|")}));
     QCOMPARE(currentRow(box), 0);
     QTest::keyClicks(box.txtFind, QStringLiteral("SPRING"));
     QCOMPARE(listed(box).size(), 2);
     QTest::keyClicks(box.txtFind, QStringLiteral(" jo"));
-    QCOMPARE(listed(box), QStringList{"400|Brick & Co|Jones|Bob|Springfield|"});
+    QCOMPARE(listed(box), QStringList{"300|Brick & Co|Jones|Bob|Springfield|(413) 555-0300"});
     QCOMPARE(currentRow(box), 0);
     box.txtFind->clear();
     QTest::keyClicks(box.txtFind, QStringLiteral("muller zoe"));
@@ -136,13 +110,8 @@ void TestFrmFindCustomer::listFollowsTheBox()
 
 void TestFrmFindCustomer::downAndEnterTakeARow()
 {
-    QByteArray bytes = customers();
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    CustomerFinder finder;
-    QVERIFY(finder.load(file));
-    frmFindCustomer box(finder);
+    const LoadedFinder loaded;
+    frmFindCustomer box(loaded.finder);
     box.show();
 
     QTest::keyClicks(box.txtFind, QStringLiteral("springfield"));
@@ -156,18 +125,13 @@ void TestFrmFindCustomer::downAndEnterTakeARow()
     QCOMPARE(box.txtFind->text(), QStringLiteral("springfield"));
     QTest::keyClick(box.txtFind, Qt::Key_Return);
     QCOMPARE(box.result(), int(QDialog::Accepted));
-    QCOMPARE(box.chosenRecord(), std::optional<qint16>(4));
+    QCOMPARE(box.chosenRecord(), std::optional<qint16>(3));
 }
 
 void TestFrmFindCustomer::escTakesNothing()
 {
-    QByteArray bytes = customers();
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    CustomerFinder finder;
-    QVERIFY(finder.load(file));
-    frmFindCustomer box(finder);
+    const LoadedFinder loaded;
+    frmFindCustomer box(loaded.finder);
     box.show();
     QTest::keyClicks(box.txtFind, QStringLiteral("zoe"));
     QTest::keyClick(box.txtFind, Qt::Key_Escape);
@@ -178,15 +142,10 @@ void TestFrmFindCustomer::escTakesNothing()
 
 void TestFrmFindCustomer::enterOnAnEmptyListKeepsTheBoxOpen()
 {
-    QByteArray bytes = customers();
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    CustomerFinder finder;
-    QVERIFY(finder.load(file));
-    frmFindCustomer box(finder);
+    const LoadedFinder loaded;
+    frmFindCustomer box(loaded.finder);
     box.show();
-    QTest::keyClicks(box.txtFind, QStringLiteral("gus"));
+    QTest::keyClicks(box.txtFind, QStringLiteral("dora"));
     QVERIFY(listed(box).isEmpty()); // the deleted record
     QTest::keyClick(box.txtFind, Qt::Key_Return);
     QVERIFY(box.isVisible());
@@ -195,13 +154,8 @@ void TestFrmFindCustomer::enterOnAnEmptyListKeepsTheBoxOpen()
 
 void TestFrmFindCustomer::doubleClickTakesTheRow()
 {
-    QByteArray bytes = customers();
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    CustomerFinder finder;
-    QVERIFY(finder.load(file));
-    frmFindCustomer box(finder);
+    const LoadedFinder loaded;
+    frmFindCustomer box(loaded.finder);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTreeView *list = box.listView();
@@ -275,7 +229,7 @@ void TestFrmFindCustomer::foundRecordEndsAnAdd()
     // Nothing was written: the file is as it was.
     QFile file(harness.services.dataFolder + QStringLiteral("/Customer.bid"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), customers());
+    QCOMPARE(file.readAll(), finderCustomers());
 }
 
 QTEST_MAIN(TestFrmFindCustomer)
