@@ -16,6 +16,15 @@
 
 namespace {
 
+// The reason names a file, which is shown as it stands.
+void warnPlain(QWidget *parent, const QString &title, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(reason);
+    box.exec();
+}
+
 bool layOut(PageDevice &device, const PrinterService::Document &document, QString *error)
 {
     if (!device.begin(error))
@@ -43,7 +52,7 @@ void saveAsPdf(QWidget *parent, const QString &documentKind,
     PdfPageDevice pdf(path, documentKind, paper);
     QString error;
     if (!layOut(pdf, document, &error))
-        QMessageBox::warning(parent, QStringLiteral("Save as PDF"), error);
+        warnPlain(parent, QStringLiteral("Save as PDF"), error);
 }
 
 // Qt's page setup only works on a system printer; on its PDF stand-in it
@@ -74,7 +83,7 @@ void showPrintPreview(const QString &documentKind, const PrinterService::Documen
                          PrinterPageDevice device(*target);
                          QString error;
                          if (!layOut(device, document, &error))
-                             QMessageBox::warning(&dialog, QStringLiteral("Print"), error);
+                             warnPlain(&dialog, QStringLiteral("Print"), error);
                      });
     offerPageSetupOnlyWhereItWorks(dialog, printer);
     if (auto *toolBar = dialog.findChild<QToolBar *>()) {
