@@ -1,9 +1,9 @@
+#include "base/conversions.h"
+#include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
 #include "platform/dialogs.h"
-#include "base/conversions.h"
-#include "base/services.h"
 
 #include <QDir>
 #include <QLabel>

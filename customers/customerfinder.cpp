@@ -93,8 +93,8 @@ CustomerFileResult CustomerFinder::load(const CustomerFile &file)
             return {false, reason};
         for (int i = 0; i < count; ++i)
             add(qint16(first + i),
-                CustomerRecord::fromBytes(bytes->mid(qsizetype(i) * CustomerRecord::Length,
-                                                     CustomerRecord::Length)));
+                CustomerRecord::fromBytes(
+                    bytes->mid(qsizetype(i) * CustomerRecord::Length, CustomerRecord::Length)));
     }
     return {};
 }
@@ -106,8 +106,9 @@ std::vector<int> CustomerFinder::matches(const QString &typed) const
     found.reserve(m_folded.size());
     for (int i = 0; i < int(m_folded.size()); ++i) {
         const QString &fields = m_folded[std::size_t(i)];
-        const bool all = std::all_of(wanted.begin(), wanted.end(),
-                                     [&fields](const QString &word) { return fields.contains(word); });
+        const bool all = std::all_of(wanted.begin(), wanted.end(), [&fields](const QString &word) {
+            return fields.contains(word);
+        });
         if (all)
             found.push_back(i);
     }
