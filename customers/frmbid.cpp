@@ -192,6 +192,9 @@ void frmBid::buildMenus()
     mnuEdit->addSeparator();
     mnuEditColor =
         entry(mnuEdit, QStringLiteral("C&olor"), Qt::CTRL | Qt::Key_C, &frmBid::mnuEditColor_Click);
+    mnuEdit->addSeparator();
+    mnuEditFind =
+        entry(mnuEdit, QStringLiteral("Fi&nd Customer..."), Qt::Key_F3, &frmBid::mnuEditFind_Click);
 
     mnuForms = bar->addMenu(QStringLiteral("For&ms"));
     mnuFormsBidSheet = entry(mnuForms, QStringLiteral("&BidSheet"), Qt::CTRL | Qt::Key_B,

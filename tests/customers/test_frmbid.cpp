@@ -293,7 +293,8 @@ void TestFrmBid::menus()
     QCOMPARE(describe(f.mnuFile),
              QStringLiteral("&File|&Print Customer Information Ctrl+P|-|E&xit Ctrl+X"));
     QCOMPARE(describe(f.mnuEdit),
-             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C"));
+             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C|-|"
+                            "Fi&nd Customer... F3"));
     QCOMPARE(describe(f.mnuForms), QStringLiteral("For&ms|&BidSheet Ctrl+B|-|&WorkSheet Ctrl+W"));
     QCOMPARE(describe(f.mnuHelp),
              QStringLiteral("&Help|Help File Ctrl+H|-|Help Information Ctrl+N"));
