@@ -2,10 +2,12 @@
 
 #include "platform/formlook.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
+class QAbstractButton;
 class QFrame;
 class QMenuBar;
 class Screen;
@@ -14,6 +16,8 @@ class Screen;
 // control places in twips, an optional menu bar above the controls, default and
 // cancel buttons, and menu shortcuts that win over the text boxes' own keys
 // (so Ctrl+C and Ctrl+X run the menu entries also while a box has the focus).
+// A button's access key wins over a menu's with the same letter unless the
+// focus is in the menu bar, as on Windows.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +66,14 @@ private:
     void updateFixedSize();
     bool belongsHere(QObject *object) const;
     bool isMenuShortcut(const QKeyEvent &event) const;
+    // The focus is in the menu bar, after Alt or a menu closed with Esc.
+    bool menuBarActive() const;
+    // Alt with one key, or the empty sequence.
+    static QKeySequence accessKey(const QKeyEvent &event);
+    // The one enabled, visible button whose access key this is.
+    QAbstractButton *buttonFor(const QKeySequence &accessKey) const;
+    bool menuBarHas(const QKeySequence &accessKey) const;
+    bool takesAccessKey(const QKeyEvent &event) const;
 
     int m_widthTwips;
     int m_heightTwips;

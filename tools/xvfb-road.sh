@@ -8,46 +8,19 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 
-if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
-  echo "skipped: the keyboard road needs xvfb and xdotool, which could not be installed here"
-  exit 77
-fi
-
-work=$(mktemp -d)
-display=":$((90 + RANDOM % 400))"
-cleanup() {
-  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source tools/xvfb-session.sh
 
 # One job title, so the worksheet has something to price.
-mkdir -p "$work/data/Tesk"
-printf '"Painting"\r\n' >"$work/data/Tesk/JobTitle.bid"
-export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
-"$tesk" >"$work/tesk.log" 2>&1 &
-tesk_pid=$!
+mkdir -p "$data"
+printf '"Painting"\r\n' >"$data/JobTitle.bid"
+start_tesk
 
 fail() {
   echo "keyboard road failed: $*"
-  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
-  cat "$work/tesk.log"
+  session_report
   exit 1
 }
-window() { # waits for a window by its exact title and focuses it
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window '$1'"
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 0.3
-}
-keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+window() { find_window "$1" || fail "no window '$1'"; }
 
 window "Empty File"
 keys Return
@@ -72,11 +45,8 @@ window "File Saved"
 keys Return
 window "BidSheet "
 keys ctrl+x                              # Exit Program
-for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
-tesk_pid=""
+tesk_ended || fail "the program did not end on Ctrl+X"
 
-data="$work/data/Tesk"
 size=$(stat -c %s "$data/Customer.bid" 2>/dev/null || echo 0)
 [ "$size" -eq 310 ] || fail "Customer.bid is $size bytes, expected two records (310)"
 head -c 155 "$data/Customer.bid" | grep -q "Acme Builders" || fail "the first record is not Acme Builders"
