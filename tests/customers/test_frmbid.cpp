@@ -157,6 +157,10 @@ private slots:
     void deleteAnswered();
     void deleteDropsEditsFirst();
     void deletingEveryRecord();
+    void deleteAsksWhenIdBeginsWithStar_data();
+    void deleteAsksWhenIdBeginsWithStar();
+    void stateStoredAsTyped_data();
+    void stateStoredAsTyped();
 
     void enterPressesSend();
     void enterOnFocusedButtonPressesIt();
@@ -457,11 +461,15 @@ void TestFrmBid::emptyFileBrowsingChangesNothing()
     Harness h(QByteArray(""));
     h.type(1, QStringLiteral("Typed"));
     const QStringList before = h.texts();
+    // Delete asks as always; even OK finds no record to mark.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("FNLPD"))
         h.press(command);
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.fileBytes().size(), 0);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1); // only "File is Empty!"
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("File is Empty!"));
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
     QVERIFY(h.form->newRecordMode);
 }
 
@@ -741,12 +749,16 @@ void TestFrmBid::deletingEveryRecord()
     QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
     QVERIFY(h.form->newRecordMode);
 
-    // Nothing is left to delete or to show.
+    // Nothing is left to show; Delete still asks first, and marking a
+    // deleted record again changes no byte.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("DFLNP"))
         h.press(command);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1);
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.unscripted, 0);
     QCOMPARE(h.fileBytes(), expected);
+    QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
 
     // A customer typed now is added, no deleted record is written over.
     h.type(0, QStringLiteral("600"));
@@ -754,6 +766,69 @@ void TestFrmBid::deletingEveryRecord()
     h.press('U');
     QCOMPARE(h.fileBytes().left(5 * 155), expected);
     QCOMPARE(recordOf(h.fileBytes(), 6).left(30), recordBytes("600", "Fresh Start").left(30));
+}
+
+void TestFrmBid::deleteAsksWhenIdBeginsWithStar_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// An ID typed with a leading "*" and stored with Update makes the record
+// count as deleted; Delete still asks before it moves on.
+void TestFrmBid::deleteAsksWhenIdBeginsWithStar()
+{
+    QFETCH(bool, ok);
+    Harness h(fixtureBytes("five.bid"));
+    h.press('N');
+    h.type(0, QStringLiteral("*200"));
+    h.press('U');
+    const QByteArray updated = h.fileBytes();
+    QCOMPARE(updated.mid(155, 10), QByteArray("*200      "));
+    if (ok)
+        h.fake.dialogs.answerOk();
+    else
+        h.fake.dialogs.answerCancel();
+    h.press('D');
+
+    QCOMPARE(h.fake.dialogs.shown.size(), 1);
+    QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::OkCancel));
+    QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("Delete Current Record?"));
+    QByteArray expected = updated;
+    if (ok)
+        expected.replace(155, 10, "*         ");
+    QCOMPARE(h.fileBytes(), expected);
+    QCOMPARE(h.id(), padded("300", 10));
+}
+
+void TestFrmBid::stateStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("first letter of several") << "N" << QByteArray("N ");
+    QTest::newRow("lower case") << "w" << QByteArray("w ");
+    QTest::newRow("an entry in lower case") << "il" << QByteArray("il");
+    QTest::newRow("an entry") << "NC" << QByteArray("NC");
+    QTest::newRow("no entry") << "Ont" << QByteArray("On");
+}
+
+// No completion while typing, no match to an entry when the focus leaves.
+void TestFrmBid::stateStoredAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    Harness h(fixtureBytes("five.bid"));
+    h.showActive();
+    h.form->cboState->setFocus();
+    h.form->cboState->lineEdit()->selectAll();
+    QTest::keyClicks(h.form->cboState->lineEdit(), typed);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    QTest::keyClick(h.form->cboState->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.form->Text1[6]);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    h.press('U');
+    QCOMPARE(h.fileBytes().mid(CustomerRecord::offset(CustomerRecord::State), 2), stored);
 }
 
 void TestFrmBid::enterPressesSend()
