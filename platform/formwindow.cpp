@@ -150,7 +150,7 @@ bool FormWindow::isMenuShortcut(const QKeyEvent &event) const
 
 bool FormWindow::menuBarActive() const
 {
-    return m_menuBar && QApplication::focusWidget() == m_menuBar;
+    return m_menuBar && QApplication::focusWidget() == m_menuBar && m_menuBar->activeAction();
 }
 
 QKeySequence FormWindow::accessKey(const QKeyEvent &event)
@@ -188,6 +188,27 @@ bool FormWindow::menuBarHas(const QKeySequence &accessKey) const
     });
 }
 
+QAction *FormWindow::commandEntryFor(const QKeyEvent &event) const
+{
+    QAction *entry = nullptr;
+    if (isEnter(event.key()) || event.key() == Qt::Key_Space) {
+        entry = m_menuBar->activeAction();
+    } else if (event.text().size() == 1 && !(event.modifiers() & ~Qt::AltModifier)) {
+        const QKeySequence letter = QKeySequence::mnemonic(u'&' + event.text());
+        for (QAction *candidate : m_menuBar->actions()) {
+            if (!candidate->isEnabled() || !candidate->isVisible() ||
+                QKeySequence::mnemonic(candidate->text()) != letter)
+                continue;
+            // Entries that share a letter are left to the menu bar, which
+            // moves from one to the next.
+            if (entry)
+                return nullptr;
+            entry = candidate;
+        }
+    }
+    return entry && !entry->menu() && entry->isEnabled() ? entry : nullptr;
+}
+
 bool FormWindow::takesAccessKey(const QKeyEvent &event) const
 {
     const QKeySequence key = accessKey(event);
@@ -215,12 +236,25 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
         // Leaving the override unaccepted lets the menu entry's shortcut run.
         return isMenuShortcut(key);
     }
+    if (event->type() == QEvent::FocusIn && watched != m_menuBar)
+        m_focusBeforeMenuBar = static_cast<QWidget *>(watched);
     if (event->type() != QEvent::KeyPress)
         return false;
     // While the menu bar is active, Esc leaves it and Enter opens its
     // highlighted entry; the form's default and cancel buttons wait.
-    if (menuBarActive())
-        return false;
+    if (menuBarActive()) {
+        QAction *entry = commandEntryFor(*static_cast<QKeyEvent *>(event));
+        if (!entry)
+            return false;
+        // A top-level entry that is a command runs as a menu entry does:
+        // the menu bar is left first, so the focus is back where it was.
+        if (m_focusBeforeMenuBar)
+            m_focusBeforeMenuBar->setFocus(Qt::MenuBarFocusReason);
+        else
+            m_menuBar->clearFocus();
+        entry->trigger();
+        return true;
+    }
     auto *key = static_cast<QKeyEvent *>(event);
     // Clicked at once, not after a pressed look as Qt's own access keys do,
     // so keys typed right after reach the window as the command left it.

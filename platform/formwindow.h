@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAction;
 class QFrame;
 class QMenuBar;
 class Screen;
@@ -74,6 +75,9 @@ private:
     QAbstractButton *buttonFor(const QKeySequence &accessKey) const;
     bool menuBarHas(const QKeySequence &accessKey) const;
     bool takesAccessKey(const QKeyEvent &event) const;
+    // The top-level entry without a menu that a key runs in the active menu
+    // bar: Enter or Space on the highlighted one, or its letter.
+    QAction *commandEntryFor(const QKeyEvent &event) const;
 
     int m_widthTwips;
     int m_heightTwips;
@@ -84,6 +88,7 @@ private:
     QWidget *m_canvas = nullptr;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QPushButton> m_cancelButton;
+    QPointer<QWidget> m_focusBeforeMenuBar;
 };
 
 // A rule between two points in twips on any widget.

@@ -124,6 +124,11 @@ run_case "Alt+C on the bid sheet, twice" 1 \
    keys Return; find_window "BidSheet "; keys alt+c; shows "Confirm Clear"
    never_shows Calculator'
 
+run_case "Alt, then C opens the calculator on the bid sheet" 1 \
+  'keys ctrl+b; find_window "BidSheet "; keys alt; keys c' \
+  'shows Calculator
+   never_shows "Confirm Clear"'
+
 if ((failures)); then
   echo "keyboard cases: $failures failed"
   exit 1

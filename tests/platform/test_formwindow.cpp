@@ -20,13 +20,17 @@ struct Form {
     QAction *calculator = nullptr;
     QLineEdit *box = nullptr;
     QStringList pressed;
+    QWidget *focusAtCalculator = nullptr;
 
     Form()
     {
         file = window.menuBar()->addMenu(QStringLiteral("&File"));
         file->addAction(QStringLiteral("E&xit"));
         calculator = window.menuBar()->addAction(QStringLiteral("&Calculator"));
-        QObject::connect(calculator, &QAction::triggered, [this] { pressed << "Calculator"; });
+        QObject::connect(calculator, &QAction::triggered, [this] {
+            pressed << "Calculator";
+            focusAtCalculator = QApplication::focusWidget();
+        });
         box = window.place(new QLineEdit(QStringLiteral("Acme")), 0, 0, 1500, 372);
         button("&First Record", 0, 480);
         button("&Save Record", 1500, 480)->setEnabled(false);
@@ -74,6 +78,8 @@ private slots:
     void menuLetterInTheActiveMenuBar();
     void escapeLeavesTheMenuBarFirst();
     void enterOpensTheHighlightedEntry();
+    void commandEntryLeavesTheMenuBarFirst_data();
+    void commandEntryLeavesTheMenuBarFirst();
 };
 
 void TestFormWindow::altLetters_data()
@@ -150,6 +156,33 @@ void TestFormWindow::enterOpensTheHighlightedEntry()
     QCOMPARE(QApplication::focusWidget(), form.box);
     form.key(Qt::Key_Return);
     QCOMPARE(form.pressed, QStringList({"Calculator", "Send"}));
+}
+
+void TestFormWindow::commandEntryLeavesTheMenuBarFirst_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter on it") << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Return}
+                                 << Qt::KeyboardModifiers{};
+    QTest::newRow("its letter") << QList<Qt::Key>{Qt::Key_C} << Qt::KeyboardModifiers{};
+    QTest::newRow("Alt and its letter")
+        << QList<Qt::Key>{Qt::Key_C} << Qt::KeyboardModifiers{Qt::AltModifier};
+}
+
+// The command runs with the focus back in the box, as after a menu entry, so
+// a window it opens gives the focus back there and not to the menu bar.
+void TestFormWindow::commandEntryLeavesTheMenuBarFirst()
+{
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Form form;
+    form.showActive();
+    form.activateMenuBar();
+    for (Qt::Key key : keys)
+        form.key(key, key == Qt::Key_Right ? Qt::NoModifier : modifiers);
+    QCOMPARE(form.pressed, QStringList{"Calculator"});
+    QCOMPARE(form.focusAtCalculator, form.box);
+    QCOMPARE(form.box->text(), QStringLiteral("Acme"));
 }
 
 QTEST_MAIN(TestFormWindow)
