@@ -3,24 +3,42 @@
 # through a short road (store two customers, price and send an item, total,
 # save the sheet, exit), then checks the files it leaves.
 #   tools/xvfb-road.sh [path/to/tesk]
+# TESK_ROAD_LOCALE sets the regional formats (C by default) and
+# TESK_ROAD_TOTAL the pattern the saved total must match in them.
 # Exits 77 (skipped) with a clear line when Xvfb or xdotool cannot be had.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 
-source tools/xvfb-session.sh
+if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
+  echo "skipped: the keyboard road needs xvfb and xdotool, which could not be installed here"
+  exit 77
+fi
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+. tools/xvfb-keys.sh
+start_xvfb
 
 # One job title, so the worksheet has something to price.
-mkdir -p "$data"
-printf '"Painting"\r\n' >"$data/JobTitle.bid"
-start_tesk
+mkdir -p "$work/data/Tesk"
+printf '"Painting"\r\n' >"$work/data/Tesk/JobTitle.bid"
+export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL="${TESK_ROAD_LOCALE:-C}"
+"$tesk" >"$work/tesk.log" 2>&1 &
+tesk_pid=$!
 
 fail() {
   echo "keyboard road failed: $*"
-  session_report
+  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
+  cat "$work/tesk.log"
   exit 1
 }
-window() { find_window "$1" || fail "no window '$1'"; }
 
 window "Empty File"
 keys Return
@@ -45,12 +63,16 @@ window "File Saved"
 keys Return
 window "BidSheet "
 keys ctrl+x                              # Exit Program
-tesk_ended || fail "the program did not end on Ctrl+X"
+for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
+tesk_pid=""
 
+data="$work/data/Tesk"
 size=$(stat -c %s "$data/Customer.bid" 2>/dev/null || echo 0)
 [ "$size" -eq 310 ] || fail "Customer.bid is $size bytes, expected two records (310)"
 head -c 155 "$data/Customer.bid" | grep -q "Acme Builders" || fail "the first record is not Acme Builders"
 grep -q '"Anna                ","Smith               "' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the customer line"
 grep -q '"1000","' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the item row"
-grep -q '"Total of Bid","\$0.10"' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the total"
+total="${TESK_ROAD_TOTAL:-\$0\.10}"
+LC_ALL=C grep -aq "\"Total of Bid\",\"$total\"" "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the total $total"
 echo "keyboard road passed"
