@@ -157,8 +157,6 @@ private slots:
     void deleteAnswered();
     void deleteDropsEditsFirst();
     void deletingEveryRecord();
-    void deleteAsksWhenIdBeginsWithStar_data();
-    void deleteAsksWhenIdBeginsWithStar();
     void stateStoredAsTyped_data();
     void stateStoredAsTyped();
 
@@ -692,27 +690,39 @@ void TestFrmBid::fullFileRefusesNewRecord()
 void TestFrmBid::deleteAnswered_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancel") << false;
+    QTest::addColumn<QString>("storedId");
+    QTest::newRow("OK") << true << QString();
+    QTest::newRow("Cancel") << false << QString();
+    // An ID typed with a leading "*" and stored with Update makes the record
+    // count as deleted; Delete still asks before it moves on.
+    QTest::newRow("OK, ID stored with *") << true << "*200";
+    QTest::newRow("Cancel, ID stored with *") << false << "*200";
 }
 
 void TestFrmBid::deleteAnswered()
 {
     QFETCH(bool, ok);
-    const QByteArray five = fixtureBytes("five.bid");
-    Harness h(five);
+    QFETCH(QString, storedId);
+    Harness h(fixtureBytes("five.bid"));
+    h.press('N');
+    if (!storedId.isEmpty()) {
+        h.type(0, storedId);
+        h.press('U');
+    }
+    const QByteArray before = h.fileBytes();
+    QCOMPARE(before.mid(155, 10),
+             storedId.isEmpty() ? QByteArray("200       ") : storedId.toLatin1().leftJustified(10));
     if (ok)
         h.fake.dialogs.answerOk();
     else
         h.fake.dialogs.answerCancel();
-    h.press('N');
     h.press('D');
 
     QCOMPARE(h.fake.dialogs.shown.size(), 1);
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::OkCancel));
     QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Tesk"));
-    QByteArray expected = five;
+    QByteArray expected = before;
     if (ok)
         expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
@@ -768,40 +778,6 @@ void TestFrmBid::deletingEveryRecord()
     h.press('U');
     QCOMPARE(h.fileBytes().left(5 * 155), expected);
     QCOMPARE(recordOf(h.fileBytes(), 6).left(30), recordBytes("600", "Fresh Start").left(30));
-}
-
-void TestFrmBid::deleteAsksWhenIdBeginsWithStar_data()
-{
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancel") << false;
-}
-
-// An ID typed with a leading "*" and stored with Update makes the record
-// count as deleted; Delete still asks before it moves on.
-void TestFrmBid::deleteAsksWhenIdBeginsWithStar()
-{
-    QFETCH(bool, ok);
-    Harness h(fixtureBytes("five.bid"));
-    h.press('N');
-    h.type(0, QStringLiteral("*200"));
-    h.press('U');
-    const QByteArray updated = h.fileBytes();
-    QCOMPARE(updated.mid(155, 10), QByteArray("*200      "));
-    if (ok)
-        h.fake.dialogs.answerOk();
-    else
-        h.fake.dialogs.answerCancel();
-    h.press('D');
-
-    QCOMPARE(h.fake.dialogs.shown.size(), 1);
-    QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::OkCancel));
-    QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("Delete Current Record?"));
-    QByteArray expected = updated;
-    if (ok)
-        expected.replace(155, 10, "*         ");
-    QCOMPARE(h.fileBytes(), expected);
-    QCOMPARE(h.id(), padded("300", 10));
 }
 
 void TestFrmBid::stateStoredAsTyped_data()
