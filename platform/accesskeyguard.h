@@ -9,9 +9,10 @@
 // picks an entry.
 class AccessKeyGuard : public QObject {
 public:
-    // Installs the application's one guard before any window's own key
-    // handling, so a window's access keys are taken first; later calls do
-    // nothing.
+    // Installs the application's one guard; later calls do nothing. Each
+    // window installs it before its own key filter: the filter installed
+    // last runs first, so a window takes its access keys before the guard
+    // drops what is left.
     static void install();
 
 protected:

@@ -69,7 +69,8 @@ private:
     int menuBarHeight() const;
     bool belongsHere(QObject *object) const;
     bool isMenuShortcut(const QKeyEvent &event) const;
-    // The focus is in the menu bar, after Alt or a menu closed with Esc.
+    // The focus is in the menu bar with an entry highlighted, after Alt or a
+    // menu closed with Esc.
     bool menuBarActive() const;
     // Alt with one key, or the empty sequence.
     static QKeySequence accessKey(const QKeyEvent &event);
