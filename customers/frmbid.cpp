@@ -91,6 +91,10 @@ void frmBid::buildFields()
             cboState = new QComboBox;
             cboState->setEditable(true);
             cboState->setInsertPolicy(QComboBox::NoInsert);
+            // The state is stored as typed: nothing completes it, and without
+            // a completer the box only matches an entry of the same case,
+            // which leaves the text as it was.
+            cboState->setCompleter(nullptr);
             cboState->addItems(States);
             cboState->setCurrentIndex(-1);
             cboState->setEditText(QStringLiteral("States"));
