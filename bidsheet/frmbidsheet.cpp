@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr WindowDesign Design{u"BidSheet ", CentredAtLoad, 0, 9000, 6036};
+
 const QString FormFace = QStringLiteral("MS Sans Serif");
 constexpr double FormPoints = 7.8;
 
@@ -63,9 +65,8 @@ QString totalFailureText(const BidTotalResult &result, const QString &entry)
 } // namespace
 
 frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
-    : FormWindow(9000, 6036, parent), services(services), navigation(navigation)
+    : FormWindow(Design, parent), services(services), navigation(navigation)
 {
-    setWindowTitle(QStringLiteral("BidSheet "));
     buildMenus();
 
     // Rules first, so that the lists and boxes lie over them.

@@ -11,17 +11,22 @@ enum Column { Date, First, Last, Rows, Total };
 // Column widths in twips; the total takes what is left.
 constexpr int Widths[] = {1800, 1800, 1800, 900};
 
+constexpr WindowDesign Design{u"Open Saved Estimate", 1200, 1200, 8400, 4320};
+
+constexpr ControlRow Controls[] = {
+    {u"lstEstimates", ControlKind::ChoiceList, nullptr, 120, 120, 8160, 4080},
+};
+
 } // namespace
 
 frmOpenSavedEstimate::frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWidget *parent)
-    : ChoiceDialog(1200, 1200, 8400, 4320,
+    : ChoiceDialog(Design, Controls,
                    {QStringLiteral("Date"), QStringLiteral("First Name"),
                     QStringLiteral("Last Name"), QStringLiteral("Rows"), QStringLiteral("Total")},
                    parent),
       m_blocks(blocks)
 {
-    setWindowTitle(QStringLiteral("Open Saved Estimate"));
-    QTreeView *list = place(listView(), 120, 120, 8160, 4080);
+    QTreeView *list = listView();
     list->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     for (int column = 0; column < int(std::size(Widths)); ++column)
         list->header()->resizeSection(column, twipsToPixels(Widths[column]));

@@ -2,14 +2,16 @@
 #include "platform/pictures/pictures.h"
 #include "platform/plainlabel.h"
 
+#include "base/services.h"
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
-#include "base/services.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+constexpr WindowDesign Design{u"Calculator", 3180, 1896, 3276, 2964};
 
 constexpr int KeySize = 480;
 
@@ -48,14 +50,12 @@ constexpr std::array<OperatorKey, 5> OperatorKeys{{
 } // namespace
 
 Calculator::Calculator(Services &services, QWidget *parent)
-    : FormWindow(3276, 2964, parent), m_services(services), m_engine(services.regional)
+    : FormWindow(Design, parent), m_services(services), m_engine(services.regional)
 {
-    setWindowTitle(QStringLiteral("Calculator"));
     setWindowIcon(calculatorIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    move(twipsToPixels(3180), twipsToPixels(1896));
     setFont(formFont(QStringLiteral("System"), 9.6, true));
 
     Readout = place(plainLabel(m_engine.readout()), 120, 105, 3000, 375);

@@ -25,15 +25,16 @@ QLabel *blackLabel(QWidget *parent, const QString &text, const QFont &font)
     return label;
 }
 
+constexpr WindowDesign Design{u"About Calculator", 1332, 1872, 5688, 3108};
+
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent) : TwipsDialog(1332, 1872, 5688, 3108, false, parent)
+frmAbout::frmAbout(QWidget *parent) : TwipsDialog(Design, Border::Fixed, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // As a dialog owned by the window that opens it, the box has no entry of
     // its own in the task bar.
-    setWindowTitle(QStringLiteral("About Calculator"));
 
     picIcon = place(plainLabel(), 240, 240, 432, 432);
 
@@ -54,7 +55,9 @@ frmAbout::frmAbout(QWidget *parent) : TwipsDialog(1332, 1872, 5688, 3108, false,
     cmdOK = makeButton(QStringLiteral("OK"), LightGreyFace);
     place(cmdOK, 4245, 2625, 1260, 345);
     cmdOK->setAutoDefault(true);
-    cmdOK->setDefault(true);
+    // OK is also the cancel button: Esc presses it rather than rejecting.
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     setPicture(calculatorAboutIcon());
 }
@@ -75,9 +78,4 @@ void frmAbout::setPicture(const QPixmap &picture)
     picIcon->setPixmap(picture);
     picIcon->resize(picture.size());
     setWindowIcon(QIcon(picture));
-}
-
-void frmAbout::escapePressed()
-{
-    cmdOK->click();
 }

@@ -30,8 +30,4 @@ public:
 public slots:
     // The box's picture, also its window icon; picIcon takes the picture's size.
     void setPicture(const QPixmap &picture);
-
-protected:
-    // OK is also the cancel button: Esc presses it rather than rejecting.
-    void escapePressed() override;
 };

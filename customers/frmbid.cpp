@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr int FormWidth = 7884;
-constexpr int FormHeight = 5880;
+constexpr WindowDesign Design{u"Customer Information Form", CentredAtLoad, 0, 7884, 5880};
 constexpr int LabelGap = 120;
 
 QFont fieldFont()
@@ -61,9 +60,8 @@ const QStringList States = {"AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE"
 } // namespace
 
 frmBid::frmBid(Services &services, Navigation &navigation, QWidget *parent)
-    : FormWindow(FormWidth, FormHeight, parent), m_services(services), m_navigation(navigation)
+    : FormWindow(Design, parent), m_services(services), m_navigation(navigation)
 {
-    setWindowTitle(QStringLiteral("Customer Information Form"));
     buildMenus();
     buildFields();
     buildButtons();

@@ -25,16 +25,21 @@ QString shownText(const CustomerRecord &record, CustomerRecord::Field field)
     return text;
 }
 
+constexpr WindowDesign Design{u"Find Customer", 1200, 1200, 9600, 4920};
+
+constexpr ControlRow Controls[] = {
+    {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 4200},
+};
+
 } // namespace
 
 frmFindCustomer::frmFindCustomer(const CustomerFinder &finder, QWidget *parent)
-    : ChoiceDialog(1200, 1200, 9600, 4920,
+    : ChoiceDialog(Design, Controls,
                    {QStringLiteral("ID"), QStringLiteral("Company"), QStringLiteral("Last Name"),
                     QStringLiteral("First Name"), QStringLiteral("City"), QStringLiteral("Phone")},
                    parent),
       m_finder(finder)
 {
-    setWindowTitle(QStringLiteral("Find Customer"));
     const QFont font = formFont(QStringLiteral("MS Sans Serif"), 7.8, true);
 
     lblFind = place(new QLabel(QStringLiteral("Find:")), 120, 120, 720, 372);
@@ -42,7 +47,7 @@ frmFindCustomer::frmFindCustomer(const CustomerFinder &finder, QWidget *parent)
     txtFind = place(new QLineEdit, 840, 120, 8640, 372);
     txtFind->setFont(font);
 
-    QTreeView *list = place(listView(), 120, 600, 9360, 4200);
+    QTreeView *list = listView();
     list->setFont(font);
     // Typing always goes to the search box; the list follows it.
     list->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 #include "platform/pictures/pictures.h"
 #include "platform/plainlabel.h"
 
+#include "base/services.h"
 #include "help/sysinfo.h"
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
@@ -9,7 +10,6 @@
 #include "platform/programinfo.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/registry.h"
-#include "base/services.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,10 +33,13 @@ QLabel *colouredLabel(const QString &text, const QColor &colour)
     return label;
 }
 
+// The caption is set when the box loads.
+constexpr WindowDesign Design{nullptr, 1320, 1728, 5736, 3564};
+
 } // namespace
 
 frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
-    : TwipsDialog(1320, 1728, 5736, 3564, false, parent), m_services(services)
+    : TwipsDialog(Design, Border::Fixed, parent), m_services(services)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -70,7 +73,9 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     // Enter presses the focused button, or OK when the focus is elsewhere.
     cmdOK->setAutoDefault(true);
     cmdSysInfo->setAutoDefault(true);
-    cmdOK->setDefault(true);
+    setDefaultButton(cmdOK);
+    // OK is also the cancel button: Esc presses it rather than rejecting.
+    setCancelButton(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &frmAboutHelp::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAboutHelp::cmdSysInfo_Click);
 }
@@ -112,9 +117,4 @@ bool frmAboutHelp::GetKeyValue(quint32 root, const QString &keyPath, const QStri
         return false;
     }
     return ::GetKeyValue(*m_services.registry, root, keyPath, valueName, text);
-}
-
-void frmAboutHelp::escapePressed()
-{
-    cmdOK->click();
 }

@@ -33,9 +33,6 @@ public:
     void StartSysInfo();
     bool GetKeyValue(quint32 root, const QString &keyPath, const QString &valueName, QString &text);
 
-protected:
-    void escapePressed() override;
-
 private:
     Services &m_services;
 };

@@ -1,20 +1,25 @@
 #include "help/frmbidhelp.h"
 #include "platform/pictures/pictures.h"
 
+#include "base/services.h"
 #include "help/helptext.h"
 #include "help/richtextview.h"
 #include "platform/edgeanchors.h"
 #include "platform/files/datafile.h"
 #include "platform/formlook.h"
-#include "base/services.h"
 
 #include <QPushButton>
 #include <QTextEdit>
 
+namespace {
+
+constexpr WindowDesign Design{u"Brief Bid Sheet Help", 1488, 876, 5568, 5412};
+
+} // namespace
+
 frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
-    : TwipsDialog(1488, 876, 5568, 5412, true, parent)
+    : TwipsDialog(Design, Border::Sizeable, parent)
 {
-    setWindowTitle(QStringLiteral("Brief Bid Sheet Help"));
     setWindowIcon(bidHelpIcon());
 
     rtbBidHelp = place(new QTextEdit, 240, 240, 5052, 4572);
@@ -24,6 +29,7 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     cmdClose = place(new QPushButton(QStringLiteral("&Close")), 4320, 4920, 732, 372);
     cmdClose->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
+    setDefaultButton(cmdClose);
 
     // The text fills the window the user sizes; Close stays in its corner.
     auto *anchors = new EdgeAnchors(this);

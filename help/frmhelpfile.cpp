@@ -19,13 +19,14 @@ QByteArray helpDocument()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+constexpr WindowDesign Design{u"Help Text File", 1404, 1248, 5568, 5616};
+
 } // namespace
 
 frmHelpFile::frmHelpFile(Services &, QWidget *parent)
-    : TwipsDialog(1404, 1248, 5568, 5616, true, parent)
+    : TwipsDialog(Design, Border::Sizeable, parent)
 {
     Q_INIT_RESOURCE(help);
-    setWindowTitle(QStringLiteral("Help Text File"));
     setWindowIcon(helpFileIcon());
 
     Label1 =
@@ -41,6 +42,7 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     cmdBack = place(new QPushButton(QStringLiteral("&Close")), 4080, 5160, 732, 372);
     cmdBack->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdBack, &QPushButton::clicked, this, &frmHelpFile::cmdBack_Click);
+    setDefaultButton(cmdBack);
 
     // The text fills the window the user sizes; the note stays centred above
     // it and Close stays in its corner.

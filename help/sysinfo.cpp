@@ -1,8 +1,8 @@
 #include "help/sysinfo.h"
 
+#include "base/codepage.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/registry.h"
-#include "base/codepage.h"
 
 #include <QDir>
 #include <algorithm>

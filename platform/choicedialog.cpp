@@ -5,11 +5,17 @@
 #include <QKeyEvent>
 #include <QTreeView>
 
-ChoiceDialog::ChoiceDialog(int left, int top, int widthTwips, int heightTwips,
+ChoiceDialog::ChoiceDialog(const WindowDesign &design, std::span<const ControlRow> rows,
                            const QStringList &headers, QWidget *parent)
-    : TwipsDialog(left, top, widthTwips, heightTwips, false, parent),
-      m_model(new TextTableModel(headers, this)), m_list(new QTreeView(this))
+    : TwipsDialog(design, Border::Fixed, parent), m_model(new TextTableModel(headers, this))
 {
+    buildControls(rows);
+    for (QWidget *control : controls().order())
+        if (auto *list = qobject_cast<QTreeView *>(control))
+            m_list = list;
+    Q_ASSERT(m_list);
+    keys().enterNotTaken = [this] { takeCurrent(); };
+    keys().escapeNotTaken = [this] { reject(); };
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     m_list->setModel(m_model);
@@ -53,21 +59,6 @@ void ChoiceDialog::takeCurrent()
         return;
     m_chosen = current.row();
     accept();
-}
-
-void ChoiceDialog::escapePressed()
-{
-    reject();
-}
-
-void ChoiceDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        takeCurrent();
-        event->accept();
-        return;
-    }
-    TwipsDialog::keyPressEvent(event);
 }
 
 bool ChoiceDialog::eventFilter(QObject *watched, QEvent *event)

@@ -10,14 +10,15 @@ class QTreeView;
 // A modal box in which the user picks one row of a list: Up and Down move,
 // Enter or a double click takes the row and closes the box, Esc closes it
 // with nothing taken. Rows the model marks as not openable cannot be taken.
+// The box's table holds the list as its one ChoiceList control.
 class ChoiceDialog : public TwipsDialog {
     Q_OBJECT
 public:
-    ChoiceDialog(int left, int top, int widthTwips, int heightTwips, const QStringList &headers,
-                 QWidget *parent = nullptr);
+    ChoiceDialog(const WindowDesign &design, std::span<const ControlRow> rows,
+                 const QStringList &headers, QWidget *parent = nullptr);
 
     TextTableModel *model() const { return m_model; }
-    // The list itself; the subclass places it and sizes its columns.
+    // The list itself; the subclass sizes its columns.
     QTreeView *listView() const { return m_list; }
     // The row taken, empty until Enter or a double click took one.
     std::optional<int> chosenRow() const { return m_chosen; }
@@ -30,8 +31,6 @@ public:
     void takeCurrent();
 
 protected:
-    void escapePressed() override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,7 +1,5 @@
 #include "worksheet/frmworksheet.h"
-#include "platform/plainlabel.h"
 
-#include "platform/formlook.h"
 #include "base/services.h"
 #include "worksheet/worksheetlists.h"
 
@@ -11,15 +9,158 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
-constexpr int FormWidth = 8772;
-constexpr int FormHeight = 6072;
-constexpr int TextBoxHeight = 372;
+using Kind = ControlKind;
 
-const QString FormFace = QStringLiteral("MS Sans Serif");
-constexpr double FormPointSize = 7.8;
+constexpr DesignFont FormFont{u"MS Sans Serif", 7.8, true};
+constexpr quint32 NavyText = 0x00800000;
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment TopRight = Qt::AlignRight | Qt::AlignTop;
+
+constexpr WindowDesign Design{u"Bid WorkSheet", CentredAtLoad, 0, 8772, 6072, FormFont};
+
+// In the window's own order, which the clearing walks.
+constexpr ControlRow Controls[] = {
+    {u"cmdTitle", Kind::GreyButton, u"Add New Job Titles", 240, 2160, 1812, 372},
+    {u"cmdGo", Kind::GreyButton, u"&Go To Bid Sheet", 6960, 5280, 1572, 492},
+    {u"cmdBid", Kind::GreyButton, u"&Add to Bid Sheet", 5280, 5280, 1572, 492},
+    {u"cmdClose", Kind::GreyButton, u"&Close Worksheet", 120, 5280, 1572, 492},
+    {u"cmdClear", Kind::GreyButton, u"C&lear WorkSheet", 1800, 5280, 1572, 492},
+    {u"cboTimes", Kind::DropDownList, nullptr, 2520, 3240, 1092, 288},
+    {u"cboDollar", Kind::DropDownList, nullptr, 240, 3240, 1212, 288},
+    {u"cboNum2", Kind::DropDownList, nullptr, 2520, 4200, 1092, 288},
+    {u"cboNum1", Kind::DropDownList, nullptr, 240, 4200, 1212, 288},
+    {u"cboUnits", Kind::DropDownList, nullptr, 2400, 1800, 1692, 288},
+    {u"txtInput(5)", Kind::TextBox, nullptr, 6240, 4680, 1572, 372},
+    {u"txtInput(4)", Kind::TextBox, nullptr, 6240, 4080, 1572, 372},
+    {u"txtInput(3)", Kind::TextBox, nullptr, 6240, 3360, 1572, 372},
+    {u"txtInput(2)", Kind::TextBox, nullptr, 6240, 2520, 1812, 372},
+    {u"txtInput(1)", Kind::TextBox, nullptr, 6240, 1920, 2172, 372},
+    {u"txtInput(0)", Kind::TextBox, nullptr, 6240, 1320, 1572, 372},
+    {u"cmdAdd", Kind::GreyButton, u"Compute &Total ", 3480, 5280, 1692, 492},
+    {u"cboJob", Kind::DropDownList, nullptr, 240, 1800, 1932, 288},
+    {u"Line6", Kind::Line, nullptr, 4200, 1200, 4200, 5160},
+    {u"Line5", Kind::Line, nullptr, 120, 1200, 8520, 1200},
+    {u"Line4", Kind::Line, nullptr, 120, 5880, 8520, 5880},
+    {u"Line3", Kind::Line, nullptr, 120, 5160, 8520, 5160},
+    {u"Line2", Kind::Line, nullptr, 120, 1080, 8520, 1080},
+    {u"Line1", Kind::Line, nullptr, 120, 480, 8520, 480},
+    {u"Label1(11)",
+     Kind::Label,
+     u"Customer Information",
+     240,
+     120,
+     1332,
+     372,
+     {u"MS Sans Serif", 7.8, true, true},
+     NavyText,
+     TopLeft},
+    {u"Label1(10)",
+     Kind::Label,
+     u"x",
+     1800,
+     3240,
+     372,
+     252,
+     {u"MS Sans Serif", 12, true},
+     WindowColour,
+     TopCentre},
+    {u"Label1(9)", Kind::Label, u"Multiply By", 2520, 2760, 1212, 252, {}, WindowColour, TopLeft},
+    {u"Label1(8)", Kind::Label, u"Amounts", 360, 2760, 1092, 252, {}, WindowColour, TopLeft},
+    {u"Label1(7)", Kind::Label, u"Multipy By", 2520, 3720, 1092, 252, {}, WindowColour, TopLeft},
+    {u"Label1(6)", Kind::Label, u"Quantity", 360, 3720, 1092, 252, {}, WindowColour, TopLeft},
+    {u"Label1(18)",
+     Kind::Label,
+     u"X",
+     1800,
+     4320,
+     372,
+     252,
+     {u"MS Sans Serif", 9.6, true},
+     WindowColour,
+     TopCentre},
+    {u"Label1(19)",
+     Kind::Label,
+     u"Select Unit Type",
+     2400,
+     1320,
+     1692,
+     372,
+     {},
+     WindowColour,
+     TopLeft},
+    {u"Label1(16)",
+     Kind::Label,
+     u"Total this Item",
+     4320,
+     4680,
+     1692,
+     372,
+     {},
+     WindowColour,
+     TopLeft},
+    {u"Label1(15)",
+     Kind::Label,
+     u"Quantity of Units",
+     4320,
+     4080,
+     1692,
+     372,
+     {},
+     WindowColour,
+     TopLeft},
+    {u"Label1(17)",
+     Kind::Label,
+     u"Cost Per Units",
+     4320,
+     3360,
+     1692,
+     372,
+     {},
+     WindowColour,
+     TopLeft},
+    {u"Label1(14)",
+     Kind::Label,
+     u"Type of Units",
+     4320,
+     2520,
+     1692,
+     372,
+     {},
+     WindowColour,
+     TopLeft},
+    {u"Label1(13)", Kind::Label, u"Job Code", 4320, 1320, 1692, 372, {}, WindowColour, TopLeft},
+    {u"Label1(12)", Kind::Label, u"Job Title", 4320, 1920, 1692, 372, {}, WindowColour, TopLeft},
+    {u"Label1(5)",
+     Kind::Label,
+     u"Select Job Title",
+     240,
+     1320,
+     1932,
+     372,
+     {},
+     WindowColour,
+     TopLeft},
+    {u"Label1(4)",
+     Kind::Label,
+     u"WorkSheet to Prepare Bid For:  ",
+     2280,
+     0,
+     4092,
+     372,
+     {u"MS Sans Serif", 12, true, true},
+     NavyText,
+     TopCentre},
+    // The customer row, written by the customer form's send command.
+    {u"Label1(3)", Kind::Label, nullptr, 6120, 600, 2052, 372, {}, NavyText, TopRight},
+    {u"Label1(2)", Kind::Label, nullptr, 3720, 600, 2172, 372, {}, NavyText, TopRight},
+    {u"Label1(1)", Kind::Label, nullptr, 1560, 600, 1932, 372, {}, NavyText, TopRight},
+    {u"Label1(0)", Kind::Label, nullptr, 360, 600, 972, 372, {}, NavyText, TopRight},
+};
 
 // Keeps a control's background role its own, so that a new window
 // background does not reach it.
@@ -32,97 +173,84 @@ void keepOwnBackground(QWidget *control)
 
 } // namespace
 
+const WindowDesign &frmWorkSheet::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmWorkSheet::controlTable()
+{
+    return Controls;
+}
+
 frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
                            QWidget *parent)
-    : FormWindow(FormWidth, FormHeight, parent), dlgCommon(*services.dialogs), pricing(pricing),
+    : FormWindow(Design, parent), dlgCommon(*services.dialogs), pricing(pricing),
       m_services(services), m_navigation(navigation)
 {
-    setWindowTitle(QStringLiteral("Bid WorkSheet"));
-    canvas()->setFont(formFont(FormFace, FormPointSize, true));
     canvas()->setAutoFillBackground(true);
-    buildControls();
+    buildControls(Controls);
+    takeControls();
     buildMenus();
 }
 
-void frmWorkSheet::buildControls()
+void frmWorkSheet::takeControls()
 {
-    cmdTitle = addButton("cmdTitle", QStringLiteral("Add New Job Titles"), 240, 2160, 1812, 372,
-                         &frmWorkSheet::cmdTitle_Click);
-    cmdGo = addButton("cmdGo", QStringLiteral("&Go To Bid Sheet"), 6960, 5280, 1572, 492,
-                      &frmWorkSheet::cmdGo_Click);
-    cmdBid = addButton("cmdBid", QStringLiteral("&Add to Bid Sheet"), 5280, 5280, 1572, 492,
-                       &frmWorkSheet::cmdBid_Click);
-    cmdClose = addButton("cmdClose", QStringLiteral("&Close Worksheet"), 120, 5280, 1572, 492,
-                         &frmWorkSheet::cmdClose_Click);
-    cmdClear = addButton("cmdClear", QStringLiteral("C&lear WorkSheet"), 1800, 5280, 1572, 492,
-                         &frmWorkSheet::cmdClear_Click);
-    cboTimes = addList("cboTimes", amountMultiplierEntries(), 2520, 3240, 1092, 288,
-                       &frmWorkSheet::cboTimes_Click);
-    cboDollar =
-        addList("cboDollar", amountEntries(), 240, 3240, 1212, 288, &frmWorkSheet::cboDollar_Click);
-    cboNum2 = addList("cboNum2", quantityMultiplierEntries(), 2520, 4200, 1092, 288,
-                      &frmWorkSheet::cboNum2_Click);
-    cboNum1 =
-        addList("cboNum1", quantityEntries(), 240, 4200, 1212, 288, &frmWorkSheet::cboNum1_Click);
-    cboUnits = addList("cboUnits", unitTypeEntries(), 2400, 1800, 1692, 288,
-                       &frmWorkSheet::cboUnits_Click);
-    addTextBox(5, 6240, 4680, 1572);
-    addTextBox(4, 6240, 4080, 1572);
-    addTextBox(3, 6240, 3360, 1572);
-    addTextBox(2, 6240, 2520, 1812);
-    addTextBox(1, 6240, 1920, 2172);
-    addTextBox(0, 6240, 1320, 1572);
-    cmdAdd = addButton("cmdAdd", QStringLiteral("Compute &Total "), 3480, 5280, 1692, 492,
-                       &frmWorkSheet::cmdAdd_Click);
-    cboJob = addList("cboJob", {}, 240, 1800, 1932, 288, &frmWorkSheet::cboJob_Click);
-
-    Line6 = addRule("Line6", 4200, 1200, 4200, 5160);
-    Line5 = addRule("Line5", 120, 1200, 8520, 1200);
-    Line4 = addRule("Line4", 120, 5880, 8520, 5880);
-    Line3 = addRule("Line3", 120, 5160, 8520, 5160);
-    Line2 = addRule("Line2", 120, 1080, 8520, 1080);
-    Line1 = addRule("Line1", 120, 480, 8520, 480);
-
-    const QFont boldItalic = formFont(FormFace, FormPointSize, true, true);
-    QLabel *label = addLabel(11, QStringLiteral("Customer Information"), 240, 120, 1332, 372);
-    label->setFont(boldItalic);
-    QPalette navy = label->palette();
-    navy.setColor(QPalette::WindowText, Navy);
-    label->setPalette(navy);
-
-    label = addLabel(10, QStringLiteral("x"), 1800, 3240, 372, 252);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(formFont(FormFace, 12, true));
-    addLabel(9, QStringLiteral("Multiply By"), 2520, 2760, 1212, 252);
-    addLabel(8, QStringLiteral("Amounts"), 360, 2760, 1092, 252);
-    addLabel(7, QStringLiteral("Multipy By"), 2520, 3720, 1092, 252);
-    addLabel(6, QStringLiteral("Quantity"), 360, 3720, 1092, 252);
-    label = addLabel(18, QStringLiteral("X"), 1800, 4320, 372, 252);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(formFont(FormFace, 9.6, true));
-    addLabel(19, QStringLiteral("Select Unit Type"), 2400, 1320, 1692, 372);
-    addLabel(16, QStringLiteral("Total this Item"), 4320, 4680, 1692, 372);
-    addLabel(15, QStringLiteral("Quantity of Units"), 4320, 4080, 1692, 372);
-    addLabel(17, QStringLiteral("Cost Per Units"), 4320, 3360, 1692, 372);
-    addLabel(14, QStringLiteral("Type of Units"), 4320, 2520, 1692, 372);
-    addLabel(13, QStringLiteral("Job Code"), 4320, 1320, 1692, 372);
-    addLabel(12, QStringLiteral("Job Title"), 4320, 1920, 1692, 372);
-    addLabel(5, QStringLiteral("Select Job Title"), 240, 1320, 1932, 372);
-
-    label = addLabel(4, QStringLiteral("WorkSheet to Prepare Bid For:  "), 2280, 0, 4092, 372);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(formFont(FormFace, 12, true, true));
-    label->setPalette(navy);
-
-    // The customer row, written by the customer form's send command.
-    struct Place {
-        int index, left, width;
+    const ControlTable &table = controls();
+    const std::pair<QPushButton **, void (frmWorkSheet::*)()> buttons[] = {
+        {&cmdTitle, &frmWorkSheet::cmdTitle_Click}, {&cmdGo, &frmWorkSheet::cmdGo_Click},
+        {&cmdBid, &frmWorkSheet::cmdBid_Click},     {&cmdClose, &frmWorkSheet::cmdClose_Click},
+        {&cmdClear, &frmWorkSheet::cmdClear_Click}, {&cmdAdd, &frmWorkSheet::cmdAdd_Click},
     };
-    for (const Place place :
-         {Place{3, 6120, 2052}, Place{2, 3720, 2172}, Place{1, 1560, 1932}, Place{0, 360, 972}}) {
-        label = addLabel(place.index, {}, place.left, 600, place.width, 372);
-        label->setPalette(navy);
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    cmdTitle = table.get<QPushButton>(u"cmdTitle");
+    cmdGo = table.get<QPushButton>(u"cmdGo");
+    cmdBid = table.get<QPushButton>(u"cmdBid");
+    cmdClose = table.get<QPushButton>(u"cmdClose");
+    cmdClear = table.get<QPushButton>(u"cmdClear");
+    cmdAdd = table.get<QPushButton>(u"cmdAdd");
+    for (const auto &[button, handler] : buttons)
+        connect(*button, &QPushButton::clicked, this, handler);
+
+    const std::tuple<QComboBox **, const char16_t *, QStringList, void (frmWorkSheet::*)()>
+        lists[] = {
+            {&cboTimes, u"cboTimes", amountMultiplierEntries(), &frmWorkSheet::cboTimes_Click},
+            {&cboDollar, u"cboDollar", amountEntries(), &frmWorkSheet::cboDollar_Click},
+            {&cboNum2, u"cboNum2", quantityMultiplierEntries(), &frmWorkSheet::cboNum2_Click},
+            {&cboNum1, u"cboNum1", quantityEntries(), &frmWorkSheet::cboNum1_Click},
+            {&cboUnits, u"cboUnits", unitTypeEntries(), &frmWorkSheet::cboUnits_Click},
+            {&cboJob, u"cboJob", {}, &frmWorkSheet::cboJob_Click},
+        };
+    for (const auto &[member, name, entries, handler] : lists) {
+        QComboBox *list = table.get<QComboBox>(name);
+        list->addItems(entries);
+        // A list starts with no entry selected; the window's own steps select.
+        list->setCurrentIndex(-1);
+        // Only the user's picks arrive here; picks made by code run the handler
+        // through selectEntry, also when the entry was already selected.
+        connect(list, &QComboBox::activated, this, handler);
+        m_listHandlers.emplace_back(list, handler);
+        *member = list;
+    }
+
+    for (int index = 0; index < int(txtInput.size()); ++index)
+        txtInput[index] = table.get<QLineEdit>(u"txtInput", index);
+    for (int index = 0; index < int(Label1.size()); ++index) {
+        Label1[index] = table.get<QLabel>(u"Label1", index);
+        Label1[index]->setWordWrap(true);
+        Label1[index]->setAutoFillBackground(true);
+    }
+    const std::pair<QFrame **, const char16_t *> lines[] = {
+        {&Line6, u"Line6"}, {&Line5, u"Line5"}, {&Line4, u"Line4"},
+        {&Line3, u"Line3"}, {&Line2, u"Line2"}, {&Line1, u"Line1"},
+    };
+    for (const auto &[member, name] : lines)
+        *member = table.get<QFrame>(name);
+
+    for (QWidget *control : table.order()) {
+        if (qobject_cast<QPushButton *>(control) || qobject_cast<QComboBox *>(control) ||
+            qobject_cast<QLineEdit *>(control))
+            keepOwnBackground(control);
+        m_controlOrder.push_back(control);
     }
 }
 
@@ -161,66 +289,6 @@ void frmWorkSheet::buildMenus()
     mnuBidHelp->setObjectName(QStringLiteral("mnuBidHelp"));
     connect(mnuBidHelp, &QAction::triggered, this, &frmWorkSheet::mnuBidHelp_Click);
     m_controlOrder.push_back(mnuBidHelp);
-}
-
-QPushButton *frmWorkSheet::addButton(const char *name, const QString &caption, int left, int top,
-                                     int width, int height, void (frmWorkSheet::*handler)())
-{
-    QPushButton *button = place(makeButton(caption, LightGreyFace), left, top, width, height);
-    button->setObjectName(QLatin1StringView(name));
-    keepOwnBackground(button);
-    connect(button, &QPushButton::clicked, this, handler);
-    m_controlOrder.push_back(button);
-    return button;
-}
-
-QComboBox *frmWorkSheet::addList(const char *name, const QStringList &entries, int left, int top,
-                                 int width, int height, void (frmWorkSheet::*handler)())
-{
-    QComboBox *list = place(new QComboBox, left, top, width, height);
-    list->setObjectName(QLatin1StringView(name));
-    list->setEditable(false);
-    list->addItems(entries);
-    // A list starts with no entry selected; the window's own steps select.
-    list->setCurrentIndex(-1);
-    keepOwnBackground(list);
-    // Only the user's picks arrive here; picks made by code run the handler
-    // through selectEntry, also when the entry was already selected.
-    connect(list, &QComboBox::activated, this, handler);
-    m_listHandlers.emplace_back(list, handler);
-    m_controlOrder.push_back(list);
-    return list;
-}
-
-QLineEdit *frmWorkSheet::addTextBox(int index, int left, int top, int width)
-{
-    QLineEdit *box = place(new QLineEdit, left, top, width, TextBoxHeight);
-    box->setObjectName(QStringLiteral("txtInput(%1)").arg(index));
-    keepOwnBackground(box);
-    txtInput[index] = box;
-    m_controlOrder.push_back(box);
-    return box;
-}
-
-QLabel *frmWorkSheet::addLabel(int index, const QString &caption, int left, int top, int width,
-                               int height)
-{
-    QLabel *label = place(plainLabel(caption), left, top, width, height);
-    label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setAutoFillBackground(true);
-    Label1[index] = label;
-    m_controlOrder.push_back(label);
-    return label;
-}
-
-QFrame *frmWorkSheet::addRule(const char *name, int x1, int y1, int x2, int y2)
-{
-    QFrame *line = addLine(x1, y1, x2, y2, Qt::black);
-    line->setObjectName(QLatin1StringView(name));
-    m_controlOrder.push_back(line);
-    return line;
 }
 
 QAction *frmWorkSheet::addMenuEntry(QMenu *menu, const char *name, const QString &caption,

@@ -24,6 +24,10 @@ public:
     frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
                  QWidget *parent = nullptr);
 
+    // The window and its controls as designed.
+    static const WindowDesign &design();
+    static std::span<const ControlRow> controlTable();
+
     void Form_Load();
     // Run by the program object each time the worksheet becomes its active window.
     void Form_Activate();
@@ -101,15 +105,8 @@ public:
     WorksheetPricing &pricing;
 
 private:
-    void buildControls();
+    void takeControls();
     void buildMenus();
-    QPushButton *addButton(const char *name, const QString &caption, int left, int top, int width,
-                           int height, void (frmWorkSheet::*handler)());
-    QComboBox *addList(const char *name, const QStringList &entries, int left, int top, int width,
-                       int height, void (frmWorkSheet::*handler)());
-    QLineEdit *addTextBox(int index, int left, int top, int width);
-    QLabel *addLabel(int index, const QString &caption, int left, int top, int width, int height);
-    QFrame *addRule(const char *name, int x1, int y1, int x2, int y2);
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption,
                           const QKeySequence &shortcut, void (frmWorkSheet::*handler)());
     void runSelectionHandler(QComboBox *list);

@@ -15,7 +15,7 @@ namespace {
 // buttons' access keys, a box with the focus, a disabled button, default and
 // cancel buttons.
 struct Form {
-    FormWindow window{3000, 1500};
+    FormWindow window{WindowDesign{u"Form", CentredAtLoad, 0, 3000, 1500}};
     QMenu *file = nullptr;
     QAction *calculator = nullptr;
     QLineEdit *box = nullptr;

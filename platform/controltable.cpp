@@ -1,0 +1,115 @@
+#include "platform/controltable.h"
+
+#include "platform/formlook.h"
+#include "platform/formwindow.h"
+#include "platform/plainlabel.h"
+#include "platform/twipsplacement.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QtGlobal>
+
+QFont DesignFont::font() const
+{
+    return formFont(QString::fromUtf16(face), points, bold, italic);
+}
+
+QString arrayElementName(QStringView array, int index)
+{
+    return array.toString() + u'(' + QString::number(index) + u')';
+}
+
+namespace {
+
+QWidget *makeControl(const ControlRow &row)
+{
+    const QString caption = row.caption ? QString::fromUtf16(row.caption) : QString();
+    switch (row.kind) {
+    case ControlKind::Button: {
+        auto *button = new QPushButton(caption);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::GreyButton:
+        return makeButton(caption, LightGreyFace);
+    case ControlKind::Label:
+    case ControlKind::Picture:
+        return plainLabel(caption);
+    case ControlKind::TextBox:
+        return new QLineEdit(caption);
+    case ControlKind::DropDownList:
+    case ControlKind::ComboBox: {
+        auto *list = new QComboBox;
+        list->setEditable(row.kind == ControlKind::ComboBox);
+        return list;
+    }
+    case ControlKind::TextView: {
+        auto *view = new QTextEdit;
+        view->setReadOnly(true);
+        return view;
+    }
+    case ControlKind::ChoiceList:
+        return new QTreeView;
+    case ControlKind::Line:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> rows)
+{
+    for (const ControlRow &row : rows) {
+        QWidget *control = nullptr;
+        if (row.kind == ControlKind::Line) {
+            const QColor colour =
+                row.colour == WindowColour ? QColor(Qt::black) : bgrColour(row.colour);
+            control = placement.addLine(row.left, row.top, row.width, row.height, colour,
+                                        row.lineWidthPixels);
+        } else {
+            control = makeControl(row);
+            placement.place(control, row.left, row.top, row.width, row.height);
+            if (row.font.isSet())
+                control->setFont(row.font.font());
+            if (row.colour != WindowColour) {
+                QPalette palette = control->palette();
+                palette.setColor(QPalette::WindowText, bgrColour(row.colour));
+                control->setPalette(palette);
+            }
+            if (auto *label = qobject_cast<QLabel *>(control); label && row.alignment)
+                label->setAlignment(row.alignment);
+        }
+        control->setObjectName(QString::fromUtf16(row.name));
+        m_order.push_back(control);
+    }
+}
+
+QWidget *ControlTable::find(QStringView name) const
+{
+    for (QWidget *control : m_order)
+        if (control->objectName() == name)
+            return control;
+    qFatal("No control %s in the window's table", qPrintable(name.toString()));
+}
+
+void ControlTable::kindMismatch(QStringView name)
+{
+    qFatal("The control %s is of another kind than the window takes it for",
+           qPrintable(name.toString()));
+}
+
+void ControlTable::setTabOrder(std::initializer_list<QStringView> names) const
+{
+    QWidget *previous = nullptr;
+    for (QStringView name : names) {
+        QWidget *control = find(name);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
