@@ -1,6 +1,5 @@
 #include "calculator/calculator.h"
 #include "platform/pictures/pictures.h"
-#include "platform/plainlabel.h"
 
 #include "base/services.h"
 #include "platform/dialogs.h"
@@ -11,43 +10,54 @@
 
 namespace {
 
-constexpr WindowDesign Design{u"Calculator", 3180, 1896, 3276, 2964};
+using Kind = ControlKind;
 
-constexpr int KeySize = 480;
+constexpr WindowDesign Design{u"Calculator", 3180, 1896, 3276, 2964, {u"System", 9.6, true}};
 
-struct KeyPlace {
-    int left;
-    int top;
+// Row by row from the top of the keypad.
+constexpr ControlRow Controls[] = {
+    {u"Readout",
+     Kind::Label,
+     u"",
+     120,
+     105,
+     3000,
+     375,
+     {u"MS Sans Serif", 12, true},
+     0x00000000,
+     Qt::AlignRight | Qt::AlignVCenter},
+    {u"Number(7)", Kind::Button, u"7", 120, 600, 480, 480},
+    {u"Number(8)", Kind::Button, u"8", 720, 600, 480, 480},
+    {u"Number(9)", Kind::Button, u"9", 1320, 600, 480, 480},
+    {u"Cancel", Kind::Button, u"C", 2040, 600, 480, 480},
+    {u"CancelEntry", Kind::Button, u"CE", 2640, 600, 480, 480},
+    {u"Number(4)", Kind::Button, u"4", 120, 1200, 480, 480},
+    {u"Number(5)", Kind::Button, u"5", 720, 1200, 480, 480},
+    {u"Number(6)", Kind::Button, u"6", 1320, 1200, 480, 480},
+    {u"Operator(1)", Kind::Button, u"+", 2040, 1200, 480, 480},
+    {u"Operator(3)", Kind::Button, u"-", 2640, 1200, 480, 480},
+    {u"Number(1)", Kind::Button, u"1", 120, 1800, 480, 480},
+    {u"Number(2)", Kind::Button, u"2", 720, 1800, 480, 480},
+    {u"Number(3)", Kind::Button, u"3", 1320, 1800, 480, 480},
+    {u"Operator(2)", Kind::Button, u"X", 2040, 1800, 480, 480},
+    {u"Operator(0)", Kind::Button, u"/", 2640, 1800, 480, 480},
+    {u"Number(0)", Kind::Button, u"0", 120, 2400, 1080, 480},
+    {u"Decimal", Kind::Button, u".", 1320, 2400, 480, 480},
+    {u"Operator(4)", Kind::Button, u"=", 2040, 2400, 480, 480},
+    {u"Percent", Kind::Button, u"%", 2640, 2400, 480, 480},
 };
-
-// Keypad rows from the top: 7 8 9, 4 5 6, 1 2 3, then the wide 0.
-constexpr std::array<KeyPlace, 10> NumberPlaces{{
-    {120, 2400},
-    {120, 1800},
-    {720, 1800},
-    {1320, 1800},
-    {120, 1200},
-    {720, 1200},
-    {1320, 1200},
-    {120, 600},
-    {720, 600},
-    {1320, 600},
-}};
-
-struct OperatorKey {
-    const char *caption;
-    KeyPlace place;
-};
-
-constexpr std::array<OperatorKey, 5> OperatorKeys{{
-    {"/", {2640, 1800}},
-    {"+", {2040, 1200}},
-    {"X", {2040, 1800}},
-    {"-", {2640, 1200}},
-    {"=", {2040, 2400}},
-}};
 
 } // namespace
+
+const WindowDesign &Calculator::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> Calculator::controlTable()
+{
+    return Controls;
+}
 
 Calculator::Calculator(Services &services, QWidget *parent)
     : FormWindow(Design, parent), m_services(services), m_engine(services.regional)
@@ -56,46 +66,35 @@ Calculator::Calculator(Services &services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(formFont(QStringLiteral("System"), 9.6, true));
+    buildControls(Controls);
+    const ControlTable &table = controls();
 
-    Readout = place(plainLabel(m_engine.readout()), 120, 105, 3000, 375);
+    Readout = table.get<QLabel>(u"Readout");
+    Readout->setText(m_engine.readout());
     Readout->setAutoFillBackground(true);
     QPalette palette = Readout->palette();
     palette.setColor(QPalette::Window, bgrColour(0x0000FFFF));
-    palette.setColor(QPalette::WindowText, Qt::black);
     Readout->setPalette(palette);
     Readout->setFrameStyle(QFrame::Box | QFrame::Plain);
     Readout->setLineWidth(1);
-    Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Readout->setFont(formFont(QStringLiteral("MS Sans Serif"), 12, true));
 
     for (int index = 0; index < int(Number.size()); ++index) {
-        const KeyPlace at = NumberPlaces[index];
-        Number[index] =
-            addKey(QString::number(index), at.left, at.top, index == 0 ? 1080 : KeySize);
+        Number[index] = table.get<QPushButton>(u"Number", index);
         connect(Number[index], &QPushButton::clicked, this, [this, index] { Number_Click(index); });
     }
     for (int index = 0; index < int(Operator.size()); ++index) {
-        const OperatorKey &key = OperatorKeys[index];
-        Operator[index] = addKey(QString::fromLatin1(key.caption), key.place.left, key.place.top);
+        Operator[index] = table.get<QPushButton>(u"Operator", index);
         connect(Operator[index], &QPushButton::clicked, this,
                 [this, index] { Operator_Click(index); });
     }
-    Cancel = addKey(QStringLiteral("C"), 2040, 600);
-    CancelEntry = addKey(QStringLiteral("CE"), 2640, 600);
-    Decimal = addKey(QStringLiteral("."), 1320, 2400);
-    Percent = addKey(QStringLiteral("%"), 2640, 2400);
+    Cancel = table.get<QPushButton>(u"Cancel");
+    CancelEntry = table.get<QPushButton>(u"CancelEntry");
+    Decimal = table.get<QPushButton>(u"Decimal");
+    Percent = table.get<QPushButton>(u"Percent");
     connect(Cancel, &QPushButton::clicked, this, &Calculator::Cancel_Click);
     connect(CancelEntry, &QPushButton::clicked, this, &Calculator::CancelEntry_Click);
     connect(Decimal, &QPushButton::clicked, this, &Calculator::Decimal_Click);
     connect(Percent, &QPushButton::clicked, this, &Calculator::Percent_Click);
-}
-
-QPushButton *Calculator::addKey(const QString &caption, int left, int top, int width)
-{
-    auto *key = place(new QPushButton(caption), left, top, width, KeySize);
-    key->setAutoDefault(false);
-    return key;
 }
 
 void Calculator::Form_Load()

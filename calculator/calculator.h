@@ -16,6 +16,10 @@ class Calculator : public FormWindow {
 public:
     explicit Calculator(Services &services, QWidget *parent = nullptr);
 
+    // The window and its controls as designed.
+    static const WindowDesign &design();
+    static std::span<const ControlRow> controlTable();
+
     void Form_Load();
     void Number_Click(int index);
     void Operator_Click(int index);
@@ -36,7 +40,6 @@ public:
     const CalculatorEngine &engine() const { return m_engine; }
 
 private:
-    QPushButton *addKey(const QString &caption, int left, int top, int width = 480);
     void press(const QPushButton *key);
 
     Services &m_services;

@@ -1,6 +1,5 @@
 #include "calculator/frmabout.h"
 #include "platform/pictures/pictures.h"
-#include "platform/plainlabel.h"
 
 #include "platform/formlook.h"
 #include "platform/formwindow.h"
@@ -12,22 +11,52 @@
 
 namespace {
 
-QLabel *blackLabel(QWidget *parent, const QString &text, const QFont &font)
-{
-    auto *label = plainLabel(text);
-    label->setParent(parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
+using Kind = ControlKind;
 
 constexpr WindowDesign Design{u"About Calculator", 1332, 1872, 5688, 3108};
 
+constexpr quint32 Black = 0x00000000;
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+constexpr ControlRow Controls[] = {
+    {u"picIcon", Kind::Picture, nullptr, 240, 240, 432, 432},
+    {u"lblTitle",
+     Kind::Label,
+     u"Calculator ",
+     960,
+     240,
+     2772,
+     480,
+     {u"MS Sans Serif", 7.8, true, true},
+     Black,
+     TopLeft},
+    {u"lblDescription",
+     Kind::Label,
+     u"A four-function desk calculator for working out the figures of a bid.",
+     1080,
+     1200,
+     3492,
+     696,
+     {u"MS Sans Serif", 7.8, true},
+     Black,
+     TopLeft},
+    // Grey above white: an etched rule over the button.
+    {u"Line1(1)", Kind::Line, nullptr, 90, 2451, 5660, 2451, {}, 0x00808080},
+    {u"Line1(0)", Kind::Line, nullptr, 105, 2466, 5660, 2466, {}, 0x00FFFFFF, {}, 2},
+    {u"cmdOK", Kind::GreyButton, u"OK", 4245, 2625, 1260, 345},
+};
+
 } // namespace
+
+const WindowDesign &frmAbout::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmAbout::controlTable()
+{
+    return Controls;
+}
 
 frmAbout::frmAbout(QWidget *parent) : TwipsDialog(Design, Border::Fixed, parent)
 {
@@ -35,25 +64,16 @@ frmAbout::frmAbout(QWidget *parent) : TwipsDialog(Design, Border::Fixed, parent)
                    Qt::WindowCloseButtonHint);
     // As a dialog owned by the window that opens it, the box has no entry of
     // its own in the task bar.
-
-    picIcon = place(plainLabel(), 240, 240, 432, 432);
-
-    lblTitle = blackLabel(this, QStringLiteral("Calculator "),
-                          formFont(QStringLiteral("MS Sans Serif"), 7.8, true, true));
-    place(lblTitle, 960, 240, 2772, 480);
-
-    lblDescription = blackLabel(
-        this,
-        QStringLiteral("A four-function desk calculator for working out the figures of a bid."),
-        formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
-    place(lblDescription, 1080, 1200, 3492, 696);
-
-    // Grey above white: an etched rule over the button.
-    Line1[1] = addLine(90, 2451, 5660, 2451, bgrColour(0x00808080), 1);
-    Line1[0] = addLine(105, 2466, 5660, 2466, bgrColour(0x00FFFFFF), 2);
-
-    cmdOK = makeButton(QStringLiteral("OK"), LightGreyFace);
-    place(cmdOK, 4245, 2625, 1260, 345);
+    buildControls(Controls);
+    const ControlTable &table = controls();
+    picIcon = table.get<QLabel>(u"picIcon");
+    lblTitle = table.get<QLabel>(u"lblTitle");
+    lblDescription = table.get<QLabel>(u"lblDescription");
+    for (QLabel *label : {lblTitle, lblDescription})
+        label->setWordWrap(true);
+    Line1[1] = table.get<QFrame>(u"Line1", 1);
+    Line1[0] = table.get<QFrame>(u"Line1", 0);
+    cmdOK = table.get<QPushButton>(u"cmdOK");
     cmdOK->setAutoDefault(true);
     // OK is also the cancel button: Esc presses it rather than rejecting.
     setDefaultButton(cmdOK);
