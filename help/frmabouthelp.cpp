@@ -1,6 +1,5 @@
 #include "help/frmabouthelp.h"
 #include "platform/pictures/pictures.h"
-#include "platform/plainlabel.h"
 
 #include "base/services.h"
 #include "help/sysinfo.h"
@@ -16,60 +15,79 @@
 
 namespace {
 
-QLabel *textLabel(const QString &text)
-{
-    auto *label = plainLabel(text);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel *colouredLabel(const QString &text, const QColor &colour)
-{
-    QLabel *label = textLabel(text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
+using Kind = ControlKind;
 
 // The caption is set when the box loads.
-constexpr WindowDesign Design{nullptr, 1320, 1728, 5736, 3564};
+constexpr WindowDesign Design{nullptr, 1320, 1728, 5736, 3564, {u"MS Sans Serif", 7.8, true}};
+
+constexpr quint32 Black = 0x00000000;
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+constexpr ControlRow Controls[] = {
+    {u"picIcon", Kind::Picture, nullptr, 240, 240, 432, 432},
+    {u"lblTitle", Kind::Label, nullptr, 1050, 240, 3885, 480, {}, Black, TopLeft},
+    {u"lblVersion", Kind::Label, nullptr, 1050, 780, 3885, 225, {}, WindowColour, TopLeft},
+    {u"lblDescription",
+     Kind::Label,
+     u"Program to help contractors and others to prepare bids for contracting jobs in the trades "
+     u"industry. The primary goal is to provide a simple yet effective program. Help files will "
+     u"be developed as the project demands.",
+     1050,
+     1125,
+     3885,
+     1170,
+     {},
+     Black,
+     TopLeft},
+    // Grey above white: an etched rule.
+    {u"Line1(1)", Kind::Line, nullptr, 90, 2451, 5660, 2451, {}, 0x00808080},
+    {u"Line1(0)", Kind::Line, nullptr, 105, 2466, 5660, 2466, {}, 0x00FFFFFF, {}, 2},
+    {u"lblDisclaimer",
+     Kind::Label,
+     u"Warning: ...This is a new version. Use at your own risk. Please report suggestions and "
+     u"problems to the place where you obtained this program.",
+     255,
+     2625,
+     3870,
+     825,
+     {},
+     0x000000FF,
+     TopLeft},
+    {u"cmdOK", Kind::GreyButton, u"OK", 4245, 2625, 1260, 345},
+    {u"cmdSysInfo", Kind::GreyButton, u"&System Info...", 4260, 3075, 1248, 345},
+};
 
 } // namespace
+
+const WindowDesign &frmAboutHelp::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmAboutHelp::controlTable()
+{
+    return Controls;
+}
 
 frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     : TwipsDialog(Design, Border::Fixed, parent), m_services(services)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
-    const QColor black = bgrColour(0x00000000);
-
-    picIcon = place(plainLabel(), 240, 240, 432, 432);
+    buildControls(Controls);
+    const ControlTable &table = controls();
+    picIcon = table.get<QLabel>(u"picIcon");
     picIcon->setPixmap(aboutIcon());
-    lblTitle = place(colouredLabel({}, black), 1050, 240, 3885, 480);
-    lblVersion = place(textLabel({}), 1050, 780, 3885, 225);
-    lblDescription = place(
-        colouredLabel(
-            QStringLiteral("Program to help contractors and others to prepare bids for "
-                           "contracting jobs in the trades industry. The primary goal is to "
-                           "provide a simple yet effective program. Help files will be developed "
-                           "as the project demands."),
-            black),
-        1050, 1125, 3885, 1170);
-    Line1[1] = addLine(90, 2451, 5660, 2451, bgrColour(0x00808080), 1);
-    Line1[0] = addLine(105, 2466, 5660, 2466, bgrColour(0x00FFFFFF), 2);
-    lblDisclaimer = place(
-        colouredLabel(QStringLiteral("Warning: ...This is a new version. Use at your own risk. "
-                                     "Please report suggestions and problems to the place "
-                                     "where you obtained this program."),
-                      bgrColour(0x000000FF)),
-        255, 2625, 3870, 825);
-
-    cmdOK = place(makeButton(QStringLiteral("OK"), LightGreyFace), 4245, 2625, 1260, 345);
-    cmdSysInfo =
-        place(makeButton(QStringLiteral("&System Info..."), LightGreyFace), 4260, 3075, 1248, 345);
+    lblTitle = table.get<QLabel>(u"lblTitle");
+    lblVersion = table.get<QLabel>(u"lblVersion");
+    lblDescription = table.get<QLabel>(u"lblDescription");
+    lblDisclaimer = table.get<QLabel>(u"lblDisclaimer");
+    for (QLabel *label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
+        label->setWordWrap(true);
+    Line1[1] = table.get<QFrame>(u"Line1", 1);
+    Line1[0] = table.get<QFrame>(u"Line1", 0);
+    cmdOK = table.get<QPushButton>(u"cmdOK");
+    cmdSysInfo = table.get<QPushButton>(u"cmdSysInfo");
     // Enter presses the focused button, or OK when the focus is elsewhere.
     cmdOK->setAutoDefault(true);
     cmdSysInfo->setAutoDefault(true);

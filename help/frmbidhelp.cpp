@@ -15,19 +15,38 @@ namespace {
 
 constexpr WindowDesign Design{u"Brief Bid Sheet Help", 1488, 876, 5568, 5412};
 
+constexpr ControlRow Controls[] = {
+    {u"rtbBidHelp", ControlKind::TextView, nullptr, 240, 240, 5052, 4572, {u"MS Sans Serif", 8}},
+    {u"cmdClose",
+     ControlKind::Button,
+     u"&Close",
+     4320,
+     4920,
+     732,
+     372,
+     {u"MS Sans Serif", 7.8, true}},
+};
+
 } // namespace
+
+const WindowDesign &frmBidHelp::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmBidHelp::controlTable()
+{
+    return Controls;
+}
 
 frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     : TwipsDialog(Design, Border::Sizeable, parent)
 {
     setWindowIcon(bidHelpIcon());
 
-    rtbBidHelp = place(new QTextEdit, 240, 240, 5052, 4572);
-    rtbBidHelp->setReadOnly(true);
-    rtbBidHelp->setFont(formFont(QStringLiteral("MS Sans Serif"), 8));
-
-    cmdClose = place(new QPushButton(QStringLiteral("&Close")), 4320, 4920, 732, 372);
-    cmdClose->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    buildControls(Controls);
+    rtbBidHelp = controls().get<QTextEdit>(u"rtbBidHelp");
+    cmdClose = controls().get<QPushButton>(u"cmdClose");
     connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
     setDefaultButton(cmdClose);
 

@@ -1,6 +1,5 @@
 #include "help/frmhelpfile.h"
 #include "platform/pictures/pictures.h"
-#include "platform/plainlabel.h"
 
 #include "help/richtextview.h"
 #include "platform/edgeanchors.h"
@@ -21,7 +20,39 @@ QByteArray helpDocument()
 
 constexpr WindowDesign Design{u"Help Text File", 1404, 1248, 5568, 5616};
 
+constexpr ControlRow Controls[] = {
+    {u"Label1",
+     ControlKind::Label,
+     u"Help File is Being Developed!",
+     720,
+     120,
+     3852,
+     252,
+     {u"MS Sans Serif", 9.6, false, true},
+     WindowColour,
+     Qt::AlignCenter},
+    {u"rtbHelp", ControlKind::TextView, nullptr, 360, 480, 4932, 4572, {u"MS Sans Serif", 8}},
+    {u"cmdBack",
+     ControlKind::Button,
+     u"&Close",
+     4080,
+     5160,
+     732,
+     372,
+     {u"MS Sans Serif", 7.8, true}},
+};
+
 } // namespace
+
+const WindowDesign &frmHelpFile::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmHelpFile::controlTable()
+{
+    return Controls;
+}
 
 frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     : TwipsDialog(Design, Border::Sizeable, parent)
@@ -29,18 +60,12 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     Q_INIT_RESOURCE(help);
     setWindowIcon(helpFileIcon());
 
-    Label1 =
-        place(plainLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852, 252);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.6, false, true));
-
-    rtbHelp = place(new QTextEdit, 360, 480, 4932, 4572);
-    rtbHelp->setReadOnly(true);
-    rtbHelp->setFont(formFont(QStringLiteral("MS Sans Serif"), 8));
+    buildControls(Controls);
+    Label1 = controls().get<QLabel>(u"Label1");
+    rtbHelp = controls().get<QTextEdit>(u"rtbHelp");
+    cmdBack = controls().get<QPushButton>(u"cmdBack");
     showRichText(rtbHelp, RichTextReader::read(helpDocument()));
 
-    cmdBack = place(new QPushButton(QStringLiteral("&Close")), 4080, 5160, 732, 372);
-    cmdBack->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdBack, &QPushButton::clicked, this, &frmHelpFile::cmdBack_Click);
     setDefaultButton(cmdBack);
 
