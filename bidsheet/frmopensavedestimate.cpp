@@ -14,10 +14,27 @@ constexpr int Widths[] = {1800, 1800, 1800, 900};
 constexpr WindowDesign Design{u"Open Saved Estimate", 1200, 1200, 8400, 4320};
 
 constexpr ControlRow Controls[] = {
-    {u"lstEstimates", ControlKind::ChoiceList, nullptr, 120, 120, 8160, 4080},
+    {u"lstEstimates",
+     ControlKind::ChoiceList,
+     nullptr,
+     120,
+     120,
+     8160,
+     4080,
+     {u"MS Sans Serif", 7.8, true}},
 };
 
 } // namespace
+
+const WindowDesign &frmOpenSavedEstimate::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmOpenSavedEstimate::controlTable()
+{
+    return Controls;
+}
 
 frmOpenSavedEstimate::frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWidget *parent)
     : ChoiceDialog(Design, Controls,
@@ -27,7 +44,6 @@ frmOpenSavedEstimate::frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWid
       m_blocks(blocks)
 {
     QTreeView *list = listView();
-    list->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     for (int column = 0; column < int(std::size(Widths)); ++column)
         list->header()->resizeSection(column, twipsToPixels(Widths[column]));
 

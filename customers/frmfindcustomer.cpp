@@ -27,11 +27,25 @@ QString shownText(const CustomerRecord &record, CustomerRecord::Field field)
 
 constexpr WindowDesign Design{u"Find Customer", 1200, 1200, 9600, 4920};
 
+constexpr DesignFont BoxFont{u"MS Sans Serif", 7.8, true};
+
 constexpr ControlRow Controls[] = {
-    {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 4200},
+    {u"lblFind", ControlKind::Label, u"Find:", 120, 120, 720, 372, BoxFont},
+    {u"txtFind", ControlKind::TextBox, nullptr, 840, 120, 8640, 372, BoxFont},
+    {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 4200, BoxFont},
 };
 
 } // namespace
+
+const WindowDesign &frmFindCustomer::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmFindCustomer::controlTable()
+{
+    return Controls;
+}
 
 frmFindCustomer::frmFindCustomer(const CustomerFinder &finder, QWidget *parent)
     : ChoiceDialog(Design, Controls,
@@ -40,15 +54,10 @@ frmFindCustomer::frmFindCustomer(const CustomerFinder &finder, QWidget *parent)
                    parent),
       m_finder(finder)
 {
-    const QFont font = formFont(QStringLiteral("MS Sans Serif"), 7.8, true);
-
-    lblFind = place(new QLabel(QStringLiteral("Find:")), 120, 120, 720, 372);
-    lblFind->setFont(font);
-    txtFind = place(new QLineEdit, 840, 120, 8640, 372);
-    txtFind->setFont(font);
+    lblFind = controls().get<QLabel>(u"lblFind");
+    txtFind = controls().get<QLineEdit>(u"txtFind");
 
     QTreeView *list = listView();
-    list->setFont(font);
     // Typing always goes to the search box; the list follows it.
     list->setFocusPolicy(Qt::NoFocus);
     for (int column = 0; column < int(std::size(Columns)); ++column)
