@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QtTest>
@@ -23,14 +22,6 @@ inline QByteArray recordBytes(const QList<QByteArray> &fields)
 inline QByteArray recordBytes(const QByteArray &id, const QByteArray &company = {})
 {
     return recordBytes(QList<QByteArray>{id, company});
-}
-
-inline QByteArray fixtureBytes(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/customers/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file.fileName()));
-    return file.readAll();
 }
 
 inline QByteArray recordOf(const QByteArray &file, int n)

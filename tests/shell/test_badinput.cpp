@@ -4,11 +4,7 @@
 #include "customers/customerfile.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
-#include "doubles/filesizelimit.h"
-#include "doubles/modalanswer.h"
-#include "doubles/readonlyfile.h"
 #include "doubles/recordedsyncs.h"
-#include "doubles/testfiles.h"
 #include "help/frmabouthelp.h"
 #include "help/frmbidhelp.h"
 #include "help/helptext.h"
@@ -16,6 +12,11 @@
 #include "platform/registry/systemregistry.h"
 #include "shell/datafolderlock.h"
 #include "shell/program.h"
+#include "support/filesizelimit.h"
+#include "support/fixtures.h"
+#include "support/modalbox.h"
+#include "support/readonlyfile.h"
+#include "support/testfiles.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QComboBox>
@@ -40,11 +41,7 @@ namespace {
 
 QByteArray badInputFixture(const QString &name)
 {
-    const QString path =
-        qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
-    if (!QFileInfo::exists(path))
-        qFatal("missing fixture %s", qPrintable(path));
-    return readFileBytes(path);
+    return fixtureBytes(QStringLiteral("badinput/") + name);
 }
 
 QByteArray randomBytes(int length, quint32 seed)

@@ -3,9 +3,10 @@
 // and the pages it prints are compared with expected fixtures.
 #include "doubles/fakeservices.h"
 #include "doubles/recordingprinter.h"
-#include "doubles/testfiles.h"
 #include "platform/printing/systemprinterservice.h"
 #include "shell/program.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,8 +3,9 @@
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 #include "worksheet/jobtitlefile.h"
-#include "worksheet/worksheetfixtures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,7 +41,7 @@ struct Bench {
     {
         if (!titlesFixture.isEmpty()) {
             const QString path = titlesPath();
-            QFile::copy(fixture(titlesFixture), path);
+            QFile::copy(fixturePath(QStringLiteral("worksheet/") + titlesFixture), path);
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         }
     }
@@ -654,8 +655,9 @@ private slots:
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
         checkShown(bench.fake.dialogs, 0, Kind::Text, QStringLiteral("Enter a new name."),
                    QStringLiteral("Tesk"));
-        QCOMPARE(bytesOf(bench.titlesPath()),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
+        QCOMPARE(readFileBytes(bench.titlesPath()),
+                 readFileBytes(
+                     fixturePath(QStringLiteral("worksheet/three-titles-and-tile-setting.bid"))));
         QCOMPARE(entries(form.cboJob),
                  (QStringList{"Painting", "Drywall", "Roofing", "Tile Setting"}));
         QCOMPARE(form.cboJob->currentIndex(), 1);
@@ -671,8 +673,9 @@ private slots:
         bench.fake.dialogs.answerText(QStringLiteral("\u03A9mega"));
         form.cmdTitle->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
-        QCOMPARE(bytesOf(bench.titlesPath()),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-omega.bid"))));
+        QCOMPARE(
+            readFileBytes(bench.titlesPath()),
+            readFileBytes(fixturePath(QStringLiteral("worksheet/three-titles-and-omega.bid"))));
         const QStringList expected{"Painting", "Drywall", "Roofing", "?mega"};
         QCOMPARE(entries(form.cboJob), expected);
 
@@ -690,7 +693,7 @@ private slots:
         QCOMPARE(entries(form.cboJob), QStringList{QStringLiteral("Doors, Trim")});
         QCOMPARE(form.cboJob->currentIndex(), -1);
         QCOMPARE(boxes(form).mid(0, 2), (QStringList{"", ""}));
-        QCOMPARE(bytesOf(bench.titlesPath()), QByteArray("\"Doors, Trim\"\r\n"));
+        QCOMPARE(readFileBytes(bench.titlesPath()), QByteArray("\"Doors, Trim\"\r\n"));
 
         // The next window reads it back as one title.
         frmWorkSheet &again = bench.open();

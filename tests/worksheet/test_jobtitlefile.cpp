@@ -1,5 +1,7 @@
 #include "worksheet/jobtitlefile.h"
-#include "worksheet/worksheetfixtures.h"
+
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,7 +36,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, titles);
-        const JobTitleResult loaded = JobTitleFile(fixture(name)).load();
+        const JobTitleResult loaded =
+            JobTitleFile(fixturePath(QStringLiteral("worksheet/") + name)).load();
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         QCOMPARE(loaded.titles, titles);
     }
@@ -64,12 +67,12 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = JobTitleFile::pathIn(folder.path());
-        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/three-titles.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
-        QCOMPARE(bytesOf(path),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
+        QCOMPARE(readFileBytes(path), readFileBytes(fixturePath(QStringLiteral(
+                                          "worksheet/three-titles-and-tile-setting.bid"))));
         const JobTitleResult loaded = file.load();
         QCOMPARE(loaded.titles.size(), 4);
         QCOMPARE(jobCode(loaded.titles.indexOf(QStringLiteral("Tile Setting"))), qint16(1003));
@@ -79,11 +82,11 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = JobTitleFile::pathIn(folder.path());
-        QVERIFY(QFile::copy(fixture(QStringLiteral("no-final-line-end.bid")), path));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/no-final-line-end.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QVERIFY(file.append(QStringLiteral("Roofing")).ok());
-        QCOMPARE(bytesOf(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
+        QCOMPARE(readFileBytes(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
         QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing"}));
     }
 
@@ -92,7 +95,7 @@ private slots:
         QTemporaryDir folder;
         const JobTitleFile file(JobTitleFile::pathIn(folder.path()));
         QVERIFY(file.append(QStringLiteral("  Doors, Trim ")).ok());
-        QCOMPARE(bytesOf(file.path()), QByteArray("\"  Doors, Trim \"\r\n"));
+        QCOMPARE(readFileBytes(file.path()), QByteArray("\"  Doors, Trim \"\r\n"));
         QCOMPARE(file.load().titles, QStringList{QStringLiteral("  Doors, Trim ")});
     }
 
@@ -101,7 +104,8 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(JobTitleFile::appendTitle(buffer, QStringLiteral("Façade Repair")).ok());
-        QCOMPARE(buffer.data(), bytesOf(fixture(QStringLiteral("code-page.bid"))));
+        QCOMPARE(buffer.data(),
+                 readFileBytes(fixturePath(QStringLiteral("worksheet/code-page.bid"))));
     }
 
     void titlesOutsideTheCodePageAreStoredAsShown_data()
@@ -121,12 +125,13 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir folder;
         const QString path = JobTitleFile::pathIn(folder.path());
-        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/three-titles.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QCOMPARE(JobTitleFile::storedForm(title), stored);
         QVERIFY(file.append(title).ok());
-        QCOMPARE(bytesOf(path), bytesOf(fixture(expected)));
+        QCOMPARE(readFileBytes(path),
+                 readFileBytes(fixturePath(QStringLiteral("worksheet/") + expected)));
         QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing", stored}));
 
         // The next title follows on its own line.

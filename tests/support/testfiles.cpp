@@ -1,4 +1,4 @@
-#include "doubles/testfiles.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 
@@ -14,12 +14,12 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray fixtureBytes(const QString &relativePath)
-{
-    return readFileBytes(qEnvironmentVariable("TESK_FIXTURES") + QLatin1Char('/') + relativePath);
-}
-
 void keepActual(const QString &name, const QByteArray &bytes)
 {
     writeFileBytes(QStringLiteral("actual_") + name, bytes);
+}
+
+void keepActualPrintout(const QString &name, const QString &text)
+{
+    keepActual(name, text.toUtf8());
 }
