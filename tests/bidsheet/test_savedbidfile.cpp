@@ -14,13 +14,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 SavedBid threeRows()
 {
     return {QStringLiteral("José      "), QStringLiteral("Ortiz          "),

@@ -1,6 +1,7 @@
 #include "customerbytes.h"
 #include "customers/frmbid.h"
 #include "support/fixtures.h"
+#include "support/testfiles.h"
 #include "support/windowharness.h"
 
 #include <QAction>
@@ -40,20 +41,13 @@ struct Harness : WindowHarness<frmBid> {
     {
         if (!subfolder.isEmpty())
             services.dataFolder += QLatin1Char('/') + subfolder;
-        if (!contents.isNull()) {
-            QFile file(path());
-            if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-                qFatal("cannot write the customer file");
-        }
+        if (!contents.isNull() && !writeFileBytes(path(), contents))
+            qFatal("cannot write the customer file");
         load();
     }
 
     QString path() const { return services.dataFolder + QStringLiteral("/Customer.bid"); }
-    QByteArray fileBytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return readFileBytes(path()); }
     QStringList texts() const { return form->customerTexts(); }
     QString id() const { return form->Text1[0]->text(); }
     void type(int box, const QString &text)

@@ -60,11 +60,6 @@ QByteArray twoCustomers()
            recordBytes({"200", "Brick & Co", "Jones", "Bob"});
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
-}
-
 void discardClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,7 @@
 // worksheet, the bid sheet, and back for the next customer.
 #include "doubles/fakeservices.h"
 #include "shell/program.h"
+#include "support/testfiles.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -12,13 +13,6 @@
 #include <QTest>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray record(const QString &id, const QString &company, const QString &last, const QString &first)
 {

@@ -1,6 +1,7 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QTest>
 
 QByteArray readFileBytes(const QString &path)
 {
@@ -12,6 +13,11 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
 }
 
 void keepActual(const QString &name, const QByteArray &bytes)
