@@ -1,3 +1,4 @@
+#include "doubles/fakelauncher.h"
 #include "doubles/fakeregistry.h"
 #include "doubles/fakeservices.h"
 #include "help/frmabouthelp.h"

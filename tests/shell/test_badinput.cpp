@@ -3,12 +3,12 @@
 #include "customers/customerbytes.h"
 #include "customers/customerfile.h"
 #include "customers/frmbid.h"
+#include "doubles/fakelauncher.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordedsyncs.h"
 #include "help/frmabouthelp.h"
 #include "help/frmbidhelp.h"
 #include "help/helptext.h"
-#include "platform/registry/launcher.h"
 #include "platform/registry/systemregistry.h"
 #include "shell/datafolderlock.h"
 #include "shell/program.h"
@@ -119,17 +119,6 @@ QString errnoText(int code)
     return qt_error_string(code);
 }
 
-class NoLauncher final : public Launcher {
-public:
-    QStringList started;
-    bool fileExists(const QString &) const override { return false; }
-    bool start(const QString &path) override
-    {
-        started << path;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestBadInput : public QObject {
@@ -138,7 +127,7 @@ private:
     std::unique_ptr<FakeServices> fakes;
     std::unique_ptr<Program> program;
     std::unique_ptr<Registry> registry;
-    NoLauncher launcher;
+    FakeLauncher launcher; // finds no file and fails every start
 
     QString dataPath(const QString &name) const
     {
@@ -153,6 +142,7 @@ private:
             services.dataFolder = dataFolder;
         registry = makeSystemRegistry(services.dataFolder);
         services.registry = registry.get();
+        launcher.startSucceeds = false;
         services.launcher = &launcher;
         program = std::make_unique<Program>(services);
         program->start();

@@ -3,9 +3,9 @@
 #include "calculator/calculator.h"
 #include "customers/customerbytes.h"
 #include "customers/frmbid.h"
+#include "doubles/fakelauncher.h"
 #include "doubles/fakeservices.h"
 #include "doubles/randomdialogs.h"
-#include "platform/registry/launcher.h"
 #include "platform/registry/registryfile.h"
 #include "shell/program.h"
 #include "support/modalbox.h"
@@ -38,12 +38,6 @@ constexpr quint32 DialogSeed = 1225;
 // leading asterisk now and then (which marks a record deleted once stored),
 // and a character outside plain ASCII.
 const QString Typed = QStringLiteral("abcXYZ 0123456789-.,&*$\u00e9");
-
-class NoLauncher final : public Launcher {
-public:
-    bool fileExists(const QString &) const override { return false; }
-    bool start(const QString &) override { return false; }
-};
 
 // The 155 bytes the form's ten texts make once stored, built field by field.
 QByteArray storedBytes(const QStringList &texts)
@@ -80,7 +74,7 @@ private:
     FakeServices fakes;
     RandomDialogs dialogs{DialogSeed};
     RegistryFile registry;
-    NoLauncher launcher;
+    FakeLauncher launcher; // finds no file and fails every start
     std::unique_ptr<Program> program;
     QRandomGenerator random{WalkSeed};
 
@@ -445,6 +439,7 @@ private slots:
         Services services = fakes.services();
         services.dialogs = &dialogs;
         services.registry = &registry;
+        launcher.startSucceeds = false;
         services.launcher = &launcher;
         program = std::make_unique<Program>(services);
         program->start();
