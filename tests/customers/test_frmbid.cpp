@@ -347,8 +347,8 @@ void TestFrmBid::opensOnFirstLiveRecord()
     QCOMPARE(h.form->cboState->currentText(), state);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
     QVERIFY(h.fake.dialogs.shown.isEmpty());
-    QVERIFY(!h.form->newRecordMode);
-    QVERIFY(!h.form->searchForward);
+    QVERIFY(!h.form->records().newRecordMode());
+    QVERIFY(!h.form->records().searchForward());
     QCOMPARE(h.fileBytes(), contents);
     // Centred on the 1024 x 768 screen.
     const QSize outer = h.form->outerSizeTwips() / 15;
@@ -412,7 +412,7 @@ void TestFrmBid::openFailureEndsTheProgram()
     const QString text = h.fake.dialogs.shown.first().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(h.path())), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("No such file or directory")), qPrintable(text));
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     // Whatever is pressed before the program is gone does nothing.
     for (QChar command : QStringLiteral("FLNPADSU"))
         h.press(command);
@@ -447,7 +447,7 @@ void TestFrmBid::emptyFileStart()
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Empty File"));
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "States", "", "", ""}));
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
     QVERIFY(QFile::exists(h.path()));
     QCOMPARE(h.fileBytes().size(), 0);
 }
@@ -462,7 +462,7 @@ void TestFrmBid::emptyFileBrowsingChangesNothing()
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.fileBytes().size(), 0);
     QCOMPARE(h.fake.dialogs.shown.size(), 1); // only "File is Empty!"
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::emptyFileAddThenSave()
@@ -487,7 +487,7 @@ void TestFrmBid::emptyFileUpdateStoresStatesCut()
     // The boxes show the record as stored, now the current one.
     QCOMPARE(h.id(), padded("1", 10));
     QCOMPARE(h.form->cboState->currentText(), QStringLiteral("St"));
-    QVERIFY(!h.form->newRecordMode);
+    QVERIFY(!h.form->records().newRecordMode());
     QVERIFY(!h.form->cmdSave->isEnabled());
 
     h.type(1, QStringLiteral("Renamed Co"));
@@ -521,7 +521,7 @@ void TestFrmBid::addDerivesNewId()
     QCOMPARE(h.recordButtons(), QStringLiteral("1000000"));
     QVERIFY(h.form->cmdAdd->isEnabled() && h.form->cmdSend->isEnabled() &&
             h.form->cmdExit->isEnabled());
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::addOutsideIdRangeChangesNothing()
@@ -536,8 +536,8 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::Warning));
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(!h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 2);
+    QVERIFY(!h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 2);
     QCOMPARE(h.fileBytes(), contents);
     h.press('N');
     QCOMPARE(h.id(), padded("200", 10));
@@ -559,8 +559,8 @@ void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "MN", "", "", ""}));
     QCOMPARE(QApplication::focusWidget(), h.form->Text1[0]);
     QCOMPARE(h.recordButtons(), QStringLiteral("1111111"));
-    QVERIFY(h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 7);
+    QVERIFY(h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 7);
 }
 
 void TestFrmBid::newRecordSequences_data()
@@ -625,7 +625,7 @@ void TestFrmBid::newRecordSequences()
         QCOMPARE(recordOf(bytes, 7), expected);
     }
     QCOMPARE(h.id(), shownId);
-    QCOMPARE(h.form->newRecordMode, modeAfter);
+    QCOMPARE(h.form->records().newRecordMode(), modeAfter);
 }
 
 void TestFrmBid::updateOverwritesCurrentRecord()
@@ -641,7 +641,7 @@ void TestFrmBid::updateOverwritesCurrentRecord()
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.form->Text1[1]->text(), QStringLiteral("Baker Homes And Gardens"));
     QVERIFY(!h.form->cmdSave->isEnabled());
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 3);
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 3);
 }
 
 void TestFrmBid::fullFileRefusesNewRecord()
@@ -707,7 +707,7 @@ void TestFrmBid::deleteAnswered()
         expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.id(), padded("300", 10));
-    QVERIFY(h.form->searchForward);
+    QVERIFY(h.form->records().searchForward());
 }
 
 void TestFrmBid::deleteDropsEditsFirst()
@@ -739,7 +739,7 @@ void TestFrmBid::deletingEveryRecord()
     expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 
     // Nothing is left to delete or to show.
     for (QChar command : QStringLiteral("DFLNP"))
@@ -807,7 +807,7 @@ void TestFrmBid::escapeEndsProgram()
     h.form->Text1[4]->setFocus();
     QTest::keyClick(h.form->Text1[4], Qt::Key_Escape);
     QCOMPARE(h.navigation.calls, QStringList{QStringLiteral("endProgram")});
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     QVERIFY(h.fake.dialogs.shown.isEmpty());
 }
 
