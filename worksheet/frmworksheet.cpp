@@ -1,5 +1,5 @@
 #include "worksheet/frmworksheet.h"
-#include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "platform/formlook.h"
 #include "base/services.h"
@@ -32,13 +32,12 @@ void keepOwnBackground(QWidget *control)
 
 } // namespace
 
-frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, WorksheetValues &values,
+frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
                            QWidget *parent)
-    : FormWindow(FormWidth, FormHeight, parent), dlgCommon(*services.dialogs), values(values),
+    : FormWindow(FormWidth, FormHeight, parent), dlgCommon(*services.dialogs), pricing(pricing),
       m_services(services), m_navigation(navigation)
 {
     setWindowTitle(QStringLiteral("Bid WorkSheet"));
-    setWindowIcon(applicationIcon());
     canvas()->setFont(formFont(FormFace, FormPointSize, true));
     canvas()->setAutoFillBackground(true);
     buildControls();
@@ -206,7 +205,7 @@ QLineEdit *frmWorkSheet::addTextBox(int index, int left, int top, int width)
 QLabel *frmWorkSheet::addLabel(int index, const QString &caption, int left, int top, int width,
                                int height)
 {
-    QLabel *label = place(new QLabel(caption), left, top, width, height);
+    QLabel *label = place(plainLabel(caption), left, top, width, height);
     label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
