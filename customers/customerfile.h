@@ -58,10 +58,11 @@ public:
     // old contents if the write fails.
     FileResult markDeleted(CustomerRecord &currentRecord, qint16 n);
 
+    // count records from first on, in one read; missing bytes read as blanks.
+    FileRead<QByteArray> readRecords(int first, int count) const;
+
 private:
     CustomerFile(std::unique_ptr<QFile> file);
-    // count records from first on; missing bytes read as blanks.
-    FileRead<QByteArray> readRecords(int first, int count) const;
     FileResult failure(const QString &reason) const;
 
     std::unique_ptr<QFile> m_ownedFile;

@@ -131,11 +131,13 @@ void frmBid::cmdUpdate_Click()
 
 void frmBid::cmdDelete_Click()
 {
-    bool confirmed = false;
-    if (m_records.hasRecordToDelete()) {
-        // Unsaved edits leave the screen before the question.
+    if (!m_records.file())
+        return;
+    // The question comes first whatever the record holds, also when its ID
+    // already begins with "*"; unsaved edits leave the screen before it.
+    if (m_records.isOnRecord())
         ShowRecord();
-        confirmed = m_services.dialogs->askOkCancel(QStringLiteral("Delete Current Record?"));
-    }
+    const bool confirmed =
+        m_services.dialogs->askOkCancel(QStringLiteral("Delete Current Record?"));
     showOutcome(m_records.deleteCurrent(confirmed));
 }

@@ -89,8 +89,9 @@ RecordOutcome RecordCommands::showLiveRecord(qint16 n)
 
 RecordOutcome RecordCommands::browseTo(qint16 n)
 {
-    if (!m_file || n < 1 || m_file->recordCount() < n)
+    if (!m_file)
         return {};
+    m_browsingEnabled = true;
     return showLiveRecord(n);
 }
 
@@ -236,18 +237,16 @@ RecordOutcome RecordCommands::update(const QStringList &texts)
     return outcome;
 }
 
-bool RecordCommands::hasRecordToDelete() const
+bool RecordCommands::isOnRecord() const
 {
-    // With no live record on the form (empty file, every record deleted)
-    // there is nothing to delete.
-    return m_file && m_file->nextRecordNumber() - 1 >= 1 && !m_currentRecord.isDeleted();
+    return m_file && m_file->nextRecordNumber() - 1 >= 1;
 }
 
 RecordOutcome RecordCommands::deleteCurrent(bool confirmed)
 {
     if (!m_file)
         return {};
-    if (confirmed && hasRecordToDelete()) {
+    if (confirmed && isOnRecord()) {
         const FileResult marked =
             m_file->markDeleted(m_currentRecord, qint16(m_file->nextRecordNumber() - 1));
         if (!marked)

@@ -72,12 +72,15 @@ public:
     RecordOutcome add(const QString &idText);
     RecordOutcome save(const QStringList &texts);
     RecordOutcome update(const QStringList &texts);
-    // Delete asks only when this is true, after showing currentRecord again.
-    bool hasRecordToDelete() const;
-    // Marks the current record when confirmed, then goes on as Next does.
+    // Whether a record was read or written, so that Delete shows and marks
+    // it; before any (an empty file) there is nothing to show or mark.
+    bool isOnRecord() const;
+    // Delete once asked (with the file open it always asks): marks the
+    // current record when confirmed, then goes on as Next does.
     RecordOutcome deleteCurrent(bool confirmed);
     // Makes the first live record from n on (in the search direction) the
-    // current one, exactly as browsing onto it would.
+    // current one, as browsing onto it would; it ends a new record begun
+    // with Add, so the browsing buttons work again.
     RecordOutcome browseTo(qint16 n);
 
     // currentRecord with the texts stored into its fields (cut or padded);

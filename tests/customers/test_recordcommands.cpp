@@ -105,10 +105,11 @@ struct Records {
             return show(commands.update(texts));
         case 'D':
         case 'd':
-            if (commands.hasRecordToDelete()) {
+            if (!commands.file())
+                return;
+            if (commands.isOnRecord())
                 showRecord();
-                told += u'Q';
-            }
+            told += u'Q';
             return show(commands.deleteCurrent(command == u'D'));
         case 'b':
             return show(commands.browseTo(3));
@@ -282,9 +283,11 @@ void TestRecordCommands::edgeCases_data()
     QTest::newRow("deleting the only live record")
         << fiveDeleted({1, 3, 4, 5}) << "D"
         << "01" << true << true << 2 << blank << "Q" << marked(fiveDeleted({1, 3, 4, 5}), 2);
-    QTest::newRow("no live record: nothing to delete or show")
+    // Delete asks whatever the record holds; marking a deleted one again
+    // changes no byte.
+    QTest::newRow("no live record: nothing to show")
         << fiveDeleted({1, 2, 3, 4, 5}) << "DFLNP"
-        << "01" << false << true << 4 << blank << "" << QByteArray();
+        << "01" << false << true << 4 << blank << "Q" << QByteArray();
     QTest::newRow("no live record: a new customer is appended")
         << fiveDeleted({1, 2, 3, 4, 5}) << "icU"
         << "01" << false << false << 6 << padded("999", 10) << ""
@@ -294,7 +297,7 @@ void TestRecordCommands::edgeCases_data()
                                 << "01" << false << true << 0 << blank << "E" << QByteArray();
     QTest::newRow("empty file: browsing changes nothing")
         << QByteArray("") << "cFNLPD"
-        << "01" << true << true << 0 << blank << "E" << QByteArray();
+        << "01" << true << true << 0 << blank << "EQ" << QByteArray();
     // The combo still reads "States", of which the field keeps two letters.
     QTest::newRow("empty file: update stores the first customer")
         << QByteArray("") << "icU"
@@ -329,10 +332,11 @@ void TestRecordCommands::edgeCases_data()
     QTest::newRow("add outside the ID range starts nothing")
         << fiveWithIds({{5, "32700"}}) << "NA"
         << "01" << true << false << 2 << padded("200", 10) << "I" << QByteArray();
-    // The find window's hand-over: record 3 as browsing onto it would.
+    // The find window's hand-over: record 3 as browsing onto it would; it
+    // ends the new record Add began, and the browsing buttons work again.
     QTest::newRow("browse to a record")
         << five << "Ab"
-        << "10" << false << false << 3 << padded("300", 10) << "" << QByteArray();
+        << "11" << false << false << 3 << padded("300", 10) << "" << QByteArray();
     QTest::newRow("browse to a deleted record follows the direction")
         << fiveDeleted({3}) << "Nb"
         << "01" << true << false << 4 << padded("400", 10) << "" << QByteArray();
@@ -474,7 +478,7 @@ void TestRecordCommands::closedFileDoesNothing()
     QVERIFY(!records.commands.file());
     for (QChar command : QStringLiteral("FLPDS"))
         records.run(command);
-    QVERIFY(!records.commands.hasRecordToDelete());
+    QVERIFY(!records.commands.isOnRecord());
     QCOMPARE(records.texts[0], padded("100", 10));
     QVERIFY(records.told.isEmpty());
     QCOMPARE(records.bytes, fixtureBytes("five.bid"));
