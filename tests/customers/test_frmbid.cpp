@@ -16,23 +16,6 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
-// five.bid with the IDs of the listed records replaced.
-QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
-{
-    QByteArray bytes = fixtureBytes("five.bid");
-    for (auto it = ids.begin(); it != ids.end(); ++it)
-        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
-    return bytes;
-}
-
-QByteArray fiveDeleted(const QList<int> &deleted)
-{
-    QMap<int, QByteArray> ids;
-    for (int n : deleted)
-        ids[n] = "*";
-    return fiveWithIds(ids);
-}
-
 // A customer form over a customer file in a fresh data folder; a null
 // contents leaves the file missing.
 struct Harness {
@@ -115,11 +98,6 @@ struct Harness {
         }
     }
 };
-
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
 
 } // namespace
 
@@ -510,11 +488,9 @@ void TestFrmBid::addDerivesNewId_data()
     QTest::addColumn<QByteArray>("lastId");
     QTest::addColumn<QString>("newId");
 
+    // The other derivations are the record rules' (test_recordcommands).
     QTest::newRow("300 and seven spaces") << QByteArray("300       ") << "400";
     QTest::newRow("no number") << QByteArray("abc") << "100";
-    QTest::newRow("half goes to even") << QByteArray("12.5") << "112";
-    QTest::newRow("blanks inside") << QByteArray(" 2 5") << "125";
-    QTest::newRow("negative") << QByteArray("-350") << "-250";
 }
 
 void TestFrmBid::addDerivesNewId()

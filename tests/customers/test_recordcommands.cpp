@@ -6,31 +6,9 @@
 
 namespace {
 
-// five.bid with the IDs of the listed records replaced.
-QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
-{
-    QByteArray bytes = fixtureBytes("five.bid");
-    for (auto it = ids.begin(); it != ids.end(); ++it)
-        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
-    return bytes;
-}
-
-QByteArray fiveDeleted(const QList<int> &deleted)
-{
-    QMap<int, QByteArray> ids;
-    for (int n : deleted)
-        ids[n] = "*";
-    return fiveWithIds(ids);
-}
-
 QByteArray marked(QByteArray bytes, int n)
 {
     return bytes.replace((n - 1) * 155, 10, "*         ");
-}
-
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
 }
 
 // The record commands over a customer file in memory, with the ten texts a
@@ -355,6 +333,7 @@ void TestRecordCommands::addDerivesNewId_data()
     QTest::newRow("300 and seven spaces") << QByteArray("300       ") << "400";
     QTest::newRow("no number") << QByteArray("abc") << "100";
     QTest::newRow("half goes to even") << QByteArray("12.5") << "112";
+    QTest::newRow("blanks inside") << QByteArray(" 2 5") << "125";
     QTest::newRow("negative") << QByteArray("-350") << "-250";
     QTest::newRow("largest that fits") << QByteArray("32667") << "32767";
 }
