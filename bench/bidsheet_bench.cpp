@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include "bidsheet/estimatecolumnview.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,10 @@
 #include "shell/currency.h"
 #include "shell/regionalsettings.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 // The sum of the bid sheet's item totals. The sheet only ever holds amounts
 // the program wrote, but a sum that cannot be formed must stop at the row
@@ -19,4 +22,6 @@ struct BidTotalResult {
     bool ok() const { return failure == Failure::None; }
 };
 
+// Item totals already read as amounts; an entry that is no amount is empty.
+BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts);
 BidTotalResult BidTotal(const QStringList &itemTotals, const RegionalSettings &regional);

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "bidsheet/estimatecolumnview.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!f.lblCompany->isVisible());
         QVERIFY(f.lblCompany->font().bold() && !f.lblCompany->font().italic());
 
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal}) {
             QVERIFY(list->font().bold() && !list->font().italic());
             QCOMPARE(list->palette().color(QPalette::Text), Navy);
@@ -248,8 +248,8 @@ private slots:
         f.txtTotal->setText("typed");
         addRows(f, threeFixtureRows());
         QCOMPARE(f.rows(), threeFixtureRows());
-        QCOMPARE(f.lstCostPer->item(2)->text(), QString("$0.10"));
-        QCOMPARE(f.lstNum->item(1)->text(), QString("35.7143"));
+        QCOMPARE(f.lstCostPer->text(2), QString("$0.10"));
+        QCOMPARE(f.lstNum->text(1), QString("35.7143"));
         // Appending neither totals nor touches the box.
         QCOMPARE(f.txtTotal->text(), QString("typed"));
         QCOMPARE(f.curBidTotal, Currency());
@@ -346,7 +346,7 @@ private slots:
             f.lstCode->setCurrentRow(0);
         else if (selectIn == "lstJob")
             f.lstJob->setCurrentRow(0);
-        QCOMPARE(f.lstCode->selectedItems().isEmpty(), selectIn != "lstCode");
+        QCOMPARE(f.lstCode->selectedRow() < 0, selectIn != "lstCode");
         if (box == Kind::OkCancel)
             answerOk ? sheet.dialogs().answerOk() : sheet.dialogs().answerCancel();
 
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(f.txtTotal->text(), total);
         if (answerOk) {
             QCOMPARE(f.intDeleteRow, qint16(0));
-            QVERIFY(f.lstCode->selectedItems().isEmpty());
+            QVERIFY(f.lstCode->selectedRow() < 0);
         }
     }
 
@@ -397,7 +397,7 @@ private slots:
         f.lstCode->setCurrentRow(0);
         sheet.dialogs().answerOk();
         f.cmdDelete_Click();
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
             QCOMPARE(list->count(), 0);
         QCOMPARE(f.txtTotal->text(), QString("$0.00"));
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(asked.title, QString("Confirm Clear"));
         if (yes) {
             QCOMPARE(sheet.dialogs().shown.size(), 1);
-            for (QListWidget *list :
+            for (EstimateColumnView *list :
                  {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
                 QCOMPARE(list->count(), 0);
             QCOMPARE(f.txtTotal->text(), QString());
