@@ -1,7 +1,5 @@
 #include "bidsheet/bidtotal.h"
 
-#include "shell/conversions.h"
-
 BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts)
 {
     BidTotalResult result;
@@ -15,13 +13,4 @@ BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts)
         result.total = *sum;
     }
     return result;
-}
-
-BidTotalResult BidTotal(const QStringList &itemTotals, const RegionalSettings &regional)
-{
-    QList<std::optional<Currency>> amounts;
-    amounts.reserve(itemTotals.size());
-    for (const QString &text : itemTotals)
-        amounts.append(ParseCurrency(text, regional));
-    return BidTotal(amounts);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "shell/currency.h"
-#include "shell/regionalsettings.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <optional>
 
@@ -24,4 +22,3 @@ struct BidTotalResult {
 
 // Item totals already read as amounts; an entry that is no amount is empty.
 BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts);
-BidTotalResult BidTotal(const QStringList &itemTotals, const RegionalSettings &regional);

@@ -272,6 +272,45 @@ private slots:
         QCOMPARE(sheet.form.txtTotal->text(), QString("$32,767.00"));
     }
 
+    // Each list keeps its own selection and scroll position; only lstCode
+    // picks the row the commands act on.
+    void listsSelectAndScrollOnTheirOwn()
+    {
+        Sheet sheet;
+        frmBidSheet &f = sheet.form;
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(f.appendRow(row(QString::number(1000 + i), "$1.00")));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+        const QRect second = f.lstJob->visualRect(f.table.index(1, EstimateTable::Job));
+        QTest::mouseClick(f.lstJob->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+        QCOMPARE(f.lstCode->selectedRow(), -1);
+
+        f.lstCode->setFocus();
+        QTest::keyClick(f.lstCode, Qt::Key_End);
+        QCOMPARE(f.lstCode->selectedRow(), 99);
+        QCOMPARE(f.lstCode->indexAt(f.lstCode->visualRect(f.lstCode->currentIndex()).center())
+                     .data()
+                     .toString(),
+                 QString("1099"));
+        QVERIFY(f.lstCode->viewport()->rect().contains(
+            f.lstCode->visualRect(f.lstCode->currentIndex())));
+        QTest::keyClick(f.lstCode, Qt::Key_Up);
+        QCOMPARE(f.lstCode->selectedRow(), 98);
+        // The other lists neither follow the selection nor scroll.
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+        QCOMPARE(f.lstTotal->selectedRow(), -1);
+        QCOMPARE(f.lstJob->indexAt(QPoint(2, 2)).row(), 0);
+
+        sheet.dialogs().answerOk();
+        f.cmdDelete_Click();
+        QCOMPARE(f.rows().size(), 99);
+        QCOMPARE(f.lstCode->text(98), QString("1099"));
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+    }
+
     void total_data()
     {
         QTest::addColumn<QStringList>("itemTotals");
