@@ -98,15 +98,15 @@ private slots:
         QTest::addColumn<bool>("removed");
         QTest::addColumn<QStringList>("codesLeft");
         QTest::addColumn<QString>("totalLeft");
-        QTest::newRow("first row") << 0 << 1 << true << QStringList{"1001", "1002", "1003"}
-                                   << "$14.00";
-        QTest::newRow("middle row") << 2 << 1 << true << QStringList{"1000", "1001", "1003"}
-                                    << "$11.00";
+        QTest::newRow("first row")
+            << 0 << 1 << true << QStringList{"1001", "1002", "1003"} << "$14.00";
+        QTest::newRow("middle row")
+            << 2 << 1 << true << QStringList{"1000", "1001", "1003"} << "$11.00";
         QTest::newRow("last row") << 3 << 1 << true << QStringList{"1000", "1001", "1002"}
                                   << "$7.00";
         QTest::newRow("two rows") << 1 << 2 << true << QStringList{"1000", "1003"} << "$9.00";
-        QTest::newRow("past the end") << 3 << 2 << false
-                                      << QStringList{"1000", "1001", "1002", "1003"} << "$15.00";
+        QTest::newRow("past the end")
+            << 3 << 2 << false << QStringList{"1000", "1001", "1002", "1003"} << "$15.00";
         QTest::newRow("negative position")
             << -1 << 1 << false << QStringList{"1000", "1001", "1002", "1003"} << "$15.00";
     }

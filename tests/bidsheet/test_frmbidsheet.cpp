@@ -6,12 +6,12 @@
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include "bidsheet/estimatecolumnview.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -147,7 +147,7 @@ private slots:
         const QSize outer = f.outerSizeTwips();
         QVERIFY(outer.width() > 9000 && outer.height() > 6036);
         QCOMPARE(f.pos(), QPoint(twipsToPixels((15360 - outer.width()) / 2.0f),
-                                twipsToPixels((11520 - outer.height()) / 2.0f)));
+                                 twipsToPixels((11520 - outer.height()) / 2.0f)));
 
         QCOMPARE(f.lblHeader->font().pointSizeF(), 12.0);
         QVERIFY(f.lblHeader->font().bold() && f.lblHeader->font().italic());
