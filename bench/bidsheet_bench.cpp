@@ -16,7 +16,7 @@
 #include "bidsheet/frmbidsheet.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
-#include "shell/conversions.h"
+#include "base/conversions.h"
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/currency.h"
+#include "base/currency.h"
 
 #include <QList>
 

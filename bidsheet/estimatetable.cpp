@@ -1,6 +1,6 @@
 #include "bidsheet/estimatetable.h"
 
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 EstimateTable::EstimateTable(const RegionalSettings &regional, QObject *parent)
     : QAbstractTableModel(parent), m_regional(regional)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bidsheet/bidtotal.h"
-#include "bidsheet/estimaterow.h"
-#include "shell/currency.h"
-#include "shell/regionalsettings.h"
+#include "base/estimaterow.h"
+#include "base/currency.h"
+#include "base/regionalsettings.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bidsheet/estimaterow.h"
+#include "base/estimaterow.h"
 #include "bidsheet/estimatetable.h"
 #include "platform/formwindow.h"
-#include "shell/currency.h"
+#include "base/currency.h"
 
 #include <QList>
 #include <array>

@@ -1,6 +1,6 @@
 #include "customers/customerfile.h"
 
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QFile>
 #include <QFileDevice>

@@ -1,8 +1,8 @@
 #include "customers/frmbid.h"
 
 #include "platform/dialogs.h"
-#include "shell/conversions.h"
-#include "shell/services.h"
+#include "base/conversions.h"
+#include "base/services.h"
 
 #include <QComboBox>
 #include <QDir>

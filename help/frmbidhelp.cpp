@@ -4,7 +4,7 @@
 #include "help/helptext.h"
 #include "help/richtextview.h"
 #include "platform/formlook.h"
-#include "shell/services.h"
+#include "base/services.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "help/helptext.h"
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 QList<RichTextRun> helpTextRuns(const QByteArray &bytes)
 {

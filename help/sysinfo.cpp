@@ -2,7 +2,7 @@
 
 #include "platform/registry/launcher.h"
 #include "platform/registry/registry.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 #include <algorithm>
 

@@ -3,11 +3,12 @@
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/qtdialogs.h"
+#include "platform/regionalformats.h"
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
 #include "platform/screen.h"
-#include "shell/customerbackup.h"
-#include "shell/datafolder.h"
+#include "customers/customerbackup.h"
+#include "base/datafolder.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -32,7 +33,9 @@ int main(int argc, char *argv[])
     services.clock = &clock;
     services.screen = &screen;
     services.programEnd = &programEnd;
-    services.regional = RegionalSettings::fromSystem();
+    const RegionalFormats formats = systemRegionalFormats();
+    services.regional =
+        RegionalSettings::fromFormats(formats.monetary, formats.numeric, formats.time);
     services.dataFolder = defaultDataFolder();
 
     QString error;

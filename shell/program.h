@@ -5,8 +5,8 @@
 #include "customers/frmbid.h"
 #include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
-#include "shell/navigation.h"
-#include "shell/services.h"
+#include "base/navigation.h"
+#include "base/services.h"
 #include "worksheet/frmworksheet.h"
 #include "worksheet/worksheetvalues.h"
 

@@ -1,7 +1,7 @@
 #include "worksheet/jobtitlefile.h"
 
-#include "shell/conversions.h"
-#include "shell/quotedline.h"
+#include "base/conversions.h"
+#include "base/quotedline.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/registry/registryfile.h"
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 
 #include "bidsheetfixtures.h"
 
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/customerbackup.h"
+#include "customers/customerbackup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/customerbackup.h"
+#include "customers/customerbackup.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@ void dropOldCopies(QDir backups)
 {
     // The date in the name sorts the copies oldest first.
     const QStringList copies =
-        backups.entryList({QStringLiteral("Customer ????-??-??.bid")}, QDir::Files, QDir::Name);
+        backups.entryList({QStringLiteral("Customer ???\?-?\?-?\?.bid")}, QDir::Files, QDir::Name);
     for (qsizetype i = 0; i + KeptCustomerBackups < copies.size(); ++i)
         backups.remove(copies.at(i));
 }
