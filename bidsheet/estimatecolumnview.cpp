@@ -8,24 +8,19 @@
 
 #include <algorithm>
 
-EstimateColumnView::EstimateColumnView(QWidget *parent) : QAbstractItemView(parent)
+EstimateColumnView::EstimateColumnView(QWidget *parent) : QListView(parent)
 {
     setSelectionMode(SingleSelection);
+    setUniformItemSizes(true);
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void EstimateColumnView::setModelColumn(int column)
-{
-    m_column = column;
-    viewport()->update();
 }
 
 void EstimateColumnView::setModel(QAbstractItemModel *model)
 {
     if (this->model())
         disconnect(this->model(), nullptr, this, nullptr);
-    QAbstractItemView::setModel(model);
+    QListView::setModel(model);
     if (model) {
         connect(model, &QAbstractItemModel::rowsRemoved, this, &EstimateColumnView::rowsRemoved);
         connect(model, &QAbstractItemModel::modelReset, this, &EstimateColumnView::rowsRemoved);
@@ -49,7 +44,7 @@ int EstimateColumnView::selectedRow() const
         return -1;
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     for (const QModelIndex &index : selected)
-        if (index.column() == m_column)
+        if (index.column() == modelColumn())
             return index.row();
     return -1;
 }
@@ -61,7 +56,7 @@ void EstimateColumnView::setCurrentRow(int row)
 
 QModelIndex EstimateColumnView::indexOf(int row) const
 {
-    return model() ? model()->index(row, m_column, rootIndex()) : QModelIndex();
+    return model() ? model()->index(row, modelColumn(), rootIndex()) : QModelIndex();
 }
 
 int EstimateColumnView::rowHeight() const
@@ -84,7 +79,7 @@ int EstimateColumnView::firstVisibleRow() const
 
 QRect EstimateColumnView::visualRect(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.column() != m_column || index.parent() != rootIndex())
+    if (!index.isValid() || index.column() != modelColumn() || index.parent() != rootIndex())
         return {};
     return {0, (index.row() - firstVisibleRow()) * rowHeight(), viewport()->width(), rowHeight()};
 }
@@ -169,11 +164,6 @@ int EstimateColumnView::verticalOffset() const
     return firstVisibleRow() * rowHeight();
 }
 
-bool EstimateColumnView::isIndexHidden(const QModelIndex &index) const
-{
-    return index.column() != m_column;
-}
-
 void EstimateColumnView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags flags)
 {
     const QRect area = rect.normalized();
@@ -190,7 +180,7 @@ QRegion EstimateColumnView::visualRegionForSelection(const QItemSelection &selec
 {
     QRegion region;
     for (const QItemSelectionRange &range : selection) {
-        if (range.left() > m_column || range.right() < m_column)
+        if (range.left() > modelColumn() || range.right() < modelColumn())
             continue;
         region += visualRect(indexOf(range.top())).united(visualRect(indexOf(range.bottom())));
     }
@@ -239,6 +229,35 @@ void EstimateColumnView::rowsInserted(const QModelIndex &parent, int start, int 
         viewport()->update();
 }
 
+// The list's own handlers below would lay out every row again; the rows
+// here need no layout, so they go straight to the item view's.
+void EstimateColumnView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void EstimateColumnView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                     const QList<int> &roles)
+{
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void EstimateColumnView::doItemsLayout()
+{
+    QAbstractItemView::doItemsLayout();
+}
+
+void EstimateColumnView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractItemView::resizeEvent(event);
+}
+
+// The scroll bar counts rows; the viewport moves by pixels.
+void EstimateColumnView::scrollContentsBy(int dx, int dy)
+{
+    QAbstractItemView::scrollContentsBy(dx, dy * rowHeight());
+}
+
 void EstimateColumnView::rowsRemoved()
 {
     updateGeometries();
@@ -251,5 +270,5 @@ void EstimateColumnView::changeEvent(QEvent *event)
         m_rowHeight = 0;
         updateGeometries();
     }
-    QAbstractItemView::changeEvent(event);
+    QListView::changeEvent(event);
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QAbstractItemView>
+#include <QListView>
 
 // One column of the bid sheet's table shown as a list box. Each view keeps
 // its own selection and scroll position, as the sheet's lists always did.
 //
 // Every row is one line of the same height, so the view places rows by
-// arithmetic: adding a row below the visible part costs the same on a sheet
-// of any length, where a general list would lay out every row again.
-class EstimateColumnView : public QAbstractItemView {
+// arithmetic instead of the list's own layout, which walks every row again
+// after each change: adding a row below the visible part then costs the same
+// on a sheet of any length.
+class EstimateColumnView : public QListView {
     Q_OBJECT
 public:
     explicit EstimateColumnView(QWidget *parent = nullptr);
-
-    void setModelColumn(int column);
-    int modelColumn() const { return m_column; }
 
     int count() const;
     QString text(int row) const;
@@ -32,12 +30,17 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
-    bool isIndexHidden(const QModelIndex &index) const override;
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags flags) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = {}) override;
+    void doItemsLayout() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -47,6 +50,5 @@ private:
     QModelIndex indexOf(int row) const;
     void rowsRemoved();
 
-    int m_column = 0;
     mutable int m_rowHeight = 0;
 };

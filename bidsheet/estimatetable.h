@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bidsheet/bidtotal.h"
-#include "base/estimaterow.h"
 #include "base/currency.h"
+#include "base/estimaterow.h"
 #include "base/regionalsettings.h"
+#include "bidsheet/bidtotal.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,7 +1,11 @@
 #include "bidsheet/frmbidsheet.h"
 #include "platform/pictures/pictures.h"
 
+#include "base/conversions.h"
+#include "base/navigation.h"
+#include "base/services.h"
 #include "bidsheet/bidtotal.h"
+#include "bidsheet/estimatecolumn.h"
 #include "bidsheet/estimatecolumnview.h"
 #include "bidsheet/printedestimate.h"
 #include "bidsheet/savedbidfile.h"
@@ -9,9 +13,6 @@
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
 #include "platform/screen.h"
-#include "base/conversions.h"
-#include "base/navigation.h"
-#include "base/services.h"
 
 #include <QAction>
 #include <QDir>
@@ -163,8 +164,7 @@ EstimateColumnView *frmBidSheet::addList(EstimateTable::Column column, int left,
 {
     auto *list = place(new EstimateColumnView, left, top, width, height);
     list->setFont(formFont(FormFace, FormPoints, true));
-    list->setModel(&table);
-    list->setModelColumn(column);
+    list->setModel(new EstimateColumn(&table, column, list));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Text, Navy);
     list->setPalette(palette);

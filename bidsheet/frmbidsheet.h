@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/currency.h"
 #include "base/estimaterow.h"
 #include "bidsheet/estimatetable.h"
 #include "platform/formwindow.h"
-#include "base/currency.h"
 
 #include <QList>
 #include <array>

@@ -1,9 +1,11 @@
+#include "bidsheet/estimatecolumn.h"
 #include "bidsheet/estimatetable.h"
 
 #include "bidsheetfixtures.h"
 
 #include "base/conversions.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,6 +128,43 @@ private slots:
         const BidTotalResult total = table.total();
         QVERIFY(total.ok());
         QCOMPARE(total.total, *ParseCurrency(totalLeft, RegionalSettings::usEnglish()));
+    }
+
+    // A column list follows the table through every change, and both keep
+    // the rules every item view relies on.
+    void columnFollowsTheTable()
+    {
+        EstimateTable table(RegionalSettings::usEnglish());
+        EstimateColumn job(&table, EstimateTable::Job);
+        EstimateColumn total(&table, EstimateTable::Total);
+        QAbstractItemModelTester tableRules(&table,
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester jobRules(&job,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto texts = [](const EstimateColumn &column) {
+            QStringList result;
+            for (int row = 0; row < column.rowCount(); ++row)
+                result << column.index(row).data().toString();
+            return result;
+        };
+
+        for (int i = 0; i < 3; ++i)
+            table.appendRow(itemRow(1000 + i, QString("$%1.00").arg(i + 1)));
+        QCOMPARE(texts(job), QStringList({"Job 1000", "Job 1001", "Job 1002"}));
+        QCOMPARE(texts(total), QStringList({"$1.00", "$2.00", "$3.00"}));
+
+        QPersistentModelIndex last = job.index(2);
+        table.removeRow(0);
+        QCOMPARE(texts(job), QStringList({"Job 1001", "Job 1002"}));
+        QCOMPARE(texts(total), QStringList({"$2.00", "$3.00"}));
+        // What a view had selected moves up with its row.
+        QCOMPARE(last.row(), 1);
+
+        table.clear();
+        QCOMPARE(job.rowCount(), 0);
+        QVERIFY(!last.isValid());
+        table.appendRow(itemRow(1005, "$5.00"));
+        QCOMPARE(texts(total), QStringList({"$5.00"}));
     }
 
     void clearAndFull()

@@ -7,6 +7,7 @@
 #include "platform/formlook.h"
 
 #include "bidsheet/estimatecolumnview.h"
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using Kind = ScriptedDialogs::Kind;
@@ -283,7 +286,7 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
 
-        const QRect second = f.lstJob->visualRect(f.table.index(1, EstimateTable::Job));
+        const QRect second = f.lstJob->visualRect(f.lstJob->model()->index(1, 0));
         QTest::mouseClick(f.lstJob->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(f.lstJob->selectedRow(), 1);
         QCOMPARE(f.lstCode->selectedRow(), -1);
@@ -309,6 +312,43 @@ private slots:
         QCOMPARE(f.rows().size(), 99);
         QCOMPARE(f.lstCode->text(98), QString("1099"));
         QCOMPARE(f.lstJob->selectedRow(), 1);
+    }
+
+    // What the screen shows after scrolling is what a fresh drawing shows,
+    // and assistive tools read each list's rows.
+    void listsScrollAndReportTheirRows()
+    {
+        Sheet sheet;
+        frmBidSheet &f = sheet.form;
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(f.appendRow(row(QString::number(1000 + i), "$1.00")));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCoreApplication::processEvents();
+
+        f.lstJob->verticalScrollBar()->setValue(1);
+        QCoreApplication::processEvents();
+        f.lstJob->verticalScrollBar()->setValue(10);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.lstJob->indexAt(QPoint(2, 2)).row(), 10);
+        QCOMPARE(f.lstCode->indexAt(QPoint(2, 2)).row(), 0);
+
+        QWidget *viewport = f.lstJob->viewport();
+        const QRect area(viewport->mapTo(f.window(), QPoint(0, 0)), viewport->size());
+        const QImage shown = f.screen()->grabWindow(f.winId()).toImage().copy(area).convertToFormat(
+            QImage::Format_RGB32);
+        const QImage drawn = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), drawn.size());
+        QVERIFY(shown == drawn);
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.lstJob);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QVERIFY(list->tableInterface());
+        QCOMPARE(list->tableInterface()->rowCount(), 100);
+        QCOMPARE(list->tableInterface()->columnCount(), 1);
+        QCOMPARE(list->tableInterface()->cellAt(42, 0)->text(QAccessible::Name),
+                 QString("Job 1042"));
     }
 
     void total_data()
