@@ -3,10 +3,11 @@
 
 #include "help/helptext.h"
 #include "help/richtextview.h"
+#include "platform/edgeanchors.h"
+#include "platform/files/datafile.h"
 #include "platform/formlook.h"
 #include "base/services.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -24,14 +25,21 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     cmdClose->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
 
+    // The text fills the window the user sizes; Close stays in its corner.
+    auto *anchors = new EdgeAnchors(this);
+    anchors->anchor(rtbBidHelp, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    anchors->anchor(cmdClose, Qt::RightEdge | Qt::BottomEdge);
+    setMinimumSize(size() / 2);
+
     loadHelpFile(services.dataFolder);
 }
 
 void frmBidHelp::loadHelpFile(const QString &dataFolder)
 {
-    QFile file(dataFolder + QStringLiteral("/Workhelp.txt"));
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    showRichText(rtbBidHelp, helpTextRuns(bytes));
+    // A missing, unreadable or special file shows an empty view.
+    const DataFileRead read =
+        readRegularFile(dataFolder + QStringLiteral("/Workhelp.txt"), MaxHelpFileBytes);
+    showRichText(rtbBidHelp, helpTextRuns(read.bytes));
 }
 
 void frmBidHelp::cmdClose_Click()

@@ -1,5 +1,7 @@
+#include "base/datafolder.h"
 #include "platform/clock.h"
 #include "platform/formlook.h"
+#include "platform/pictures/pictures.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/qtdialogs.h"
@@ -7,8 +9,6 @@
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
 #include "platform/screen.h"
-#include "customers/customerbackup.h"
-#include "base/datafolder.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -22,6 +22,9 @@ int main(int argc, char *argv[])
     // Fusion draws the buttons' face colours on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();
+    // Set once for the application: every window and every box that has no
+    // icon of its own shows it, also those that open before the first window.
+    QApplication::setWindowIcon(applicationIcon());
 
     QtDialogs dialogs;
     SystemClock clock;
@@ -43,10 +46,6 @@ int main(int argc, char *argv[])
         dialogs.showMessage(error);
         return 1;
     }
-    if (!backUpCustomerFile(services.dataFolder, clock.today(), &error))
-        dialogs.showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
-
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;
     services.registry = registry.get();

@@ -115,7 +115,8 @@ void TestPictures::windowIconIsDrawnAtSmallAndLargeSizes()
     // Title bars are offered the small sizes; a large one is drawn when asked for.
     for (const int side : {16, 24, 32, 48, 256}) {
         if (side <= 64)
-            QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
+            QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
+                     qPrintable(QString::number(side)));
         const QPixmap pixmap = icon.pixmap(QSize(side, side), 1.0);
         QCOMPARE(pixmap.size(), QSize(side, side));
         checkDrawn(pixmap.toImage());
