@@ -13,10 +13,10 @@
 //  - Total Estimate over the full sheet at most 2 ms;
 //  - Delete Item on the full sheet at most 4 ms.
 
+#include "base/conversions.h"
 #include "bidsheet/frmbidsheet.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
-#include "base/conversions.h"
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 

@@ -2,6 +2,7 @@
 // records in which only record 1 is live. The full wrap-around search should
 // cost at most three times one read of the whole file.
 
+#include "besttime.h"
 #include "customers/customerfile.h"
 
 #include <QElapsedTimer>
@@ -18,17 +19,9 @@ namespace {
 constexpr int Records = CustomerFile::MaxRecords;
 constexpr int Rounds = 25;
 
-// Best of several rounds, in microseconds.
 double bestMicroseconds(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1000.0;
+    return double(bestNanoseconds(Rounds, run)) / 1000.0;
 }
 
 } // namespace

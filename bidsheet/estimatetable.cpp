@@ -2,6 +2,8 @@
 
 #include "base/conversions.h"
 
+#include <algorithm>
+
 EstimateTable::EstimateTable(const RegionalSettings &regional, QObject *parent)
     : QAbstractTableModel(parent), m_regional(regional)
 {
@@ -18,12 +20,20 @@ bool EstimateTable::appendRow(const EstimateRow &row)
     return true;
 }
 
-void EstimateTable::clear()
+void EstimateTable::replaceRows(const QList<EstimateRow> &rows)
 {
     beginResetModel();
-    m_rows.clear();
+    m_rows = rows.first(std::min<qsizetype>(rows.size(), MaxRows));
     m_amounts.clear();
+    m_amounts.reserve(m_rows.size());
+    for (const EstimateRow &row : std::as_const(m_rows))
+        m_amounts.append(ParseCurrency(row.total, m_regional));
     endResetModel();
+}
+
+void EstimateTable::clear()
+{
+    replaceRows({});
 }
 
 BidTotalResult EstimateTable::total() const

@@ -26,6 +26,8 @@ public:
 
     // A full sheet takes no more rows and answers false.
     bool appendRow(const EstimateRow &row);
+    // All rows at once, as many as the sheet holds.
+    void replaceRows(const QList<EstimateRow> &rows);
     void clear();
     const QList<EstimateRow> &rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }

@@ -15,6 +15,7 @@ class QLineEdit;
 class EstimateColumnView;
 class QMenu;
 class QPushButton;
+struct SavedBid;
 struct Services;
 
 // The bid sheet: the itemised estimate for one customer. Its rows live in one
@@ -45,6 +46,8 @@ public:
     void cmdPrintSheet_Click();
     void cmdBack_Click();
     void cmdBackTO_Click();
+    // Lists the saved estimates and fills the sheet with the one picked.
+    void mnuFileOpen_Click();
     void mnuFilePrint_Click();
     void mnuFileMain_Click();
     void mnuFileWork_Click();
@@ -81,6 +84,7 @@ public:
     QPushButton *cmdSave = nullptr;
 
     QMenu *mnuFile = nullptr;
+    QAction *mnuFileOpen = nullptr;
     QAction *mnuFilePrint = nullptr;
     QAction *mnuFileMain = nullptr;
     QAction *mnuFileWork = nullptr;
@@ -93,6 +97,9 @@ public:
     qint16 intDeleteRow = 0;
 
 private:
+    // The sheet as it was saved: rows, names, date, total box and total;
+    // lblCompany is left as it stands.
+    void showSavedBid(const SavedBid &bid);
     QLabel *addLabel(const QString &text, int left, int top, int width, int height, bool italic);
     EstimateColumnView *addList(EstimateTable::Column column, int left, int top, int width,
                                 int height);

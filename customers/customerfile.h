@@ -69,10 +69,11 @@ public:
     // old contents if the write fails.
     CustomerFileResult markDeleted(CustomerRecord &currentRecord, qint16 n);
 
+    // count records from first on, in one read; missing bytes read as blanks.
+    std::optional<QByteArray> readRecords(int first, int count, QString &reason) const;
+
 private:
     CustomerFile(std::unique_ptr<QFile> file);
-    // count records from first on; missing bytes read as blanks.
-    std::optional<QByteArray> readRecords(int first, int count, QString &reason) const;
 
     std::unique_ptr<QFile> m_ownedFile;
     QIODevice *m_device = nullptr;

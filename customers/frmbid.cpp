@@ -91,6 +91,10 @@ void frmBid::buildFields()
             cboState = new QComboBox;
             cboState->setEditable(true);
             cboState->setInsertPolicy(QComboBox::NoInsert);
+            // The state is stored as typed: nothing completes it, and without
+            // a completer the box only matches an entry of the same case,
+            // which leaves the text as it was.
+            cboState->setCompleter(nullptr);
             cboState->addItems(States);
             cboState->setCurrentIndex(-1);
             cboState->setEditText(QStringLiteral("States"));
@@ -192,6 +196,9 @@ void frmBid::buildMenus()
     mnuEdit->addSeparator();
     mnuEditColor =
         entry(mnuEdit, QStringLiteral("C&olor"), Qt::CTRL | Qt::Key_C, &frmBid::mnuEditColor_Click);
+    mnuEdit->addSeparator();
+    mnuEditFind =
+        entry(mnuEdit, QStringLiteral("Fi&nd Customer..."), Qt::Key_F3, &frmBid::mnuEditFind_Click);
 
     mnuForms = bar->addMenu(QStringLiteral("For&ms"));
     mnuFormsBidSheet = entry(mnuForms, QStringLiteral("&BidSheet"), Qt::CTRL | Qt::Key_B,

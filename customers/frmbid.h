@@ -54,6 +54,7 @@ public:
     QAction *mnuEditItalic = nullptr;
     QAction *mnuEditFonts = nullptr;
     QAction *mnuEditColor = nullptr;
+    QAction *mnuEditFind = nullptr;
     QMenu *mnuForms = nullptr;
     QAction *mnuFormsBidSheet = nullptr;
     QAction *mnuFormsWorkSheet = nullptr;
@@ -94,6 +95,8 @@ public:
     void mnuEditItalic_Click();
     void mnuEditFonts_Click();
     void mnuEditColor_Click();
+    // Picks a customer by words typed and shows it as browsing to it would.
+    void mnuEditFind_Click();
     void mnuFormsBidSheet_Click();
     void mnuFormsWorkSheet_Click();
     void mnuHelpHelpFile_Click();

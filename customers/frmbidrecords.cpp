@@ -232,17 +232,18 @@ void frmBid::cmdDelete_Click()
     if (!m_customerFile)
         return;
     const int current = m_customerFile->nextRecordNumber() - 1;
-    // With no live record on the form (empty file, every record deleted)
-    // there is nothing to delete.
-    if (current >= 1 && !currentRecord.isDeleted()) {
+    // The question comes first whatever the record holds, also when its ID
+    // already begins with "*". Before any record was read (an empty file)
+    // there is nothing to show or mark.
+    const bool onRecord = current >= 1;
+    if (onRecord)
         ShowRecord();
-        if (m_services.dialogs->askOkCancel(QStringLiteral("Delete Current Record?"))) {
-            const CustomerFileResult marked =
-                m_customerFile->markDeleted(currentRecord, qint16(current));
-            if (!marked) {
-                reportFileFailure(QStringLiteral("cannot be written"), marked.reason);
-                return;
-            }
+    if (m_services.dialogs->askOkCancel(QStringLiteral("Delete Current Record?")) && onRecord) {
+        const CustomerFileResult marked =
+            m_customerFile->markDeleted(currentRecord, qint16(current));
+        if (!marked) {
+            reportFileFailure(QStringLiteral("cannot be written"), marked.reason);
+            return;
         }
     }
     cmdNext_Click();

@@ -77,7 +77,7 @@ void Program::adopt(QWidget *window)
 frmWorkSheet &Program::worksheet()
 {
     if (!m_worksheet) {
-        m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetValues);
+        m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetPricing);
         adopt(m_worksheet);
         m_worksheet->Form_Load();
     }

@@ -177,6 +177,15 @@ private slots:
         QCOMPARE(inserted.count(), 0);
         QCOMPARE(table.total().total, Currency::fromWhole(EstimateTable::MaxRows));
 
+        QList<EstimateRow> saved;
+        for (int i = 0; i <= EstimateTable::MaxRows; ++i)
+            saved << itemRow(i, i == 1 ? "typed" : "$2.00");
+        table.replaceRows(saved);
+        QCOMPARE(table.rowCount(), EstimateTable::MaxRows);
+        QCOMPARE(table.rows().last(), saved.at(EstimateTable::MaxRows - 1));
+        // Amounts are read afresh with the rows: the sum stops at the one that is none.
+        QCOMPARE(table.total().row, 1);
+
         table.clear();
         QCOMPARE(table.rowCount(), 0);
         QVERIFY(table.rows().isEmpty());

@@ -219,8 +219,9 @@ private slots:
                             ? QString("-")
                             : action->text() + " " + action->shortcut().toString());
         QCOMPARE(entries,
-                 QStringList({"&Print Bid Estimate Ctrl+P", "-", "&To Main Form Ctrl+T", "-",
-                              "&Go Back to Work Sheet Ctrl+G", "-", "E&xit Program Ctrl+X"}));
+                 QStringList({"&Open Saved Estimate... ", "-", "&Print Bid Estimate Ctrl+P", "-",
+                              "&To Main Form Ctrl+T", "-", "&Go Back to Work Sheet Ctrl+G", "-",
+                              "E&xit Program Ctrl+X"}));
         QStringList top;
         for (QAction *action : f.menuBar()->actions())
             top << action->text();

@@ -157,6 +157,8 @@ private slots:
     void deleteAnswered();
     void deleteDropsEditsFirst();
     void deletingEveryRecord();
+    void stateStoredAsTyped_data();
+    void stateStoredAsTyped();
 
     void enterPressesSend();
     void enterOnFocusedButtonPressesIt();
@@ -293,7 +295,8 @@ void TestFrmBid::menus()
     QCOMPARE(describe(f.mnuFile),
              QStringLiteral("&File|&Print Customer Information Ctrl+P|-|E&xit Ctrl+X"));
     QCOMPARE(describe(f.mnuEdit),
-             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C"));
+             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C|-|"
+                            "Fi&nd Customer... F3"));
     QCOMPARE(describe(f.mnuForms), QStringLiteral("For&ms|&BidSheet Ctrl+B|-|&WorkSheet Ctrl+W"));
     QCOMPARE(describe(f.mnuHelp),
              QStringLiteral("&Help|Help File Ctrl+H|-|Help Information Ctrl+N"));
@@ -459,11 +462,15 @@ void TestFrmBid::emptyFileBrowsingChangesNothing()
     Harness h(QByteArray(""));
     h.type(1, QStringLiteral("Typed"));
     const QStringList before = h.texts();
+    // Delete asks as always; even OK finds no record to mark.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("FNLPD"))
         h.press(command);
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.fileBytes().size(), 0);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1); // only "File is Empty!"
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("File is Empty!"));
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
     QVERIFY(h.form->newRecordMode);
 }
 
@@ -684,27 +691,39 @@ void TestFrmBid::fullFileRefusesNewRecord()
 void TestFrmBid::deleteAnswered_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancel") << false;
+    QTest::addColumn<QString>("storedId");
+    QTest::newRow("OK") << true << QString();
+    QTest::newRow("Cancel") << false << QString();
+    // An ID typed with a leading "*" and stored with Update makes the record
+    // count as deleted; Delete still asks before it moves on.
+    QTest::newRow("OK, ID stored with *") << true << "*200";
+    QTest::newRow("Cancel, ID stored with *") << false << "*200";
 }
 
 void TestFrmBid::deleteAnswered()
 {
     QFETCH(bool, ok);
-    const QByteArray five = fixtureBytes("five.bid");
-    Harness h(five);
+    QFETCH(QString, storedId);
+    Harness h(fixtureBytes("five.bid"));
+    h.press('N');
+    if (!storedId.isEmpty()) {
+        h.type(0, storedId);
+        h.press('U');
+    }
+    const QByteArray before = h.fileBytes();
+    QCOMPARE(before.mid(155, 10),
+             storedId.isEmpty() ? QByteArray("200       ") : storedId.toLatin1().leftJustified(10));
     if (ok)
         h.fake.dialogs.answerOk();
     else
         h.fake.dialogs.answerCancel();
-    h.press('N');
     h.press('D');
 
     QCOMPARE(h.fake.dialogs.shown.size(), 1);
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::OkCancel));
     QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Tesk"));
-    QByteArray expected = five;
+    QByteArray expected = before;
     if (ok)
         expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
@@ -743,12 +762,16 @@ void TestFrmBid::deletingEveryRecord()
     QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
     QVERIFY(h.form->newRecordMode);
 
-    // Nothing is left to delete or to show.
+    // Nothing is left to show; Delete still asks first, and marking a
+    // deleted record again changes no byte.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("DFLNP"))
         h.press(command);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1);
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.unscripted, 0);
     QCOMPARE(h.fileBytes(), expected);
+    QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
 
     // A customer typed now is added, no deleted record is written over.
     h.type(0, QStringLiteral("600"));
@@ -756,6 +779,35 @@ void TestFrmBid::deletingEveryRecord()
     h.press('U');
     QCOMPARE(h.fileBytes().left(5 * 155), expected);
     QCOMPARE(recordOf(h.fileBytes(), 6).left(30), recordBytes("600", "Fresh Start").left(30));
+}
+
+void TestFrmBid::stateStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("first letter of several") << "N" << QByteArray("N ");
+    QTest::newRow("lower case") << "w" << QByteArray("w ");
+    QTest::newRow("an entry in lower case") << "il" << QByteArray("il");
+    QTest::newRow("an entry") << "NC" << QByteArray("NC");
+    QTest::newRow("no entry") << "Ont" << QByteArray("On");
+}
+
+// No completion while typing, no match to an entry when the focus leaves.
+void TestFrmBid::stateStoredAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    Harness h(fixtureBytes("five.bid"));
+    h.showActive();
+    h.form->cboState->setFocus();
+    h.form->cboState->lineEdit()->selectAll();
+    QTest::keyClicks(h.form->cboState->lineEdit(), typed);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    QTest::keyClick(h.form->cboState->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.form->Text1[6]);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    h.press('U');
+    QCOMPARE(h.fileBytes().mid(CustomerRecord::offset(CustomerRecord::State), 2), stored);
 }
 
 void TestFrmBid::enterPressesSend()
