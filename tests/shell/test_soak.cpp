@@ -20,7 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "bidsheet/estimatecolumnview.h"
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -334,8 +334,8 @@ private:
             {"Total", [=, this] { bids->cmdTotal->click(); }},
             {"Pick a row",
              [=, this] {
-                 const QList<QListWidget *> lists{bids->lstCode, bids->lstJob, bids->lstTotal};
-                 QListWidget *list = pickFrom(lists);
+                 const QList<EstimateColumnView *> lists{bids->lstCode, bids->lstJob, bids->lstTotal};
+                 EstimateColumnView *list = pickFrom(lists);
                  list->setCurrentRow(pick(list->count() + 1) - 1);
              }},
             {"Delete", [=, this] { bids->cmdDelete->click(); }},
@@ -470,7 +470,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         frmBidSheet &bids = program->bidSheet();
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {bids.lstJob, bids.lstType, bids.lstCostPer, bids.lstNum, bids.lstTotal})
             QCOMPARE(list->count(), bids.lstCode->count());
 
