@@ -13,6 +13,7 @@
 #include "worksheet/frmworksheet.h"
 #include "worksheet/jobtitlefile.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -166,8 +166,9 @@ private:
     void storeStep(QPushButton *button)
     {
         frmBid &form = *program->customerForm();
-        const int target = form.newRecordMode ? int(records.size()) + 1
-                                              : form.customerFile()->nextRecordNumber() - 1;
+        const int target = form.records().newRecordMode()
+                               ? int(records.size()) + 1
+                               : form.records().file()->nextRecordNumber() - 1;
         const QByteArray expected = storedBytes(form.customerTexts());
         const bool enabled = button->isEnabled();
         const qsizetype from = askedSoFar();
@@ -179,9 +180,9 @@ private:
     void deleteStep()
     {
         frmBid &form = *program->customerForm();
-        const int current = form.customerFile()->nextRecordNumber() - 1;
-        const bool live = !form.currentRecord.isDeleted();
-        const QByteArray held = form.currentRecord.toBytes();
+        const int current = form.records().file()->nextRecordNumber() - 1;
+        const bool live = !form.records().currentRecord().isDeleted();
+        const QByteArray held = form.records().currentRecord().toBytes();
         const bool enabled = form.cmdDelete->isEnabled();
         const qsizetype from = askedSoFar();
         form.cmdDelete->click();
@@ -328,8 +329,9 @@ private:
             {"Total", [=, this] { bids->cmdTotal->click(); }},
             {"Pick a row",
              [=, this] {
-                 const QList<QListWidget *> lists{bids->lstCode, bids->lstJob, bids->lstTotal};
-                 QListWidget *list = pickFrom(lists);
+                 const QList<EstimateColumnView *> lists{bids->lstCode, bids->lstJob,
+                                                         bids->lstTotal};
+                 EstimateColumnView *list = pickFrom(lists);
                  list->setCurrentRow(pick(list->count() + 1) - 1);
              }},
             {"Delete", [=, this] { bids->cmdDelete->click(); }},
@@ -465,7 +467,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         frmBidSheet &bids = program->bidSheet();
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {bids.lstJob, bids.lstType, bids.lstCostPer, bids.lstNum, bids.lstTotal})
             QCOMPARE(list->count(), bids.lstCode->count());
 

@@ -9,11 +9,11 @@
 #include "support/fixtures.h"
 #include "support/testfiles.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
