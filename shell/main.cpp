@@ -2,6 +2,7 @@
 #include "platform/formlook.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
+#include "platform/programinfo.h"
 #include "platform/qtdialogs.h"
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TESK_VERSION_TEXT));
     // Fusion draws the buttons' face colours on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QImage>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include <functional>
@@ -115,7 +114,8 @@ void TestPictures::windowIconIsDrawnAtSmallAndLargeSizes()
     // Title bars are offered the small sizes; a large one is drawn when asked for.
     for (const int side : {16, 24, 32, 48, 256}) {
         if (side <= 64)
-            QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
+            QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
+                     qPrintable(QString::number(side)));
         const QPixmap pixmap = icon.pixmap(QSize(side, side), 1.0);
         QCOMPARE(pixmap.size(), QSize(side, side));
         checkDrawn(pixmap.toImage());
@@ -127,12 +127,18 @@ void TestPictures::everyDrawingInTheResourceIsReadable()
     applicationIcon();
     const QDir folder(QStringLiteral(":/pictures"));
     const QStringList names = folder.entryList(QDir::Files);
-    QVERIFY(names.size() >= 14);
+    QSet<QString> drawings;
     for (const QString &name : names) {
-        QSvgRenderer renderer(folder.filePath(name));
-        QVERIFY2(renderer.isValid(), qPrintable(name));
-        QVERIFY2(!renderer.viewBoxF().isEmpty(), qPrintable(name));
+        // NAME-SIDE.png, a square picture of that side.
+        const qsizetype dash = name.lastIndexOf(u'-');
+        QVERIFY2(dash > 0 && name.endsWith(u".png"), qPrintable(name));
+        const int side = QStringView(name).sliced(dash + 1).chopped(4).toInt();
+        const QImage image(folder.filePath(name));
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), QSize(side, side));
+        drawings.insert(name.left(dash));
     }
+    QCOMPARE(drawings.size(), 14);
 }
 
 QTEST_MAIN(TestPictures)
