@@ -41,6 +41,10 @@ int main(int argc, char *argv[])
         dialogs.showMessage(error);
         return 1;
     }
+    const QString moved = earlierFilesMessage(
+        copyEarlierFiles(services.dataFolder, earlierDataFolders()), services.dataFolder);
+    if (!moved.isEmpty())
+        dialogs.showMessage(moved);
     if (!backUpCustomerFile(services.dataFolder, clock.today(), &error))
         dialogs.showMessage(
             QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
