@@ -1,13 +1,27 @@
 # tesk_add_test(NAME source... LIBS lib...)
 # One Qt Test executable per unit, run offscreen with the regional rules pinned
 # to the built-in US English ones unless a test sets others.
+#
+# Cross-built for Windows, only the tests of the rules and files are built;
+# they run under Wine (see tools/windows/test.sh).
+set(TESK_WINDOWS_TESTS
+  test_conversions test_codepage test_quotedline test_customerbackup test_datafolder
+  test_customerfile test_jobtitlefile test_savedbidfile test_bidtotal test_calculatorengine
+  test_richtextreader test_getkeyvalue test_registryfile test_windowsregistry test_pictures)
 function(tesk_add_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(CMAKE_CROSSCOMPILING AND NOT name IN_LIST TESK_WINDOWS_TESTS)
+    return()
+  endif()
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
+  set(log_environment)
+  if(CMAKE_CROSSCOMPILING)
+    set(log_environment "TESK_TEST_LOG=${CMAKE_CURRENT_BINARY_DIR}/${name}.log")
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C;LC_ALL=C;TESK_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C;LC_ALL=C;TESK_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;${log_environment}"
     TIMEOUT 300)
 endfunction()

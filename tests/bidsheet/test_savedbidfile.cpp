@@ -1,7 +1,9 @@
 #include "bidsheet/savedbidfile.h"
 
 #include "bidsheetfixtures.h"
+#ifdef TESK_FILE_SIZE_LIMIT
 #include "doubles/filesizelimit.h"
+#endif
 #include "doubles/readonlyfile.h"
 
 #include <QBuffer>
@@ -160,6 +162,7 @@ private slots:
             QCOMPARE(fileContents(watched), earlier);
     }
 
+#ifdef TESK_FILE_SIZE_LIMIT
     void partialWriteIsCutBack()
     {
         QTemporaryDir root;
@@ -178,6 +181,7 @@ private slots:
         QVERIFY(!result.reason.isEmpty());
         QCOMPARE(fileContents(file.path()), earlier);
     }
+#endif
 
     void shortWriteOnDeviceIsFailure()
     {
