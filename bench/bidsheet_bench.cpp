@@ -10,7 +10,7 @@
 #include "bidsheet/frmbidsheet.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "bidsheet/bidtotal.h"
 
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 BidTotalResult BidTotal(const QStringList &itemTotals, const RegionalSettings &regional)
 {

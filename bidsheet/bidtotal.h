@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/currency.h"
-#include "shell/regionalsettings.h"
+#include "base/currency.h"
+#include "base/regionalsettings.h"
 
 #include <QStringList>
 

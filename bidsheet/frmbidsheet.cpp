@@ -8,9 +8,9 @@
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
 #include "platform/screen.h"
-#include "shell/conversions.h"
-#include "shell/navigation.h"
-#include "shell/services.h"
+#include "base/conversions.h"
+#include "base/navigation.h"
+#include "base/services.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bidsheet/estimaterow.h"
+#include "base/estimaterow.h"
 #include "platform/formwindow.h"
-#include "shell/currency.h"
+#include "base/currency.h"
 
 #include <QList>
 #include <array>

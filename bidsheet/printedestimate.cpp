@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bidsheet/estimaterow.h"
-#include "shell/currency.h"
-#include "shell/regionalsettings.h"
+#include "base/estimaterow.h"
+#include "base/currency.h"
+#include "base/regionalsettings.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,9 @@
 #include "bidsheet/savedbidfile.h"
 
-#include "shell/conversions.h"
-#include "shell/quotedline.h"
+#include "platform/files/datafile.h"
+#include "platform/files/systemfile.h"
+#include "base/conversions.h"
+#include "base/quotedline.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,18 +67,14 @@ SavedBidFile::Result SavedBidFile::append(const QByteArray &block) const
         return {false, QStringLiteral("its folder %1 could not be created")
                            .arg(QDir::toNativeSeparators(m_folder))};
 
-    QFile file(m_path);
+    QFile file;
+    QString reason;
     // Unbuffered, so the block goes to the file in one append and a failure
     // shows here rather than at some later flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return {false, file.errorString()};
-    const qint64 oldSize = file.size();
-
-    Result result = write(file, block);
-    if (result.ok && !file.flush())
-        result = {false, file.errorString()};
-    if (!result.ok && file.size() != oldSize && !file.resize(oldSize))
-        result.reason += QStringLiteral("; the part already written could not be removed (%1)")
-                             .arg(file.errorString());
-    return result;
+    if (!openRegularFile(file, m_path,
+                         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
+        return {false, reason};
+    if (!storeBytes(file, m_path, file.size(), block, reason))
+        return {false, reason};
+    return {};
 }

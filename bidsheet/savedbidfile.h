@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bidsheet/estimaterow.h"
-#include "shell/regionalsettings.h"
+#include "base/estimaterow.h"
+#include "base/regionalsettings.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
-#include "shell/services.h"
+#include "base/services.h"
 
 #include <QLabel>
 #include <QPushButton>

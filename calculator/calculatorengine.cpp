@@ -1,6 +1,6 @@
 #include "calculator/calculatorengine.h"
 
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <cmath>
 #include <limits>

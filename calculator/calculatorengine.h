@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/regionalsettings.h"
+#include "base/regionalsettings.h"
 
 #include <QString>
 #include <variant>

@@ -1,6 +1,8 @@
 #include "customers/customerfile.h"
 
-#include "shell/conversions.h"
+#include "platform/files/datafile.h"
+#include "platform/files/systemfile.h"
+#include "base/conversions.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -28,16 +30,21 @@ CustomerFileResult failure(const QString &reason)
 
 CustomerFile::Opened CustomerFile::open(const QString &path)
 {
-    auto file = std::make_unique<QFile>(path);
+    auto file = std::make_unique<QFile>();
+    QString reason;
     // Unbuffered, so a write that fails leaves nothing behind in a buffer to
     // land in the file at some later write.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return {nullptr, file->errorString()};
-    return {std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file))), {}};
+    if (!openRegularFile(*file, path, QIODevice::ReadWrite | QIODevice::Unbuffered, reason))
+        return {nullptr, reason};
+    auto opened = std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file)));
+    opened->m_path = path;
+    return {std::move(opened), {}};
 }
 
 CustomerFile::CustomerFile(QIODevice &device) : m_device(&device)
 {
+    if (auto *file = qobject_cast<QFile *>(&device))
+        m_path = file->fileName();
 }
 
 CustomerFile::CustomerFile(std::unique_ptr<QFile> file)
@@ -156,15 +163,14 @@ CustomerFileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &curre
         bytes.prepend(QByteArray(offset - size, ' '));
         offset = size;
     }
-    auto *file = qobject_cast<QFileDevice *>(m_device);
-    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size() ||
-        (file && !file->flush())) {
-        const QString reason = m_device->errorString();
+    if (auto *file = qobject_cast<QFileDevice *>(m_device)) {
         // A full disk may take part of an appended record: the file goes back
         // to its old length, so no half customer is left at its end.
-        if (file && file->size() > size)
-            file->resize(size);
-        return failure(reason);
+        QString reason;
+        if (!storeBytes(*file, m_path, offset, bytes, reason))
+            return failure(reason);
+    } else if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size()) {
+        return failure(m_device->errorString());
     }
     m_next = n + 1;
     return {};

@@ -63,7 +63,7 @@ public:
     // live, currentRecord holds the last one visited.
     LiveRecordResult ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n, bool searchForward);
     // Writes currentRecord as record n (n past the end lengthens the file, a
-    // gap is filled with blanks) and flushes it to the file.
+    // gap is filled with blanks) and syncs it to the disk.
     CustomerFileResult WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n);
     // Stores "*" into the ID and writes the record back; record keeps its
     // old contents if the write fails.
@@ -76,5 +76,6 @@ private:
 
     std::unique_ptr<QFile> m_ownedFile;
     QIODevice *m_device = nullptr;
+    QString m_path; // for messages; empty for a device that is no file
     int m_next = 1;
 };

@@ -1,6 +1,6 @@
 #include "customers/customerrecord.h"
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 #include <array>
 

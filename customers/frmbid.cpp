@@ -5,8 +5,8 @@
 #include "platform/formlook.h"
 #include "platform/pictures/pictures.h"
 #include "platform/programinfo.h"
-#include "shell/navigation.h"
-#include "shell/services.h"
+#include "base/navigation.h"
+#include "base/services.h"
 
 #include <QAction>
 #include <QComboBox>

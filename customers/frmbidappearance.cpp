@@ -1,7 +1,7 @@
 #include "customers/frmbid.h"
 
 #include "platform/dialogs.h"
-#include "shell/services.h"
+#include "base/services.h"
 
 #include <QAction>
 #include <QComboBox>

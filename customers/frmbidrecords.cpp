@@ -1,13 +1,14 @@
 #include "customers/frmbid.h"
 
 #include "platform/dialogs.h"
-#include "shell/conversions.h"
-#include "shell/services.h"
+#include "base/conversions.h"
+#include "base/services.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -190,6 +191,15 @@ bool frmBid::writeRecord(const CustomerRecord &record, qint16 n)
 
 bool frmBid::storeBoxes()
 {
+    // A record of blanks would be a live customer with nothing in it (as
+    // Update right after Save, whose boxes are empty, would append).
+    const QStringList texts = customerTexts();
+    if (std::all_of(texts.cbegin(), texts.cend(),
+                    [](const QString &text) { return text.trimmed().isEmpty(); })) {
+        m_services.dialogs->showWarning(
+            QStringLiteral("All ten boxes are blank, so no customer was stored."));
+        return false;
+    }
     const std::optional<qint16> target = targetRecord();
     return target && writeRecord(StoreRecord(), *target);
 }

@@ -8,7 +8,7 @@
 #include "platform/programinfo.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/registry.h"
-#include "shell/services.h"
+#include "base/services.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 
 #include "help/helptext.h"
 #include "help/richtextview.h"
+#include "platform/files/datafile.h"
 #include "platform/formlook.h"
-#include "shell/services.h"
+#include "base/services.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -29,9 +29,10 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
 
 void frmBidHelp::loadHelpFile(const QString &dataFolder)
 {
-    QFile file(dataFolder + QStringLiteral("/Workhelp.txt"));
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    showRichText(rtbBidHelp, helpTextRuns(bytes));
+    // A missing, unreadable or special file shows an empty view.
+    const DataFileRead read =
+        readRegularFile(dataFolder + QStringLiteral("/Workhelp.txt"), MaxHelpFileBytes);
+    showRichText(rtbBidHelp, helpTextRuns(read.bytes));
 }
 
 void frmBidHelp::cmdClose_Click()

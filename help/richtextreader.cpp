@@ -1,6 +1,6 @@
 #include "help/richtextreader.h"
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,8 +2,9 @@
 
 #include "platform/registry/launcher.h"
 #include "platform/registry/registry.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace {
@@ -72,6 +73,8 @@ bool StartSysInfo(Registry &registry, Launcher &launcher)
                      QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                      QStringLiteral("MSINFO"), folder))
         return false;
-    const QString program = folder + QStringLiteral("\\MSINFO32.EXE");
+    // The system's own separator: a backslash on Windows, where the value
+    // comes from the registry, a slash where it comes from the export.
+    const QString program = folder + QDir::separator() + QStringLiteral("MSINFO32.EXE");
     return launcher.fileExists(program) && launcher.start(program);
 }

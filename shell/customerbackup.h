@@ -1,12 +1,3 @@
 #pragma once
-
-#include <QDate>
-#include <QString>
-
-// The customer file is the user's one irreplaceable store: once a day, before
-// it is opened, a copy goes to Backups/Customer YYYY-MM-DD.bid in the data
-// folder (none of an empty or missing file), and the ten newest copies are kept.
-inline constexpr int KeptCustomerBackups = 10;
-
-// False with the reason when the copy could not be made.
-bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *error);
+// Moved; kept only until the branches in flight have merged.
+#include "customers/customerbackup.h"

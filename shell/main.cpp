@@ -1,14 +1,14 @@
+#include "base/datafolder.h"
 #include "platform/clock.h"
 #include "platform/formlook.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/programinfo.h"
 #include "platform/qtdialogs.h"
+#include "platform/regionalformats.h"
 #include "platform/registry/qtlauncher.h"
 #include "platform/registry/systemregistry.h"
 #include "platform/screen.h"
-#include "shell/customerbackup.h"
-#include "shell/datafolder.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -33,7 +33,9 @@ int main(int argc, char *argv[])
     services.clock = &clock;
     services.screen = &screen;
     services.programEnd = &programEnd;
-    services.regional = RegionalSettings::fromSystem();
+    const RegionalFormats formats = systemRegionalFormats();
+    services.regional =
+        RegionalSettings::fromFormats(formats.monetary, formats.numeric, formats.time);
     services.dataFolder = defaultDataFolder();
 
     QString error;
@@ -41,14 +43,10 @@ int main(int argc, char *argv[])
         dialogs.showMessage(error);
         return 1;
     }
-    const QString moved = earlierFilesMessage(
+    const QString copied = earlierFilesMessage(
         copyEarlierFiles(services.dataFolder, earlierDataFolders()), services.dataFolder);
-    if (!moved.isEmpty())
-        dialogs.showMessage(moved);
-    if (!backUpCustomerFile(services.dataFolder, clock.today(), &error))
-        dialogs.showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
-
+    if (!copied.isEmpty())
+        dialogs.showMessage(copied);
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;
     services.registry = registry.get();

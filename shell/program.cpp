@@ -1,12 +1,16 @@
 #include "shell/program.h"
 
 #include "calculator/frmabout.h"
+#include "customers/customerbackup.h"
 #include "help/frmabouthelp.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/pictures/pictures.h"
 #include "platform/programend.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -38,6 +42,21 @@ QList<QWidget *> Program::loadedWindows() const
 
 void Program::start()
 {
+    m_folderLock = std::make_unique<DataFolderLock>(m_services.dataFolder);
+    if (m_folderLock->acquire() == DataFolderLock::Outcome::InUse) {
+        // Ends before any file is opened, so the running copy's data stays its own.
+        m_services.dialogs->showWarning(
+            QStringLiteral("Tesk is already running on the data folder %1. Only one copy can "
+                           "use it at a time, so this copy ends.")
+                .arg(QDir::toNativeSeparators(m_services.dataFolder)));
+        endProgram();
+        return;
+    }
+    QString error;
+    if (!backUpCustomerFile(m_services.dataFolder, m_services.clock->today(), &error))
+        m_services.dialogs->showMessage(
+            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
+
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);
     // The customer form is the program: closing it from its title bar ends it.

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "base/navigation.h"
+#include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "calculator/calculator.h"
 #include "customers/frmbid.h"
 #include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
-#include "shell/navigation.h"
-#include "shell/services.h"
+#include "shell/datafolderlock.h"
 #include "worksheet/frmworksheet.h"
 #include "worksheet/worksheetvalues.h"
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 // The program object: owns each window at most once, creates it on first use
 // (its Form_Load runs then), hides and shows it, lets a title-bar close
@@ -24,7 +26,9 @@ public:
     explicit Program(Services services, QObject *parent = nullptr);
     ~Program() override;
 
-    // Creates and shows the customer form, and nothing else.
+    // Takes the data folder for this copy, makes the day's backup and
+    // creates and shows the customer form, and nothing else. Another copy on
+    // the same folder makes it end at once, with a message.
     void start();
     bool hasEnded() const { return m_ended; }
 
@@ -67,6 +71,8 @@ private:
     void unload(QWidget *window);
 
     Services m_services;
+    // Held while the program runs; released last, once the windows are gone.
+    std::unique_ptr<DataFolderLock> m_folderLock;
     WorksheetValues m_worksheetValues;
     QPointer<frmBid> m_customerForm;
     QPointer<frmWorkSheet> m_worksheet;

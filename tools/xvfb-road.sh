@@ -3,6 +3,8 @@
 # through a short road (store two customers, price and send an item, total,
 # save the sheet, exit), then checks the files it leaves.
 #   tools/xvfb-road.sh [path/to/tesk]
+# TESK_ROAD_LOCALE sets the regional formats (C by default) and
+# TESK_ROAD_TOTAL the pattern the saved total must match in them.
 # Exits 77 (skipped) with a clear line when Xvfb or xdotool cannot be had.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +32,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 # One job title, so the worksheet has something to price.
 mkdir -p "$work/data/Tesk"
 printf '"Painting"\r\n' >"$work/data/Tesk/JobTitle.bid"
-export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
+export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL="${TESK_ROAD_LOCALE:-C}"
 "$tesk" >"$work/tesk.log" 2>&1 &
 tesk_pid=$!
 
@@ -82,5 +84,6 @@ size=$(stat -c %s "$data/Customer.bid" 2>/dev/null || echo 0)
 head -c 155 "$data/Customer.bid" | grep -q "Acme Builders" || fail "the first record is not Acme Builders"
 grep -q '"Anna                ","Smith               "' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the customer line"
 grep -q '"1000","' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the item row"
-grep -q '"Total of Bid","\$0.10"' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the total"
+total="${TESK_ROAD_TOTAL:-\$0\.10}"
+LC_ALL=C grep -aq "\"Total of Bid\",\"$total\"" "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the total $total"
 echo "keyboard road passed"

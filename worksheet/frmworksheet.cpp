@@ -2,7 +2,7 @@
 #include "platform/pictures/pictures.h"
 
 #include "platform/formlook.h"
-#include "shell/services.h"
+#include "base/services.h"
 #include "worksheet/worksheetlists.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "worksheet/frmworksheet.h"
 
 #include "platform/dialogs.h"
-#include "shell/conversions.h"
-#include "shell/navigation.h"
-#include "shell/services.h"
+#include "base/conversions.h"
+#include "base/navigation.h"
+#include "base/services.h"
 #include "worksheet/jobtitlefile.h"
 
 #include <QComboBox>

@@ -1,7 +1,9 @@
 #include "worksheet/jobtitlefile.h"
 
-#include "shell/conversions.h"
-#include "shell/quotedline.h"
+#include "platform/files/datafile.h"
+#include "platform/files/systemfile.h"
+#include "base/conversions.h"
+#include "base/quotedline.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,12 +63,17 @@ JobTitleResult JobTitleFile::appendTitle(QIODevice &device, const QString &title
 
 JobTitleResult JobTitleFile::load() const
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const DataFileRead read = readRegularFile(m_path, MaxFileBytes);
+    if (read.missing)
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    return readTitles(file);
+    if (!read.ok())
+        return {{}, read.error};
+    if (read.cut) {
+        // Titles are read up to the last whole line within the limit.
+        const qsizetype lineEnd = read.bytes.lastIndexOf('\n');
+        return {readTitles(read.bytes.left(lineEnd + 1)), {}};
+    }
+    return {readTitles(read.bytes), {}};
 }
 
 QByteArray JobTitleFile::closingBefore(const QByteArray &existing, const QString &title)
@@ -87,22 +94,25 @@ JobTitleResult JobTitleFile::append(const QString &title) const
 {
     if (!canStore(title))
         return {{}, unstorableReason()};
-    QByteArray existing;
-    if (QFile current(m_path); current.exists()) {
-        if (!current.open(QIODevice::ReadOnly))
-            return {{}, current.errorString()};
-        existing = current.readAll();
-    }
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return {{}, file.errorString()};
-    const QByteArray closing = closingBefore(existing, title);
-    if (!closing.isEmpty() && file.write(closing) != closing.size())
-        return {{}, file.errorString()};
-    JobTitleResult result = appendTitle(file, title);
-    if (result.ok() && !file.flush())
-        result.error = file.errorString();
-    return result;
+    const DataFileRead existing = readRegularFile(m_path, MaxFileBytes);
+    if (!existing.ok())
+        return {{}, existing.error};
+    // A title past what the worksheet reads would never come back.
+    if (existing.cut)
+        return {{},
+                QStringLiteral("the file is longer than the %1 MB the worksheet reads")
+                    .arg(MaxFileBytes / (1024 * 1024))};
+    QFile file;
+    QString reason;
+    // Unbuffered, so a failure shows in the write itself and the file can be
+    // cut back to what it held.
+    if (!openRegularFile(file, m_path,
+                         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
+        return {{}, reason};
+    const QByteArray bytes = closingBefore(existing.bytes, title) + record(title);
+    if (!storeBytes(file, m_path, file.size(), bytes, reason))
+        return {{}, reason};
+    return {};
 }
 
 std::optional<qint16> jobCode(qsizetype position)

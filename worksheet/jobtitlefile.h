@@ -17,12 +17,18 @@ struct JobTitleResult {
 // page, never rewritten, only appended to. A title's place gives its job code.
 class JobTitleFile {
 public:
+    // At most this much of the file is read: some three million titles, far
+    // more than have a job code, and still read in a moment.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+
     explicit JobTitleFile(QString path) : m_path(std::move(path)) {}
     static QString pathIn(const QString &dataFolder);
     const QString &path() const { return m_path; }
 
-    // A missing file is an empty list; it is made by the first append.
+    // A missing file is an empty list; it is made by the first append. Only a
+    // regular file is read or appended to.
     JobTitleResult load() const;
+    // Appends the title whole or not at all, synced to the disk.
     JobTitleResult append(const QString &title) const;
 
     // Every item is one title: two quoted texts on a line are two titles, a

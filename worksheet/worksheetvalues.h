@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/currency.h"
+#include "base/currency.h"
 
 // The amounts the worksheet keeps for the whole run: they start at 0 and
 // survive clearing, activation and the window being closed and made afresh,

@@ -1,8 +1,8 @@
 #include "platform/registry/registryfile.h"
 
-#include "shell/codepage.h"
+#include "platform/files/datafile.h"
+#include "base/codepage.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <cstring>
 #include <optional>
@@ -222,10 +222,9 @@ RegistryFile::RegistryFile(const QByteArray &exportText)
 
 std::unique_ptr<RegistryFile> RegistryFile::fromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::make_unique<RegistryFile>();
-    return std::make_unique<RegistryFile>(file.readAll());
+    // An export cut at the limit keeps the keys before the cut.
+    const DataFileRead read = readRegularFile(path, MaxFileBytes);
+    return std::make_unique<RegistryFile>(read.bytes);
 }
 
 qint32 RegistryFile::openKey(quint32 root, const QByteArray &subKey, quint32, quint32, Key &key)

@@ -14,10 +14,14 @@
 class RegistryFile final : public Registry {
 public:
     static constexpr const char *FileName = "Registry.reg";
+    // At most this much of an export is read: thousands of keys, far more
+    // than the lookups need, and read in a moment at every lookup.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
     RegistryFile() = default;
     explicit RegistryFile(const QByteArray &exportText);
-    // A missing or unreadable file gives the empty registry.
+    // A missing or unreadable file, or one that is no regular file, gives the
+    // empty registry.
     static std::unique_ptr<RegistryFile> fromFile(const QString &path);
 
     qint32 openKey(quint32 root, const QByteArray &subKey, quint32 options, quint32 access,

@@ -3,7 +3,7 @@
 #ifdef Q_OS_WIN
 #include "platform/registry/windowsregistry.h"
 #else
-#include "platform/registry/registryfile.h"
+#include "platform/registry/registryexport.h"
 #endif
 
 std::unique_ptr<Registry> makeSystemRegistry(const QString &dataFolder)
@@ -12,6 +12,7 @@ std::unique_ptr<Registry> makeSystemRegistry(const QString &dataFolder)
     Q_UNUSED(dataFolder);
     return std::make_unique<WindowsRegistry>();
 #else
-    return RegistryFile::fromFile(dataFolder + u'/' + QLatin1StringView(RegistryFile::FileName));
+    return std::make_unique<RegistryExport>(dataFolder + u'/' +
+                                            QLatin1StringView(RegistryFile::FileName));
 #endif
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bidsheet/estimaterow.h"
+#include "base/estimaterow.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "calculator/calculatorengine.h"
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "platform/screen.h"
-#include "shell/services.h"
+#include "base/services.h"
 
 #include <QTemporaryDir>
 

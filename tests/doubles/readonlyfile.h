@@ -10,6 +10,24 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_LINUX
+// Sets or clears one of a file's inode flags; only the superuser may.
+inline bool setInodeFlag(const QString &path, int flag, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | flag) : (flags & ~flag);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+#endif
+
 // Makes a file unwritable even for the superuser, where plain permissions do not.
 class ReadOnlyFile {
 public:
@@ -46,19 +64,38 @@ private:
 #ifdef Q_OS_LINUX
     bool setImmutable(bool on)
     {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
+        return setInodeFlag(m_path, FS_IMMUTABLE_FL, on);
     }
     bool m_immutable = false;
 #endif
     QString m_path;
+};
+
+// Lets a file grow but never shrink, as a file that cannot be cut back after
+// a failed append would: only where the superuser can set the append-only flag.
+class AppendOnlyFile {
+public:
+    explicit AppendOnlyFile(const QString &path) : m_path(path)
+    {
+#ifdef Q_OS_LINUX
+        m_set = ::geteuid() == 0 && setInodeFlag(path, FS_APPEND_FL, true);
+#endif
+    }
+    ~AppendOnlyFile()
+    {
+#ifdef Q_OS_LINUX
+        if (m_set)
+            setInodeFlag(m_path, FS_APPEND_FL, false);
+#endif
+    }
+    AppendOnlyFile(const AppendOnlyFile &) = delete;
+    AppendOnlyFile &operator=(const AppendOnlyFile &) = delete;
+    bool set() const
+    {
+        return m_set;
+    }
+
+private:
+    QString m_path;
+    bool m_set = false;
 };

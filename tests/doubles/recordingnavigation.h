@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/navigation.h"
+#include "base/navigation.h"
 
 #include <QList>
 #include <QStringList>

@@ -6,6 +6,7 @@
 #include "platform/programinfo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -84,7 +85,9 @@ void TestFrmAboutHelp::systemInformation_data()
     QTest::addColumn<bool>("unavailable");
 
     const QString tool = QStringLiteral("C:\\Tools\\msinfo32.exe");
-    const QString inFolder = QStringLiteral("C:\\Shared\\MSInfo\\MSINFO32.EXE");
+    // Joined with the system's separator: a backslash only on Windows.
+    const QString inFolder =
+        QStringLiteral("C:\\Shared\\MSInfo") + QDir::separator() + QStringLiteral("MSINFO32.EXE");
     const QByteArray toolValue("C:\\Tools\\msinfo32.exe", 22);
     const QByteArray folderValue("C:\\Shared\\MSInfo", 17);
 

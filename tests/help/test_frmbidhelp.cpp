@@ -43,7 +43,22 @@ void TestFrmBidHelp::showsTheHelpFile_data()
         << true << QByteArray("Pick a job title.\r\nCost \x80 5, caf\xe9.\r\n\r\nEnd")
         << QStringLiteral("Pick a job title.\nCost \u20ac 5, caf\u00e9.\n\nEnd");
     QTest::newRow("plain text that mentions rich text later")
-        << true << QByteArray(" {\\rtf1 not rich}") << QStringLiteral(" {\\rtf1 not rich}");
+        << true << QByteArray("See {\\rtf1 not rich}") << QStringLiteral("See {\\rtf1 not rich}");
+    QTest::newRow("UTF-8 with a byte-order mark") << true
+                                                  << QByteArray("\xEF\xBB\xBF"
+                                                                "Caf\xC3\xA9 \xE2\x82\xAC 5\r\n")
+                                                  << QStringLiteral("Caf\u00e9 \u20ac 5\n");
+    QTest::newRow("UTF-8 without a mark")
+        << true << QByteArray("Caf\xC3\xA9 \xE2\x80\x93 na\xC3\xAFve")
+        << QStringLiteral("Caf\u00e9 \u2013 na\u00efve");
+    QTest::newRow("Windows-1252 that is not UTF-8")
+        << true << QByteArray("\xC3\xA9t\xE9 \x93quoted\x94")
+        << QStringLiteral("\u00c3\u00a9t\u00e9 \u201cquoted\u201d");
+    QTest::newRow("rich text behind a byte-order mark")
+        << true << QByteArray("\xEF\xBB\xBF{\\rtf1 Marked\\par text}")
+        << QStringLiteral("Marked\ntext");
+    QTest::newRow("rich text behind a blank line")
+        << true << QByteArray("\r\n  \t{\\rtf1 After blanks}") << QStringLiteral("After blanks");
     QTest::newRow("rich text")
         << true
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 First\\par {\\b Second} "

@@ -1,31 +1,47 @@
 #include "bidsheet/frmbidsheet.h"
+#include "bidsheet/savedbidfile.h"
 #include "customers/customerbytes.h"
+#include "customers/customerfile.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
 #include "doubles/filesizelimit.h"
 #include "doubles/modalanswer.h"
 #include "doubles/readonlyfile.h"
+#include "doubles/recordedsyncs.h"
 #include "doubles/testfiles.h"
 #include "help/frmabouthelp.h"
 #include "help/frmbidhelp.h"
+#include "help/helptext.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/systemregistry.h"
+#include "shell/datafolderlock.h"
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextEdit>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
 QByteArray badInputFixture(const QString &name)
 {
-    const QString path = qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
+    const QString path =
+        qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
     if (!QFileInfo::exists(path))
         qFatal("missing fixture %s", qPrintable(path));
     return readFileBytes(path);
@@ -42,8 +58,9 @@ QByteArray randomBytes(int length, quint32 seed)
 
 QByteArray twoCustomers()
 {
-    return recordBytes({"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"})
-         + recordBytes({"200", "Brick & Co", "Jones", "Bob"});
+    return recordBytes(
+               {"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"}) +
+           recordBytes({"200", "Brick & Co", "Jones", "Bob"});
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -51,7 +68,64 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
 }
 
-void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void discardClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A read that waits on a pipe never returns to the test: after a while the
+// test run ends with the reason instead of sitting out the whole time limit.
+class HangGuard {
+public:
+    explicit HangGuard(const char *what)
+        : m_watch([this, what] {
+              for (int i = 0; i < 200 && !m_done; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              if (!m_done) {
+                  std::fprintf(stderr, "FAIL: hung on %s\n", what);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        m_done = true;
+        m_watch.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_watch;
+};
+
+// What a folder holds, name by name: bytes and time of last change.
+QMap<QString, QByteArray> folderState(const QString &folder)
+{
+    QMap<QString, QByteArray> state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        state.insert(info.filePath(),
+                     (info.isFile() ? readFileBytes(info.filePath()) : QByteArray("folder")) +
+                         QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
+    }
+    return state;
+}
+
+// A file whose failed append cannot be undone, as on a disk that refuses
+// even the cut-back.
+class UncutFile final : public QFile {
+public:
+    using QFile::QFile;
+    bool resize(qint64) override { return false; }
+};
+
+QString errnoText(int code)
+{
+    return qt_error_string(code);
+}
 
 class NoLauncher final : public Launcher {
 public:
@@ -74,7 +148,10 @@ private:
     std::unique_ptr<Registry> registry;
     NoLauncher launcher;
 
-    QString dataPath(const QString &name) const { return QDir(fakes->folder.path()).filePath(name); }
+    QString dataPath(const QString &name) const
+    {
+        return QDir(fakes->folder.path()).filePath(name);
+    }
     QString customerPath() const { return dataPath(QStringLiteral("Customer.bid")); }
 
     void startProgram(const QString &dataFolder = {})
@@ -132,8 +209,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("startsOn"); // the ID box at start-up
 
-        QTest::newRow("partial last record") << badInputFixture(QStringLiteral("customer-partial.bid"))
-                                             << QStringLiteral("100       ");
+        QTest::newRow("partial last record")
+            << badInputFixture(QStringLiteral("customer-partial.bid"))
+            << QStringLiteral("100       ");
         QTest::newRow("zero bytes long") << QByteArray() << QString();
         QTest::newRow("full of zero bytes") << QByteArray(3 * 155, '\0') << QString(10, QChar(0));
         QTest::newRow("random bytes") << randomBytes(1000, 7) << QString();
@@ -204,7 +282,8 @@ private slots:
             writeFile(customerPath(), bytes);
             readOnly = std::make_unique<ReadOnlyFile>(customerPath());
             if (!readOnly->effective())
-                QSKIP("running as root where the immutable flag cannot be set, so no file can be made read-only");
+                QSKIP("running as root where the immutable flag cannot be set, so no file can be "
+                      "made read-only");
         } else if (setup == QLatin1String("folder missing")) {
             folder = dataPath(QStringLiteral("gone"));
         } else if (setup == QLatin1String("folder is a file")) {
@@ -255,7 +334,8 @@ private slots:
         const QByteArray after = readFileBytes(customerPath());
         QCOMPARE(after.size(), bytes.size() + 155);
         QCOMPARE(after.left(bytes.size()), bytes);
-        QCOMPARE(after.mid(bytes.size() + 10, 20), QByteArray("No Room Ltd").leftJustified(20, ' '));
+        QCOMPARE(after.mid(bytes.size() + 10, 20),
+                 QByteArray("No Room Ltd").leftJustified(20, ' '));
         form.cmdFirst->click();
         form.Text1[1]->setText(QStringLiteral("Acme Renamed"));
         form.cmdUpdate->click();
@@ -268,7 +348,8 @@ private slots:
     {
         writeFile(customerPath(), twoCustomers());
         const QString savedPath = dataPath(QStringLiteral("SaveTesk.txt"));
-        const QByteArray earlier = "\"First Name \",\"Last Name \"\r\n\"End of record\"\r\n\r\n\r\n";
+        const QByteArray earlier =
+            "\"First Name \",\"Last Name \"\r\n\"End of record\"\r\n\r\n\r\n";
         writeFile(savedPath, earlier);
         startProgram();
         program->customerForm()->cmdSend->click();
@@ -300,15 +381,15 @@ private slots:
         QTest::newRow("unbalanced quote inside")
             << QByteArray("\"Painting\r\n\"Drywall\"\r\n\"Roofing\"\r\n")
             << QStringList{"Painting\r\n", "Roofing"};
-        QTest::newRow("unbalanced quote at the end")
-            << QByteArray("\"Painting\"\r\n\"Roofing\r\n") << QStringList{"Painting", "Roofing\r\n"};
+        QTest::newRow("unbalanced quote at the end") << QByteArray("\"Painting\"\r\n\"Roofing\r\n")
+                                                     << QStringList{"Painting", "Roofing\r\n"};
         QTest::newRow("unbalanced quote, no line end")
             << QByteArray("\"Painting\"\r\n\"Roofing") << QStringList{"Painting", "Roofing"};
         const QString longTitle(100 * 1024, u'W');
         QTest::newRow("100 KB line") << "\"" + longTitle.toLatin1() + "\"\r\nDrywall\r\n"
                                      << QStringList{longTitle, "Drywall"};
-        QTest::newRow("no final line end") << QByteArray("\"Painting\"\r\n\"Drywall\"")
-                                           << QStringList{"Painting", "Drywall"};
+        QTest::newRow("no final line end")
+            << QByteArray("\"Painting\"\r\n\"Drywall\"") << QStringList{"Painting", "Drywall"};
         QTest::newRow("not Windows-1252 text")
             << QByteArray("\"Caf\xC3\xA9\"\r\n\"Odd\x81\x8D\"\r\n")
             << QStringList{QStringLiteral("Caf\u00C3\u00A9"), QStringLiteral("Odd\u0081\u008D")};
@@ -338,7 +419,8 @@ private slots:
 
         fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
         sheet->cmdTitle_Click();
-        QCOMPARE(sheet->cboJob->itemText(sheet->cboJob->count() - 1), QStringLiteral("Tile Setting"));
+        QCOMPARE(sheet->cboJob->itemText(sheet->cboJob->count() - 1),
+                 QStringLiteral("Tile Setting"));
 
         // Read again from the file, the added title is there, last.
         sheet->close();
@@ -362,7 +444,8 @@ private slots:
         sheet->cmdAdd_Click();
         sheet->cmdBid_Click();
         program->bidSheet().cmdSave->click();
-        QVERIFY(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt"))).contains("\"1000\",\"Odd\x81\x8D\x90\""));
+        QVERIFY(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt")))
+                    .contains("\"1000\",\"Odd\x81\x8D\x90\""));
     }
 
     void jobTitleFileAsAFolderGivesMessages()
@@ -398,7 +481,8 @@ private slots:
             << badInputFixture(QStringLiteral("workhelp-truncated.rtf"))
             << QStringLiteral("Pick the job title");
         QTest::newRow("random bytes") << randomBytes(4096, 3) << QString();
-        QTest::newRow("rich text heading, then noise") << "{\\rtf1" + randomBytes(2048, 5) << QString();
+        QTest::newRow("rich text heading, then noise")
+            << "{\\rtf1" + randomBytes(2048, 5) << QString();
     }
 
     void badHelpTextShowsWhatItCan()
@@ -457,6 +541,401 @@ private slots:
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("Tesk"));
         QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+    }
+
+private:
+    // Opens the program information box, presses "System Info..." and closes
+    // it; the last message shown then.
+    QString clickSystemInfo()
+    {
+        fakes->dialogs.clearShown();
+        whenModalOpens([](QWidget *box) {
+            if (auto *about = qobject_cast<frmAboutHelp *>(box)) {
+                about->cmdSysInfo->click();
+                about->cmdOK->click();
+            }
+        });
+        program->customerForm()->mnuHelpInformation->trigger();
+        return fakes->dialogs.shown.isEmpty() ? QString() : fakes->dialogs.shown.last().text;
+    }
+
+    // What the brief bid sheet help window shows.
+    QString helpShown()
+    {
+        program->showWorksheet();
+        QString shown = QStringLiteral("(no window)");
+        whenModalOpens([&](QWidget *box) {
+            if (auto *help = qobject_cast<frmBidHelp *>(box)) {
+                shown = help->rtbBidHelp->toPlainText();
+                help->cmdClose->click();
+            }
+        });
+        program->loadedWorksheet()->mnuBidHelp->trigger();
+        return shown;
+    }
+
+    // The file one of the stores below writes.
+    QString storePath(const QString &which) const
+    {
+        if (which.startsWith(QLatin1String("customer")))
+            return customerPath();
+        if (which == QLatin1String("job title"))
+            return dataPath(QStringLiteral("JobTitle.bid"));
+        return dataPath(SavedBidFile::FileName);
+    }
+
+    // Runs one store the user can make: a customer Save, Update or Delete, a
+    // job title added, an estimate saved. The file it writes.
+    QString store(const QString &which)
+    {
+        if (which == QLatin1String("customer Save")) {
+            frmBid &form = *program->customerForm();
+            form.cmdAdd->click();
+            form.Text1[1]->setText(QStringLiteral("Newco"));
+            form.cmdSave->click();
+            return customerPath();
+        }
+        if (which == QLatin1String("customer Update")) {
+            frmBid &form = *program->customerForm();
+            form.cmdFirst->click();
+            form.Text1[1]->setText(QStringLiteral("Acme Renamed"));
+            form.cmdUpdate->click();
+            return customerPath();
+        }
+        if (which == QLatin1String("customer Delete")) {
+            fakes->dialogs.answerOk();
+            program->customerForm()->cmdDelete->click();
+            return customerPath();
+        }
+        if (which == QLatin1String("job title")) {
+            program->showWorksheet();
+            fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
+            program->loadedWorksheet()->cmdTitle_Click();
+            return dataPath(QStringLiteral("JobTitle.bid"));
+        }
+        program->customerForm()->cmdSend->click();
+        program->bidSheet().appendRow({"1000", "Painting", "Per Foot", "$1.00", "2", "$2.00"});
+        program->bidSheet().cmdSave->click();
+        return dataPath(SavedBidFile::FileName);
+    }
+
+    void addStoreRows()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char *which : {"customer Save", "job title", "saved estimate"})
+            QTest::newRow(which) << QString::fromLatin1(which);
+    }
+
+private slots:
+    void fullDiskLeavesTheJobTitleFileAsItWas()
+    {
+        const QString titlePath = dataPath(QStringLiteral("JobTitle.bid"));
+        const QByteArray titles = "\"Painting\"\r\n\"Drywall\"\r\n";
+        writeFile(titlePath, titles);
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        program->showWorksheet();
+        frmWorkSheet *sheet = program->loadedWorksheet();
+        fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
+        {
+            // Room for half the title.
+            FileSizeLimit limit(titles.size() + 8);
+            if (!limit.set())
+                QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+            sheet->cmdTitle_Click();
+        }
+        QVERIFY(warned(QStringLiteral("JobTitle.bid")));
+        QCOMPARE(readFileBytes(titlePath), titles);
+        QCOMPARE(sheet->cboJob->count(), 2);
+
+        fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
+        sheet->cmdTitle_Click();
+        QCOMPARE(readFileBytes(titlePath), titles + "\"Tile Setting\"\r\n");
+        QCOMPARE(sheet->cboJob->count(), 3);
+    }
+
+    void specialFilesNeverHangOrCrash_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("pipe"); // a FIFO; otherwise a link to /dev/zero
+        for (const QString name : {QStringLiteral("Registry.reg"), QStringLiteral("JobTitle.bid"),
+                                   QStringLiteral("Workhelp.txt"), SavedBidFile::FileName}) {
+            QTest::newRow(qPrintable(name + QStringLiteral(" as a pipe"))) << name << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" linked to /dev/zero")))
+                << name << false;
+        }
+    }
+
+    void specialFilesNeverHangOrCrash()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, pipe);
+        const QString path = dataPath(name);
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            if (!QFileInfo(QStringLiteral("/dev/zero")).exists())
+                QSKIP("no /dev/zero here");
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        writeFile(customerPath(), twoCustomers());
+        const QByteArray what = name.toUtf8();
+        HangGuard guard(what.constData());
+
+        startProgram();
+        QVERIFY(!program->hasEnded());
+        if (name == QLatin1String("Registry.reg")) {
+            QCOMPARE(clickSystemInfo(),
+                     QStringLiteral("System Information Is Unavailable At This Time"));
+            QVERIFY(launcher.started.isEmpty());
+        } else if (name == QLatin1String("JobTitle.bid")) {
+            program->showWorksheet();
+            QVERIFY(warned(name));
+            QCOMPARE(program->loadedWorksheet()->cboJob->count(), 0);
+            fakes->dialogs.clearShown();
+            fakes->dialogs.answerText(QStringLiteral("Tile Setting"));
+            program->loadedWorksheet()->cmdTitle_Click();
+            QVERIFY(warned(name));
+            QCOMPARE(program->loadedWorksheet()->cboJob->count(), 0);
+        } else if (name == QLatin1String("Workhelp.txt")) {
+            QCOMPARE(helpShown(), QString());
+        } else {
+            store(QStringLiteral("saved estimate"));
+            QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("File Not Saved"));
+            QVERIFY(fakes->dialogs.shown.last().text.contains(name));
+        }
+        QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+        QVERIFY(pipe ? QFileInfo(path).isFile() == false : QFileInfo(path).isSymLink());
+    }
+
+    void longHelpFileShowsItsFirstMegabyte()
+    {
+        // Some 3 MB of text: what lies past the first megabyte is not read.
+        const QByteArray line = QByteArray(63, 'a') + '\n';
+        writeFile(dataPath(QStringLiteral("Workhelp.txt")), line.repeated(3 * 16384));
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        const QString shown = helpShown();
+        QCOMPARE(shown.size(), MaxHelpFileBytes);
+        QVERIFY(shown.startsWith(QString::fromLatin1(line)));
+    }
+
+    void secondCopyOnOneFolderEndsWithoutTouchingIt()
+    {
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        QVERIFY(!program->hasEnded());
+        const QMap<QString, QByteArray> before = folderState(fakes->folder.path());
+
+        // A second copy, a day later, on the same folder.
+        FakeServices second;
+        second.clock.moment = second.clock.moment.addDays(1);
+        Services services = second.services();
+        services.dataFolder = fakes->folder.path();
+        const std::unique_ptr<Registry> secondRegistry = makeSystemRegistry(services.dataFolder);
+        services.registry = secondRegistry.get();
+        services.launcher = &launcher;
+        {
+            Program copy(services);
+            copy.start();
+            QVERIFY(copy.hasEnded());
+            QVERIFY(!copy.customerForm());
+        }
+        discardClosedWindows();
+        QCOMPARE(second.programEnd.ends, 1);
+        QCOMPARE(second.dialogs.shown.size(), 1);
+        QVERIFY(second.dialogs.shown.first().text.contains(QStringLiteral("already running")));
+        QVERIFY(second.dialogs.shown.first().text.contains(
+            QDir::toNativeSeparators(fakes->folder.path())));
+        QCOMPARE(folderState(fakes->folder.path()), before);
+
+        // Once the first copy ends, the folder is free for the next.
+        program.reset();
+        discardClosedWindows();
+        second.dialogs.clearShown();
+        Program next(services);
+        next.start();
+        QVERIFY(!next.hasEnded());
+        QCOMPARE(next.customerForm()->Text1[0]->text(), QStringLiteral("100       "));
+        QVERIFY(second.dialogs.shown.isEmpty());
+    }
+
+    void secondCopyBesideTheRealProgramAndAfterItIsKilled()
+    {
+        QTemporaryDir home;
+        const QString folder = QDir(home.path()).filePath(QStringLiteral("Tesk"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(QDir(folder).filePath(QStringLiteral("Customer.bid")), twoCustomers());
+
+        QProcess tesk;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        tesk.setProcessEnvironment(environment);
+        tesk.start(QStringLiteral(TESK_BINARY), {});
+        QVERIFY(tesk.waitForStarted());
+        // Its lock comes first, then its backup of the day.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDir(folder + QStringLiteral("/Backups")).entryList(QDir::Files).size() == 1, 20000);
+        const QString lock = QDir(folder).filePath(DataFolderLock::FileName);
+        QVERIFY(QFileInfo::exists(lock));
+        const QMap<QString, QByteArray> before = folderState(folder);
+
+        startProgram(folder);
+        QVERIFY(program->hasEnded());
+        QVERIFY(warned(QStringLiteral("already running")));
+        QCOMPARE(folderState(folder), before);
+        program.reset();
+        discardClosedWindows();
+
+        // Killed, it leaves its lock behind; the next start takes it over.
+        tesk.kill();
+        QVERIFY(tesk.waitForFinished());
+        QVERIFY(QFileInfo::exists(lock));
+        fakes->dialogs.clearShown();
+        startProgram(folder);
+        QVERIFY(!program->hasEnded());
+        QCOMPARE(program->customerForm()->Text1[0]->text(), QStringLiteral("100       "));
+        QVERIFY(!warned(QString()));
+        // Its lock goes with the folder.
+        program.reset();
+        discardClosedWindows();
+    }
+
+    void everyStoreReachesTheDisk_data()
+    {
+        addStoreRows();
+        QTest::newRow("customer Update") << QStringLiteral("customer Update");
+        QTest::newRow("customer Delete") << QStringLiteral("customer Delete");
+    }
+
+    void everyStoreReachesTheDisk()
+    {
+        QFETCH(QString, which);
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        clearRecordedSyncs();
+        const QString path = QFileInfo(store(which)).canonicalFilePath();
+        QVERIFY(!warned(QString()));
+        const RecordedSync last{path, QFileInfo(path).size()};
+        QVERIFY2(recordedSyncs().contains(last),
+                 qPrintable(path + QStringLiteral(" was not synced")));
+    }
+
+    void blankCustomerIsNotStored()
+    {
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        frmBid &form = *program->customerForm();
+        store(QStringLiteral("customer Save"));
+        const QByteArray saved = readFileBytes(customerPath());
+        QCOMPARE(saved.size(), 3 * 155);
+
+        // Save empties the boxes, and the second record has no state.
+        form.cmdUpdate->click();
+        QVERIFY(warned(QStringLiteral("blank")));
+        QCOMPARE(readFileBytes(customerPath()), saved);
+
+        fakes->dialogs.clearShown();
+        for (QLineEdit *box : form.Text1)
+            box->setText(QStringLiteral("   "));
+        form.cboState->setEditText(QStringLiteral(" "));
+        form.cmdSave->click();
+        QVERIFY(warned(QStringLiteral("blank")));
+        QCOMPARE(readFileBytes(customerPath()), saved);
+    }
+
+    void shortWriteSaysWhy_data() { addStoreRows(); }
+
+    void shortWriteSaysWhy()
+    {
+        QFETCH(QString, which);
+        writeFile(customerPath(), twoCustomers());
+        writeFile(dataPath(QStringLiteral("JobTitle.bid")), "\"Painting\"\r\n");
+        writeFile(dataPath(SavedBidFile::FileName), "\r\n");
+        startProgram();
+        program->showWorksheet();
+        {
+            FileSizeLimit limit(QFileInfo(storePath(which)).size() + 8);
+            if (!limit.set())
+                QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+            store(which);
+        }
+        QVERIFY(!fakes->dialogs.shown.isEmpty());
+        const QString text = fakes->dialogs.shown.last().text;
+        QVERIFY2(text.contains(errnoText(EFBIG)), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
+    }
+
+    void partialRecordLeftBehindIsNamed_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("job title") << QStringLiteral("job title");
+        QTest::newRow("saved estimate") << QStringLiteral("saved estimate");
+    }
+
+    void partialRecordLeftBehindIsNamed()
+    {
+        QFETCH(QString, which);
+        writeFile(customerPath(), twoCustomers());
+        const QString path = storePath(which);
+        writeFile(path, "\"Painting\"\r\n");
+        startProgram();
+        program->showWorksheet();
+        AppendOnlyFile appendOnly(path);
+        if (!appendOnly.set())
+            QSKIP("the append-only flag cannot be set here, so a failed cut-back cannot be had");
+        {
+            FileSizeLimit limit(20);
+            if (!limit.set())
+                QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+            store(which);
+        }
+        const QString text = fakes->dialogs.shown.last().text;
+        QVERIFY2(text.contains(QStringLiteral("may hold a partial record")), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+    }
+
+    void partialCustomerRecordLeftBehindIsNamed()
+    {
+        writeFile(customerPath(), twoCustomers());
+        UncutFile file(customerPath());
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        CustomerFile customers(file);
+        CustomerRecord record;
+        record.setField(CustomerRecord::Company, QStringLiteral("No Room Ltd"));
+        CustomerFileResult written;
+        {
+            FileSizeLimit limit(twoCustomers().size() + 80);
+            if (!limit.set())
+                QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+            written = customers.WriteCustomerRecord(record, 3);
+        }
+        QVERIFY(!written);
+        QVERIFY2(written.reason.contains(QStringLiteral("may hold a partial record")),
+                 qPrintable(written.reason));
+        QVERIFY(written.reason.contains(QDir::toNativeSeparators(customerPath())));
+    }
+
+    void registryExportChangedWhileRunningIsSeen()
+    {
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        const QString unavailable =
+            QStringLiteral("System Information Is Unavailable At This Time");
+        QCOMPARE(clickSystemInfo(), unavailable);
+        QVERIFY(launcher.started.isEmpty());
+
+        writeFile(
+            dataPath(QStringLiteral("Registry.reg")),
+            "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
+            "\"PATH\"=\"/opt/tools/msinfo32\"\r\n");
+        clickSystemInfo();
+        QCOMPARE(launcher.started, QStringList{QStringLiteral("/opt/tools/msinfo32")});
+
+        QVERIFY(QFile::remove(dataPath(QStringLiteral("Registry.reg"))));
+        QCOMPARE(clickSystemInfo(), unavailable);
+        QCOMPARE(launcher.started.size(), 1);
     }
 };
 

@@ -8,7 +8,7 @@
 #include "doubles/testfiles.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/registryfile.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 #include "worksheet/jobtitlefile.h"

@@ -1,6 +1,6 @@
 // Any text through the number and amount readers: no crash, and an amount
 // read from it prints as plain text that reads back to the same amount.
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Any bytes as a job title file: reading always ends and never crashes.
-#include "shell/quotedline.h"
+#include "base/quotedline.h"
 
 #include <cstdint>
 #include <cstdlib>

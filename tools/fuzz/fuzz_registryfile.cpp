@@ -5,7 +5,7 @@
 #include "help/sysinfo.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/registryfile.h"
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <charconv>
 #include <cmath>
@@ -88,6 +88,75 @@ bool isMinus(QChar ch)
     return ch == u'-' || ch == QChar(0x2212);
 }
 
+// The text as compared with a currency pattern: bidi marks dropped, every
+// kind of blank one plain blank, no blank at the ends.
+QString patternForm(QStringView text)
+{
+    QString form;
+    form.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch.category() == QChar::Other_Format)
+            continue;
+        form += ch.isSpace() ? QChar(u' ') : ch;
+    }
+    return form.trimmed();
+}
+
+// An amount without sign or symbol, as CurrencyText writes it: digits (in any
+// script), grouping before the separator, at most one separator.
+std::optional<qint64> unsignedAmount(QStringView text, const RegionalSettings &regional,
+                                     bool negative)
+{
+    const QChar group = regional.groupSeparator.isSpace() ? QChar(u' ') : regional.groupSeparator;
+    AmountDigits digits;
+    bool inFraction = false;
+    bool lastWasDigit = false;
+    for (const QChar ch : text) {
+        if (ch.isDigit()) {
+            const int digit = ch.digitValue();
+            inFraction ? digits.addFractionDigit(digit) : digits.addIntegerDigit(digit);
+            lastWasDigit = true;
+            continue;
+        }
+        if (!lastWasDigit)
+            return std::nullopt;
+        if (ch == regional.decimalSeparator && !inFraction)
+            inFraction = true;
+        else if (!(ch == group && !group.isNull() && !inFraction))
+            return std::nullopt;
+        lastWasDigit = false;
+    }
+    if (!lastWasDigit && !inFraction)
+        return std::nullopt;
+    return digits.tenThousandths(negative);
+}
+
+// Reads a text written in one of the regional currency patterns, whatever
+// stands against the digits or between the symbol and the sign.
+std::optional<Currency> currencyByPattern(const QString &text, const RegionalSettings &regional)
+{
+    const QString form = patternForm(text);
+    const std::pair<const QString &, bool> patterns[] = {
+        {regional.positiveCurrencyPattern, false},
+        {regional.negativeCurrencyPattern, true},
+    };
+    for (const auto &[pattern, negative] : patterns) {
+        const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+        if (at < 0)
+            continue;
+        const QString prefix = patternForm(QStringView(pattern).left(at));
+        const QString suffix = patternForm(QStringView(pattern).mid(at + 2));
+        if (form.size() <= prefix.size() + suffix.size() || !form.startsWith(prefix) ||
+            !form.endsWith(suffix))
+            continue;
+        const QString amount =
+            form.mid(prefix.size(), form.size() - prefix.size() - suffix.size()).trimmed();
+        if (const auto value = unsignedAmount(amount, regional, negative))
+            return Currency::fromTenThousandths(*value);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 double NumericValue(const QString &text)
@@ -167,6 +236,8 @@ std::optional<Currency> ToCurrency(double value)
 
 std::optional<Currency> ParseCurrency(const QString &text, const RegionalSettings &regional)
 {
+    if (const auto amount = currencyByPattern(text, regional))
+        return amount;
     const QString trimmed = text.trimmed();
     qsizetype pos = 0;
     const qsizetype end = trimmed.size();

@@ -1,4 +1,4 @@
-#include "shell/currency.h"
+#include "base/currency.h"
 
 std::optional<Currency> currencySum(Currency a, Currency b)
 {

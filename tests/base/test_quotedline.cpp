@@ -1,4 +1,4 @@
-#include "shell/quotedline.h"
+#include "base/quotedline.h"
 
 #include <QTest>
 

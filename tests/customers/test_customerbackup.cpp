@@ -1,4 +1,4 @@
-#include "shell/customerbackup.h"
+#include "customers/customerbackup.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,10 +57,54 @@ private slots:
         QString error;
         for (int day = 1; day <= 12; ++day)
             QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, day), &error));
-        const QStringList left = QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
+        const QStringList left =
+            QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
         QCOMPARE(left.size(), 11);
         QCOMPARE(left.first(), QStringLiteral("Customer 2026-12-03.bid"));
         QVERIFY(left.contains("notes.txt")); // only the program's own copies are pruned
+    }
+
+    void copiesDatedAfterTodayNeitherCountNorGo()
+    {
+        // Made under a clock set a year ahead: today's copy must still stay,
+        // and only the oldest of the copies up to today go.
+        QTemporaryDir folder;
+        writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'x'));
+        QDir().mkpath(folder.filePath("Backups"));
+        QStringList future;
+        for (int day = 1; day <= 10; ++day) {
+            future << QStringLiteral("Customer 2027-12-%1.bid").arg(day, 2, 10, QChar(u'0'));
+            writeFile(folder.filePath("Backups/" + future.last()), "later");
+        }
+        for (int day = 1; day <= 12; ++day)
+            writeFile(
+                folder.filePath(
+                    QStringLiteral("Backups/Customer 2026-11-%1.bid").arg(day, 2, 10, QChar(u'0'))),
+                "earlier");
+        QString error;
+        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+
+        const QStringList left =
+            QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
+        QVERIFY(left.contains("Customer 2026-12-22.bid"));
+        for (const QString &name : future)
+            QVERIFY2(left.contains(name), qPrintable(name));
+        QCOMPARE(left.size(), 10 + 10);
+        QCOMPARE(left.first(), QStringLiteral("Customer 2026-11-04.bid"));
+    }
+
+    void copiesOnlyWhatTheProgramReads()
+    {
+        // 40 MB, most of it past the 32,767th record, where no record number reaches.
+        QTemporaryDir folder;
+        const QString customers = folder.filePath("Customer.bid");
+        writeFile(customers, QByteArray(155, 'x'));
+        QVERIFY(QFile::resize(customers, 40 * 1024 * 1024));
+        QString error;
+        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        const QByteArray copy = readFile(folder.filePath("Backups/Customer 2026-12-22.bid"));
+        QCOMPARE(copy.size(), qsizetype(32767) * 155);
+        QCOMPARE(copy, readFile(customers).left(32767 * 155));
     }
 
     void reportsAFolderInTheWay()

@@ -1,4 +1,4 @@
-#include "shell/conversions.h"
+#include "base/conversions.h"
 
 #include <QTest>
 #include <cmath>
@@ -178,6 +178,78 @@ private slots:
         }
     }
 
+    // Every locale Qt knows, in both signs, with as many decimals as the
+    // locale's currency form shows.
+    void currencyTextReadsBackInEveryLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        const QList<QLocale> locales = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales)
+            QTest::newRow(qPrintable(locale.bcp47Name())) << locale;
+    }
+    void currencyTextReadsBackInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        const RegionalSettings regional = RegionalSettings::fromLocale(locale);
+        QList<qint64> amounts = {50000, 12345670000LL, 10000000000000LL};
+        if (regional.currencyDigits >= 1)
+            amounts << 12345000;
+        if (regional.currencyDigits >= 2)
+            amounts << 1000 << 100;
+        QStringList failures;
+        for (const qint64 magnitude : std::as_const(amounts)) {
+            const QString positive = CurrencyText(money(magnitude), regional);
+            const QString negative = CurrencyText(money(-magnitude), regional);
+            if (ParseCurrency(positive, regional) != std::optional(money(magnitude)))
+                failures << QStringLiteral("\"%1\" does not read back").arg(positive);
+            if (ParseCurrency(negative, regional) != std::optional(money(-magnitude)))
+                failures << QStringLiteral("\"%1\" does not read back").arg(negative);
+            if (negative == positive)
+                failures << QStringLiteral("\"%1\" shows no sign").arg(negative);
+        }
+        // The symbol the system's own form shows stays in ours.
+        const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+        const QString shown = CurrencyText(money(50000), regional);
+        if (!symbol.isEmpty() && locale.toCurrencyString(5.0).contains(symbol) &&
+            !shown.contains(symbol) && locale.language() != QLocale::C &&
+            locale.name() != QLatin1String("en_US"))
+            failures << QStringLiteral("\"%1\" lacks the symbol %2").arg(shown, symbol);
+        QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
+                                                failures.join(QStringLiteral("; "))));
+    }
+
+    // Forms the system's currency rules give in a few telling locales: a
+    // symbol Qt names empty, symbols against the digits, no-break spaces and
+    // bidi marks, digits of another script.
+    void currencyTextInTellingLocales_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<qint64>("tenThousandths");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("it_CH") << "it_CH" << qint64(1000) << QStringLiteral("0.10\u00a0CHF");
+        QTest::newRow("it_CH negative")
+            << "it_CH" << qint64(-12345000) << QStringLiteral("-1’234.50\u00a0CHF");
+        QTest::newRow("en_CH") << "en_CH" << qint64(1000) << QStringLiteral("CHF\u00a00.10");
+        QTest::newRow("km_KH") << "km_KH" << qint64(-50000) << QStringLiteral("(5,00៛)");
+        QTest::newRow("lg_UG") << "lg_UG" << qint64(50000) << QStringLiteral("5USh");
+        QTest::newRow("sq_AL") << "sq_AL" << qint64(12340000)
+                               << QStringLiteral("1\u00a0234\u00a0Lekë");
+        QTest::newRow("he_IL negative")
+            << "he_IL" << qint64(-50000) << QStringLiteral("\u200e-5.00\u00a0₪");
+        QTest::newRow("ar_EG negative")
+            << "ar_EG" << qint64(-50000) << QStringLiteral("\u061c-5٫00\u00a0ج.م.\u200f");
+    }
+    void currencyTextInTellingLocales()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(qint64, tenThousandths);
+        QFETCH(QString, expected);
+        const RegionalSettings regional = RegionalSettings::fromLocale(QLocale(localeName));
+        QCOMPARE(CurrencyText(money(tenThousandths), regional), expected);
+        QCOMPARE(ParseCurrency(expected, regional), std::optional(money(tenThousandths)));
+    }
+
     void plainTextOfDouble_data()
     {
         QTest::addColumn<double>("value");
@@ -263,8 +335,11 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("1.234,50")), qPrintable(text));
         QCOMPARE(ParseCurrency(text, de), std::optional(money(12345000)));
         QCOMPARE(ParseCurrency(CurrencyText(money(-50000), de), de), std::optional(money(-50000)));
-        // LANG is pinned to C for the tests: the built-in US English rules apply.
-        QCOMPARE(RegionalSettings::fromSystem().negativeCurrencyPattern, QStringLiteral("($%1)"));
+        // The built-in US English rules stand for C and en_US alike.
+        for (const QLocale &plain :
+             {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)})
+            QCOMPARE(RegionalSettings::fromLocale(plain).negativeCurrencyPattern,
+                     QStringLiteral("($%1)"));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "fixturefile.h"
+#include "help/fixturefile.h"
 #include "platform/registry/registryfile.h"
 
 #include <QFile>

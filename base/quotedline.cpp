@@ -1,6 +1,6 @@
-#include "shell/quotedline.h"
+#include "base/quotedline.h"
 
-#include "shell/codepage.h"
+#include "base/codepage.h"
 
 QByteArray WriteQuotedLine(const QStringList &items)
 {

@@ -1,4 +1,6 @@
-#include "shell/datafolder.h"
+#include "base/datafolder.h"
+
+#include "base/datafiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,9 +8,17 @@
 
 namespace {
 
-// The files the program keeps in its data folder.
-const QStringList DataFiles{QStringLiteral("Customer.bid"), QStringLiteral("JobTitle.bid"),
-                            QStringLiteral("SaveTesk.txt"), QStringLiteral("Workhelp.txt")};
+// An earlier installation's files that this program reads; the customer
+// file first, as its presence marks a folder in use.
+QStringList earlierFileNames()
+{
+    const DataFiles files{QString()};
+    QStringList names;
+    for (const QString &path :
+         {files.customerFile(), files.jobTitleFile(), files.savedBidFile(), files.helpFile()})
+        names.append(QFileInfo(path).fileName());
+    return names;
+}
 
 #ifdef Q_OS_WIN
 // A folder named by an environment variable, or the usual one under the
@@ -56,16 +66,17 @@ QStringList earlierDataFolders()
 EarlierFiles copyEarlierFiles(const QString &dataFolder, const QStringList &earlierFolders)
 {
     EarlierFiles copied;
+    const QStringList names = earlierFileNames();
     const QDir target(dataFolder);
-    if (QFileInfo::exists(target.filePath(DataFiles.first())))
+    if (QFileInfo::exists(target.filePath(names.first())))
         return copied;
     for (const QString &folder : earlierFolders) {
         const QDir source(folder);
         if (QDir::cleanPath(source.absolutePath()) == QDir::cleanPath(target.absolutePath()) ||
-            !QFileInfo(source.filePath(DataFiles.first())).isFile())
+            !QFileInfo(source.filePath(names.first())).isFile())
             continue;
         copied.from = folder;
-        for (const QString &name : DataFiles) {
+        for (const QString &name : names) {
             // A copy, never a move: the earlier installation keeps its files, and a
             // file already here is never overwritten.
             if (!QFileInfo(source.filePath(name)).isFile() ||

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every data file is 8-bit Windows-1252 text, so files from an earlier
+// installation open byte for byte. A character the code page cannot hold
+// is stored as '?'.
+QByteArray toCodePage(const QString &text);
+QString fromCodePage(const QByteArray &bytes);

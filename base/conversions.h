@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/currency.h"
+#include "base/regionalsettings.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The program's own text, number and currency rules. A failing conversion
+// (overflow or type mismatch) returns an empty optional; callers decide.
+
+// The number at the start of a text: blanks, tabs and line feeds are ignored,
+// the longest leading decimal number (sign, digits, one '.', exponent) counts;
+// no number gives 0. Independent of the regional settings.
+double NumericValue(const QString &text);
+
+// Nearest integer, halves to even; empty outside -32,768..32,767.
+std::optional<qint16> ToInteger16(double value);
+
+// Nearest ten-thousandth, halves to even; empty on overflow or NaN.
+std::optional<Currency> ToCurrency(double value);
+
+// A regional amount (blanks, symbol, grouping, separator, minus or
+// parentheses); reads back every CurrencyText. Anything else is a type
+// mismatch, the empty text included.
+std::optional<Currency> ParseCurrency(const QString &text, const RegionalSettings &regional);
+
+// No blank, symbol or grouping; regional separator; '-' when negative.
+QString PlainText(double value, const RegionalSettings &regional);
+QString PlainText(Currency value, const RegionalSettings &regional);
+QString PlainText(qint64 value);
+
+// The named format "Currency": the regional currency form.
+QString CurrencyText(Currency value, const RegionalSettings &regional);
+// A text is read with ParseCurrency first; no amount comes back unchanged.
+QString CurrencyText(const QString &text, const RegionalSettings &regional);
+
+// Patterns of tokens "mmmm" (full regional month name), "dd" (two-digit day)
+// and "yyyy" (four-digit year); everything else is copied.
+inline constexpr const char *MonthCommaDayYear = "mmmm,dd yyyy";
+inline constexpr const char *MonthDayCommaYear = "mmmm dd, yyyy";
+QString DateText(const QDate &date, const QString &pattern, const RegionalSettings &regional);

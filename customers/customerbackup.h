@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The customer file is the user's one irreplaceable store: once a day, before
+// it is opened, a copy goes to Backups/Customer YYYY-MM-DD.bid in the data
+// folder (none of an empty or missing file), and the ten newest copies dated
+// up to today are kept.
+inline constexpr int KeptCustomerBackups = 10;
+// A copy holds what the program can reach of the file: 32,767 records of 155
+// bytes. Bytes beyond them are never read, so a huge file costs no more.
+inline constexpr qint64 BackedUpCustomerBytes = 32767 * 155;
+
+// False with the reason when the copy could not be made.
+bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *error);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+// What reading one data file gave.
+struct DataFileRead {
+    QByteArray bytes;
+    bool missing = false; // there is no such file: the same as an empty one to most readers
+    bool cut = false;     // the file is longer than the reader takes; bytes holds its start
+    QString error;        // why it could not be read; empty when it was
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads at most maxBytes of a regular file (links followed); anything else in
+// its place is an error, never waited on.
+DataFileRead readRegularFile(const QString &path, qint64 maxBytes);
+
+// Writes bytes at offset of an open file, flushes them and syncs them to the
+// disk. When any of it fails, a file that grew is cut back to its old length,
+// so nothing half written stays; if even that fails, the reason says that
+// the file (named by path) may hold a partial record. False with the reason.
+bool storeBytes(QFileDevice &file, const QString &path, qint64 offset, const QByteArray &bytes,
+                QString &reason);

@@ -1,0 +1,18 @@
+#include "shell/datafolderlock.h"
+
+#include <QDir>
+
+DataFolderLock::DataFolderLock(const QString &dataFolder)
+    : m_lock(QDir(dataFolder).filePath(FileName))
+{
+    // Only a dead holder makes a lock stale, never its age: a copy may run
+    // for weeks.
+    m_lock.setStaleLockTime(0);
+}
+
+DataFolderLock::Outcome DataFolderLock::acquire()
+{
+    if (m_lock.tryLock(0))
+        return Outcome::Held;
+    return m_lock.error() == QLockFile::LockFailedError ? Outcome::InUse : Outcome::CannotBeMade;
+}
