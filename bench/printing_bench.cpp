@@ -1,10 +1,12 @@
 // Printing a 1,000-row estimate to PDF through the line model, against
-// drawing the very same texts at the same places with the same fonts
-// straight onto a QPdfWriter. Goal: at most 1.5 times the plain loop.
+// drawing the very same texts at the same places with the same fonts (the
+// printed face) straight onto a QPdfWriter. Goal: at most 1.5 times the plain loop.
 
 #include "bidsheet/printedestimate.h"
+#include "platform/printing/forwardingpagedevice.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/pdfpagedevice.h"
+#include "platform/printing/printface.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,32 +52,23 @@ struct Draw {
 };
 
 // Passes everything on to the PDF and notes what was drawn where.
-class NotingDevice final : public PageDevice {
+class NotingDevice final : public ForwardingPageDevice {
 public:
-    explicit NotingDevice(PageDevice &inner) : m_inner(inner) {}
+    using ForwardingPageDevice::ForwardingPageDevice;
     std::vector<Draw> draws;
 
-    bool begin(QString *error) override { return m_inner.begin(error); }
-    Measures measure(const PrintFont &font) override { return m_inner.measure(font); }
-    double textWidth(const QString &text, const PrintFont &font) override
-    {
-        return m_inner.textWidth(text, font);
-    }
-    double pageHeight() override { return m_inner.pageHeight(); }
     void drawText(double x, double y, const QString &text, const PrintFont &font) override
     {
         draws.push_back({m_page, x, y, text, font});
-        m_inner.drawText(x, y, text, font);
+        ForwardingPageDevice::drawText(x, y, text, font);
     }
     void newPage() override
     {
         ++m_page;
-        m_inner.newPage();
+        ForwardingPageDevice::newPage();
     }
-    bool end(QString *error) override { return m_inner.end(error); }
 
 private:
-    PageDevice &m_inner;
     int m_page = 0;
 };
 
@@ -83,7 +76,7 @@ double throughLineModel(const EstimateDocument &document, const QString &path)
 {
     QElapsedTimer timer;
     timer.start();
-    PdfPageDevice device(path, "Estimate");
+    PdfPageDevice device(path, "Estimate", QPageSize(QPageSize::Letter));
     QString error;
     if (!device.begin(&error))
         qFatal("%s", qPrintable(error));
@@ -119,10 +112,7 @@ double plainLoop(const std::vector<Draw> &draws, const QString &path)
         if (!(draw.font == current)) {
             auto found = fonts.find(draw.font);
             if (found == fonts.end()) {
-                QFont font;
-                font.setPointSizeF(draw.font.pointSize);
-                font.setBold(draw.font.bold);
-                font.setItalic(draw.font.italic);
+                const QFont font = printedFont(draw.font);
                 found = fonts.insert(draw.font, {font, QFontMetricsF(font, &writer).ascent()});
             }
             painter.setFont(found->first);
@@ -156,7 +146,7 @@ int main(int argc, char *argv[])
     // The places the line model chose, drawn again by the plain loop.
     std::vector<Draw> draws;
     {
-        PdfPageDevice pdf(folder.filePath("noted.pdf"), "Estimate");
+        PdfPageDevice pdf(folder.filePath("noted.pdf"), "Estimate", QPageSize(QPageSize::Letter));
         NotingDevice noting(pdf);
         QString error;
         if (!noting.begin(&error))

@@ -1,5 +1,6 @@
 #include "bidsheet/frmbidsheet.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "bidsheet/bidtotal.h"
 #include "bidsheet/printedestimate.h"
@@ -65,7 +66,6 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
     : FormWindow(9000, 6036, parent), services(services), navigation(navigation)
 {
     setWindowTitle(QStringLiteral("BidSheet "));
-    setWindowIcon(applicationIcon());
     buildMenus();
 
     // Rules first, so that the lists and boxes lie over them.
@@ -103,10 +103,10 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
     lstTotal = addList(7680, 1560, 1212, 3120);
 
     cmdBack = addButton(QStringLiteral("&Back to Work Sheet"), 0, 4800, 1932, 348);
-    imgBack = place(new QLabel, 2040, 4800, 384, 384);
+    imgBack = place(plainLabel(), 2040, 4800, 384, 384);
     imgBack->setPixmap(backArrowPicture());
     cmdTotal = addButton(QStringLiteral("&Total Estimate"), 5280, 4800, 1452, 372);
-    imgPointer = place(new QLabel, 6960, 4800, 384, 384);
+    imgPointer = place(plainLabel(), 6960, 4800, 384, 384);
     imgPointer->setPixmap(pointerPicture());
     txtTotal = place(new QLineEdit, 7560, 4800, 1332, 468);
     txtTotal->setFont(formFont(FormFace, 9.6, true));
@@ -154,7 +154,7 @@ void frmBidSheet::buildMenus()
 QLabel *frmBidSheet::addLabel(const QString &text, int left, int top, int width, int height,
                               bool italic)
 {
-    auto *label = place(new QLabel(text), left, top, width, height);
+    auto *label = place(plainLabel(text), left, top, width, height);
     label->setFont(formFont(FormFace, FormPoints, true, italic));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();

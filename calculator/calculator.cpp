@@ -1,5 +1,6 @@
 #include "calculator/calculator.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
@@ -57,7 +58,7 @@ Calculator::Calculator(Services &services, QWidget *parent)
     move(twipsToPixels(3180), twipsToPixels(1896));
     setFont(formFont(QStringLiteral("System"), 9.6, true));
 
-    Readout = place(new QLabel(m_engine.readout()), 120, 105, 3000, 375);
+    Readout = place(plainLabel(m_engine.readout()), 120, 105, 3000, 375);
     Readout->setAutoFillBackground(true);
     QPalette palette = Readout->palette();
     palette.setColor(QPalette::Window, bgrColour(0x0000FFFF));
@@ -106,10 +107,11 @@ void Calculator::Form_Load()
 void Calculator::press(const QPushButton *key)
 {
     const auto outcome = m_engine.press(key->text());
+    // The readout shows the kept first operand while the message is up.
+    Readout->setText(m_engine.readout());
     if (outcome == CalculatorEngine::KeyOutcome::DivisionByZero)
         m_services.dialogs->showWarning(QStringLiteral("Can't divide by zero"),
                                         QStringLiteral("Calculator"));
-    Readout->setText(m_engine.readout());
 }
 
 void Calculator::Number_Click(int index)

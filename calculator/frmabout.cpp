@@ -1,5 +1,6 @@
 #include "calculator/frmabout.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "platform/formlook.h"
 #include "platform/formwindow.h"
@@ -13,7 +14,8 @@ namespace {
 
 QLabel *blackLabel(QWidget *parent, const QString &text, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = plainLabel(text);
+    label->setParent(parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -33,7 +35,7 @@ frmAbout::frmAbout(QWidget *parent) : TwipsDialog(1332, 1872, 5688, 3108, false,
     // its own in the task bar.
     setWindowTitle(QStringLiteral("About Calculator"));
 
-    picIcon = place(new QLabel, 240, 240, 432, 432);
+    picIcon = place(plainLabel(), 240, 240, 432, 432);
 
     lblTitle = blackLabel(this, QStringLiteral("Calculator "),
                           formFont(QStringLiteral("MS Sans Serif"), 7.8, true, true));

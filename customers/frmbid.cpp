@@ -1,4 +1,5 @@
 #include "customers/frmbid.h"
+#include "platform/plainlabel.h"
 
 #include "customers/customerprintout.h"
 #include "platform/dialogs.h"
@@ -80,7 +81,7 @@ frmBid::~frmBid() = default;
 void frmBid::buildFields()
 {
     for (const FieldPlace &place : FieldPlaces) {
-        auto *label = new QLabel(QString::fromLatin1(place.caption));
+        auto *label = plainLabel(QString::fromLatin1(place.caption));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFont(fieldFont());
         Label1[place.label] =
@@ -138,19 +139,28 @@ void frmBid::buildButtons()
 
 void frmBid::buildCreditLine()
 {
-    Label2 = place(new QLabel(QStringLiteral("Tesk \u2014 bids for the building trades")), 360,
+    Label2 = place(plainLabel(QStringLiteral("Tesk \u2014 bids for the building trades")), 360,
                    5400, 5652, 252);
     Label2->setFont(formFont(QStringLiteral("Arial Narrow"), 9, true, true));
-    imgC = place(new QLabel, 6720, 5400, 240, 240);
+    imgC = place(plainLabel(), 6720, 5400, 240, 240);
     imgC->setPixmap(creditPicture());
     Label3 = place(
-        new QLabel(QStringLiteral("v%1.%2").arg(programVersion.major).arg(programVersion.minor)),
+        plainLabel(QStringLiteral("v%1.%2").arg(programVersion.major).arg(programVersion.minor)),
         7200, 5400, 492, 252);
     Label3->setFont(formFont(QStringLiteral("Arial Narrow"), 7.8, true, true));
     for (QLabel *label : {Label2, Label3}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, DarkBlue);
         label->setPalette(palette);
+    }
+    // The colour command never reaches the credit line: it keeps the form's
+    // designed background beneath it, so the blue stays readable on any
+    // colour the user picks for the form.
+    for (QLabel *part : {Label2, imgC, Label3}) {
+        QPalette palette = part->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Window));
+        part->setPalette(palette);
+        part->setAutoFillBackground(true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "help/frmabouthelp.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "help/sysinfo.h"
 #include "platform/dialogs.h"
@@ -17,7 +18,7 @@ namespace {
 
 QLabel *textLabel(const QString &text)
 {
-    auto *label = new QLabel(text);
+    auto *label = plainLabel(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
@@ -42,9 +43,8 @@ frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     const QColor black = bgrColour(0x00000000);
 
-    picIcon = place(new QLabel, 240, 240, 432, 432);
+    picIcon = place(plainLabel(), 240, 240, 432, 432);
     picIcon->setPixmap(aboutIcon());
-    setWindowIcon(applicationIcon());
     lblTitle = place(colouredLabel({}, black), 1050, 240, 3885, 480);
     lblVersion = place(textLabel({}), 1050, 780, 3885, 225);
     lblDescription = place(

@@ -3,6 +3,7 @@
 
 #include "help/helptext.h"
 #include "help/richtextview.h"
+#include "platform/edgeanchors.h"
 #include "platform/files/datafile.h"
 #include "platform/formlook.h"
 #include "base/services.h"
@@ -23,6 +24,12 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     cmdClose = place(new QPushButton(QStringLiteral("&Close")), 4320, 4920, 732, 372);
     cmdClose->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
+
+    // The text fills the window the user sizes; Close stays in its corner.
+    auto *anchors = new EdgeAnchors(this);
+    anchors->anchor(rtbBidHelp, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    anchors->anchor(cmdClose, Qt::RightEdge | Qt::BottomEdge);
+    setMinimumSize(size() / 2);
 
     loadHelpFile(services.dataFolder);
 }

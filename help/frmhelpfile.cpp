@@ -1,7 +1,9 @@
 #include "help/frmhelpfile.h"
 #include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "help/richtextview.h"
+#include "platform/edgeanchors.h"
 #include "platform/formlook.h"
 
 #include <QFile>
@@ -27,7 +29,7 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     setWindowIcon(helpFileIcon());
 
     Label1 =
-        place(new QLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852, 252);
+        place(plainLabel(QStringLiteral("Help File is Being Developed!")), 720, 120, 3852, 252);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.6, false, true));
 
@@ -39,6 +41,14 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     cmdBack = place(new QPushButton(QStringLiteral("&Close")), 4080, 5160, 732, 372);
     cmdBack->setFont(formFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     connect(cmdBack, &QPushButton::clicked, this, &frmHelpFile::cmdBack_Click);
+
+    // The text fills the window the user sizes; the note stays centred above
+    // it and Close stays in its corner.
+    auto *anchors = new EdgeAnchors(this);
+    anchors->anchor(Label1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    anchors->anchor(rtbHelp, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    anchors->anchor(cmdBack, Qt::RightEdge | Qt::BottomEdge);
+    setMinimumSize(size() / 2);
 }
 
 void frmHelpFile::cmdBack_Click()

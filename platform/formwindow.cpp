@@ -73,20 +73,46 @@ void FormWindow::reachOut(const QRect &controlArea)
     updateFixedSize();
 }
 
+QSize FormWindow::controlAreaPixels() const
+{
+    // Should a control reach further than designed, the area grows to show
+    // it whole.
+    return QSize(std::max(twipsToPixels(m_widthTwips), m_extent.width()),
+                 std::max(twipsToPixels(m_heightTwips), m_extent.height()));
+}
+
+int FormWindow::menuBarHeight() const
+{
+    if (!m_menuBar)
+        return 0;
+    // The bar's height follows its entries, which a window may add after its
+    // controls, and it wraps to more rows on a narrow window.
+    const int height = m_menuBar->heightForWidth(controlAreaPixels().width());
+    return height > 0 ? height : m_menuBar->sizeHint().height();
+}
+
+QSize FormWindow::outerSizeTwips() const
+{
+    const QSize area = controlAreaPixels();
+    return QSize(area.width() + FrameWidthPixels,
+                 area.height() + menuBarHeight() + FrameHeightPixels) *
+           TwipsPerPixel;
+}
+
 void FormWindow::updateFixedSize()
 {
     // The designed size is the area the controls stand on, below the menu
-    // bar; should a control reach further, the window grows to show it whole.
-    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    const int width = std::max(twipsToPixels(m_widthTwips), m_extent.width());
-    const int height = std::max(twipsToPixels(m_heightTwips), m_extent.height());
-    m_outerSize = QSize(width + FrameWidthPixels, height + menuHeight + FrameHeightPixels);
+    // bar; the layout puts the bar on top at whatever height its entries
+    // need, so a fixed window stays exactly the bar and the designed area.
+    const QSize area = controlAreaPixels();
     if (m_sizeable) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(width, height + menuHeight);
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        m_canvas->setMinimumSize(0, 0);
+        m_canvas->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(area.width(), area.height() + menuBarHeight());
     } else {
-        setFixedSize(width, height + menuHeight);
+        m_canvas->setFixedSize(area);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 }
 
@@ -116,6 +142,7 @@ QFrame *addLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &c
 
 void FormWindow::centreOn(const Screen &screen)
 {
+    layout()->activate();
     const QSize screenSize = screen.size();
     const QSize outer = outerSizeTwips();
     const float top = (float(screenSize.height() * TwipsPerPixel) - float(outer.height())) / 2.0f;

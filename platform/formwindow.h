@@ -37,7 +37,7 @@ public:
     // The control area as designed.
     QSize designedSizeTwips() const { return {m_widthTwips, m_heightTwips}; }
     // The window with its title bar, borders and menu bar.
-    QSize outerSizeTwips() const { return m_outerSize * TwipsPerPixel; }
+    QSize outerSizeTwips() const;
     // Middle of the screen from the outer size, top first then left, in twips
     // in single precision.
     void centreOn(const Screen &screen);
@@ -60,13 +60,14 @@ protected:
 private:
     void reachOut(const QRect &controlArea);
     void updateFixedSize();
+    QSize controlAreaPixels() const;
+    int menuBarHeight() const;
     bool belongsHere(QObject *object) const;
     bool isMenuShortcut(const QKeyEvent &event) const;
 
     int m_widthTwips;
     int m_heightTwips;
     QSize m_extent;
-    QSize m_outerSize;
     bool m_sizeable = false;
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_canvas = nullptr;

@@ -2,27 +2,69 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
 
-QWidget *dialogParent()
-{
-    return QApplication::activeWindow();
-}
+// The title bar's own icon and its minimise, maximise and close buttons.
+constexpr int TitleBarAllowance = 136;
 
-QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString &text,
-                                   const QString &title, QMessageBox::StandardButtons buttons,
-                                   QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(icon, dialogTitle(title), text, buttons, dialogParent());
-    box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
-}
+// A message box settles its size only as it shows, after it was placed over
+// its window by the size it had before; placing it again once it is up keeps
+// it centred over that window.
+class CentreOverParent final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QWidget *>(watched);
+        if (box && event->type() == QEvent::ShowToParent && box->parentWidget()) {
+            const QRect over = box->parentWidget()->window()->frameGeometry();
+            QRect place = box->frameGeometry();
+            place.moveCenter(over.center());
+            box->move(place.topLeft());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
+
+int QtDialogs::titleWidth(const QDialog &box)
+{
+    // Title bars mostly draw their text bold.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarAllowance;
+}
+
+int QtDialogs::runBox(int icon, const QString &text, const QString &title, int buttons,
+                      int defaultButton)
+{
+    QMessageBox box(QMessageBox::Icon(icon), dialogTitle(title), QString(),
+                    QMessageBox::StandardButtons(buttons), m_lastActive.window());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    // The box fixes its own width from its text when shown; a spacer across
+    // its grid makes room for the title as well.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = titleWidth(box) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    CentreOverParent centring;
+    box.installEventFilter(&centring);
+    return box.exec();
+}
 
 void QtDialogs::showMessage(const QString &text, const QString &title)
 {
@@ -48,16 +90,31 @@ bool QtDialogs::askYesNo(const QString &text, const QString &title)
 
 QString QtDialogs::askText(const QString &prompt, const QString &title)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(dialogParent(), dialogTitle(title), prompt,
-                                                 QLineEdit::Normal, QString(), &ok);
-    return ok ? answer : QString();
+    QInputDialog box(m_lastActive.window());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(dialogTitle(title));
+    box.setLabelText(prompt);
+    // A long prompt wraps, so every input box keeps one width.
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    box.setTextValue(QString());
+    const int width = std::max(InputBoxWidth, titleWidth(box));
+    box.setMinimumWidth(width);
+    const int height = box.heightForWidth(width);
+    box.resize(width, height > 0 ? height : box.sizeHint().height());
+    CentreOverParent centring;
+    box.installEventFilter(&centring);
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue();
 }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont &preset)
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, preset, dialogParent());
+    const QFont font = QFontDialog::getFont(&ok, preset, m_lastActive.window());
     if (!ok)
         return std::nullopt;
     return font;
@@ -65,7 +122,7 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont &preset)
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor &preset)
 {
-    const QColor color = QColorDialog::getColor(preset, dialogParent());
+    const QColor color = QColorDialog::getColor(preset, m_lastActive.window());
     if (!color.isValid())
         return std::nullopt;
     return color;

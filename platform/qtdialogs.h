@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/lastactivewindow.h"
+
+class QDialog;
 
 // The real boxes: QMessageBox, QInputDialog, QFontDialog and QColorDialog,
-// parented to the program's active window.
+// each over the program's last active window and wide enough for its whole
+// title. Texts show as they stand, never as markup.
 class QtDialogs final : public Dialogs {
 public:
     void showMessage(const QString &text, const QString &title = {}) override;
@@ -13,4 +17,16 @@ public:
     QString askText(const QString &prompt, const QString &title = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
+
+    // The width a box needs for its title in the title bar, beside the
+    // bar's icon and buttons.
+    static int titleWidth(const QDialog &box);
+    // Every input box has this width at least, so a row of questions shows
+    // as boxes of one size.
+    static constexpr int InputBoxWidth = 360;
+
+private:
+    int runBox(int icon, const QString &text, const QString &title, int buttons, int defaultButton);
+
+    LastActiveWindow m_lastActive;
 };

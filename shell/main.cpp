@@ -1,6 +1,7 @@
 #include "base/datafolder.h"
 #include "platform/clock.h"
 #include "platform/formlook.h"
+#include "platform/pictures/pictures.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/programinfo.h"
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     // Fusion draws the buttons' face colours on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();
+    // Set once for the application: every window and every box that has no
+    // icon of its own shows it, also those that open before the first window.
+    QApplication::setWindowIcon(applicationIcon());
 
     QtDialogs dialogs;
     SystemClock clock;

@@ -5,7 +5,6 @@
 #include "help/frmabouthelp.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/pictures/pictures.h"
 #include "platform/programend.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
-#include <QTimer>
 
 Program::Program(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -65,10 +63,6 @@ void Program::start()
     if (m_ended)
         return;
     showModeless(m_customerForm);
-    // The title bar asks for the icon in several sizes; drawing them once the
-    // form is on screen keeps them out of the wait for the first window.
-    QTimer::singleShot(0, m_customerForm,
-                       [form = m_customerForm] { form->setWindowIcon(applicationIcon()); });
 }
 
 void Program::adopt(QWidget *window)

@@ -16,7 +16,6 @@ if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
 fi
 
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 400))"
 cleanup() {
   [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
@@ -24,10 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. tools/xvfb-keys.sh
+start_xvfb
 
 # One job title, so the worksheet has something to price.
 mkdir -p "$work/data/Tesk"
@@ -42,14 +39,6 @@ fail() {
   cat "$work/tesk.log"
   exit 1
 }
-window() { # waits for a window by its exact title and focuses it
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window '$1'"
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 0.3
-}
-keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
 
 window "Empty File"
 keys Return

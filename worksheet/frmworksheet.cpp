@@ -1,5 +1,5 @@
 #include "worksheet/frmworksheet.h"
-#include "platform/pictures/pictures.h"
+#include "platform/plainlabel.h"
 
 #include "platform/formlook.h"
 #include "base/services.h"
@@ -38,7 +38,6 @@ frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, Worksheet
       m_services(services), m_navigation(navigation)
 {
     setWindowTitle(QStringLiteral("Bid WorkSheet"));
-    setWindowIcon(applicationIcon());
     canvas()->setFont(formFont(FormFace, FormPointSize, true));
     canvas()->setAutoFillBackground(true);
     buildControls();
@@ -206,7 +205,7 @@ QLineEdit *frmWorkSheet::addTextBox(int index, int left, int top, int width)
 QLabel *frmWorkSheet::addLabel(int index, const QString &caption, int left, int top, int width,
                                int height)
 {
-    QLabel *label = place(new QLabel(caption), left, top, width, height);
+    QLabel *label = place(plainLabel(caption), left, top, width, height);
     label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);

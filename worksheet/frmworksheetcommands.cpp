@@ -175,9 +175,10 @@ void frmWorkSheet::cmdTitle_Click()
         return;
     }
     // Qt selects the first entry put into an empty list; the new title is
-    // never selected.
+    // never selected. The list shows what the file holds, so the title reads
+    // the same at the next start.
     const int selected = cboJob->currentIndex();
-    cboJob->addItem(title);
+    cboJob->addItem(JobTitleFile::storedForm(title));
     cboJob->setCurrentIndex(selected);
 }
 

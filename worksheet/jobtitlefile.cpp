@@ -1,5 +1,6 @@
 #include "worksheet/jobtitlefile.h"
 
+#include "base/codepage.h"
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
 #include "base/conversions.h"
@@ -51,6 +52,11 @@ QByteArray JobTitleFile::record(const QString &title)
     return WriteQuotedLine({title});
 }
 
+QString JobTitleFile::storedForm(const QString &title)
+{
+    return fromCodePage(toCodePage(title));
+}
+
 JobTitleResult JobTitleFile::appendTitle(QIODevice &device, const QString &title)
 {
     if (!canStore(title))
@@ -81,7 +87,7 @@ QByteArray JobTitleFile::closingBefore(const QByteArray &existing, const QString
     // A file edited by hand may end without its line end, or inside a quote
     // that was never closed; either would swallow the new record, since the
     // reader skips whatever follows a closing quote up to the line end.
-    const QStringList expected = readTitles(existing) << title;
+    const QStringList expected = readTitles(existing) << storedForm(title);
     const QByteArray added = record(title);
     for (const QByteArray &closing : {QByteArray(), QByteArray("\r\n"), QByteArray("\"\r\n")}) {
         if (readTitles(existing + closing + added) == expected)

@@ -41,6 +41,9 @@ public:
     // come back as a different title (or several).
     static bool canStore(const QString &title);
     static QByteArray record(const QString &title);
+    // The title as the file holds it and as the next load reads it: a
+    // character the code page has no place for becomes "?".
+    static QString storedForm(const QString &title);
 
 private:
     // What goes between the file's last bytes and a new record so that the

@@ -1,5 +1,7 @@
 #include "platform/printing/painterpagedevice.h"
 
+#include "platform/printing/printface.h"
+
 #include <QPagedPaintDevice>
 
 bool PainterPageDevice::beginPainting(QPagedPaintDevice &device)
@@ -26,12 +28,7 @@ const PainterPageDevice::CachedFont &PainterPageDevice::cached(const PrintFont &
             return entry;
         }
     }
-    // The typeface is the default one; only size, weight and slant change.
-    QFont font;
-    if (state.pointSize > 0)
-        font.setPointSizeF(state.pointSize);
-    font.setBold(state.bold);
-    font.setItalic(state.italic);
+    const QFont font = printedFont(state);
     m_fonts.push_back({state, font, QFontMetricsF(font, m_device)});
     m_last = &m_fonts.back();
     return *m_last;
@@ -51,6 +48,11 @@ double PainterPageDevice::textWidth(const QString &text, const PrintFont &font)
 double PainterPageDevice::pageHeight()
 {
     return m_device ? m_device->height() : 0;
+}
+
+double PainterPageDevice::pageWidth() const
+{
+    return m_device ? m_device->width() : 0;
 }
 
 void PainterPageDevice::drawText(double x, double y, const QString &text, const PrintFont &font)

@@ -18,6 +18,8 @@ public:
     double pageHeight() override;
     void drawText(double x, double y, const QString &text, const PrintFont &font) override;
     void newPage() override;
+    // Width of the printable area, in the same units.
+    double pageWidth() const;
 
 protected:
     bool beginPainting(QPagedPaintDevice &device);

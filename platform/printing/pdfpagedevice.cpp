@@ -1,12 +1,11 @@
 #include "platform/printing/pdfpagedevice.h"
 
-#include <QDir>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
+#include "platform/printing/paper.h"
 
-PdfPageDevice::PdfPageDevice(const QString &filePath, const QString &title)
-    : m_file(filePath), m_title(title)
+#include <QDir>
+
+PdfPageDevice::PdfPageDevice(const QString &filePath, const QString &title, const QPageSize &paper)
+    : m_file(filePath), m_title(title), m_paper(paper)
 {
 }
 
@@ -14,8 +13,18 @@ PdfPageDevice::~PdfPageDevice()
 {
     if (painting())
         endPainting();
+    discard();
+}
+
+// Removes the unfinished file and lets go of it at once.
+void PdfPageDevice::discard()
+{
     m_writer.reset();
-    m_file.cancelWriting();
+    m_writes.reset();
+    if (m_file.isOpen()) {
+        m_file.cancelWriting();
+        m_file.commit();
+    }
 }
 
 QString PdfPageDevice::failure(const QString &reason) const
@@ -26,36 +35,45 @@ QString PdfPageDevice::failure(const QString &reason) const
 
 bool PdfPageDevice::begin(QString *error)
 {
-    if (!m_file.open(QIODevice::WriteOnly)) {
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = failure(m_file.errorString());
         return false;
     }
-    m_writer = std::make_unique<QPdfWriter>(&m_file);
+    m_writes = std::make_unique<CheckedWriter>(m_file);
+    m_writer = std::make_unique<QPdfWriter>(m_writes.get());
     m_writer->setTitle(m_title);
     m_writer->setCreator(QStringLiteral("Tesk"));
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                        QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    m_writer->setPageLayout(documentLayout(m_paper));
     if (beginPainting(*m_writer))
         return true;
     if (error)
         *error = failure(QStringLiteral("the PDF writer could not start."));
-    m_file.cancelWriting();
+    discard();
     return false;
 }
 
 bool PdfPageDevice::end(QString *error)
 {
+    if (!m_writes) {
+        if (error)
+            *error = failure(QStringLiteral("the document was never started."));
+        return false;
+    }
     const bool ended = endPainting();
     m_writer.reset();
-    if (!ended || m_file.error() != QFileDevice::NoError) {
-        const QString reason =
-            ended ? m_file.errorString() : QStringLiteral("the PDF writer could not finish.");
-        m_file.cancelWriting();
+    QString reason;
+    const bool written = m_writes->finish(&reason);
+    m_writes.reset();
+    if (!ended || !written) {
+        if (written)
+            reason = QStringLiteral("the PDF writer could not finish.");
+        discard();
         if (error)
             *error = failure(reason);
         return false;
     }
+    // The commit writes the file to the disk and only then puts it in place.
     if (!m_file.commit()) {
         if (error)
             *error = failure(m_file.errorString());

@@ -1,11 +1,15 @@
 #include "platform/printing/printerpagedevice.h"
 
-PrinterPageDevice::PrinterPageDevice(const QString &printerName, const QString &documentName)
+#include "platform/printing/paper.h"
+
+PrinterPageDevice::PrinterPageDevice(const QString &printerName, const QString &documentName,
+                                     const QPageSize &paper)
     : m_owned(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_printer(*m_owned),
       m_name(printerName)
 {
     m_printer.setPrinterName(printerName);
     m_printer.setDocName(documentName);
+    m_printer.setPageLayout(documentLayout(paper));
 }
 
 PrinterPageDevice::PrinterPageDevice(QPrinter &printer)

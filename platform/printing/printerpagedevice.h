@@ -5,11 +5,12 @@
 #include <QPrinter>
 #include <memory>
 
-// One document on a system printer: a named one, or a QPrinter set up
-// elsewhere (the preview's).
+// One document on a system printer: a named one, on the paper given, or a
+// QPrinter set up elsewhere (the preview's).
 class PrinterPageDevice final : public PainterPageDevice {
 public:
-    PrinterPageDevice(const QString &printerName, const QString &documentName);
+    PrinterPageDevice(const QString &printerName, const QString &documentName,
+                      const QPageSize &paper);
     explicit PrinterPageDevice(QPrinter &printer);
     ~PrinterPageDevice() override;
 

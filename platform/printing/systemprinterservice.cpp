@@ -2,9 +2,14 @@
 
 #include "platform/clock.h"
 #include "platform/printing/deviceprintjob.h"
+#include "platform/printing/paper.h"
 #include "platform/printing/pdfpagedevice.h"
 #include "platform/printing/printerpagedevice.h"
+#include "platform/printing/printerpaper.h"
 #include "platform/printing/printpreview.h"
+#ifdef TESK_HAVE_CUPS
+#include "platform/printing/cupspagedevice.h"
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,10 +35,16 @@ QString SystemPrinterService::printoutsFolder() const
 std::unique_ptr<PrintJob> SystemPrinterService::startDocument(const QString &documentKind,
                                                               QString *error)
 {
-    const QString printer = m_defaultPrinter ? m_defaultPrinter() : QString();
+    const QString printer = defaultPrinter();
     if (printer.isEmpty())
         return startPdf(documentKind, error);
-    auto device = std::make_shared<PrinterPageDevice>(printer, documentKind);
+        // Where the print system is CUPS, the server itself is asked how the job
+        // went; elsewhere QPrinter is all there is.
+#ifdef TESK_HAVE_CUPS
+    auto device = std::make_shared<CupsPageDevice>(printer, documentKind, printerPaper(printer));
+#else
+    auto device = std::make_shared<PrinterPageDevice>(printer, documentKind, printerPaper(printer));
+#endif
     if (!device->begin(error))
         return nullptr;
     return std::make_unique<DevicePrintJob>(device);
@@ -56,13 +67,23 @@ std::unique_ptr<PrintJob> SystemPrinterService::startPdf(const QString &document
     for (int copy = 2; QFileInfo::exists(path); ++copy)
         path = folder + u'/' + stem + QStringLiteral(" (%1).pdf").arg(copy);
 
-    auto device = std::make_shared<PdfPageDevice>(path, documentKind);
+    auto device = std::make_shared<PdfPageDevice>(path, documentKind, regionalPaper());
     if (!device->begin(error))
         return nullptr;
     return std::make_unique<DevicePrintJob>(device, path);
 }
 
+QString SystemPrinterService::defaultPrinter() const
+{
+    return m_defaultPrinter ? m_defaultPrinter() : QString();
+}
+
+QPageSize SystemPrinterService::paper() const
+{
+    return printerPaper(defaultPrinter());
+}
+
 void SystemPrinterService::preview(const QString &documentKind, const Document &document)
 {
-    showPrintPreview(documentKind, document, printoutsFolder());
+    showPrintPreview(documentKind, document, printoutsFolder(), paper());
 }

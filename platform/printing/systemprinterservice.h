@@ -2,13 +2,15 @@
 
 #include "platform/printing/printerservice.h"
 
+#include <QPageSize>
 #include <functional>
 
 class Clock;
 
-// Prints on the system's default printer. A system without one gets each
-// document as a PDF in <data folder>/Printouts, named for the document and
-// the moment it was started ("Estimate 2026-12-22 14.30.05.pdf").
+// Prints on the system's default printer, on its default paper. A system
+// without one gets each document as a PDF in <data folder>/Printouts, on the
+// regional paper, named for the document and the moment it was started
+// ("Estimate 2026-12-22 14.30.05.pdf"). The preview uses the same paper.
 class SystemPrinterService final : public PrinterService {
 public:
     // Returns the default printer's name, empty when the system has none.
@@ -22,8 +24,11 @@ public:
     void preview(const QString &documentKind, const Document &document) override;
 
     QString printoutsFolder() const;
+    // The paper every document of this service is laid out on.
+    QPageSize paper() const;
 
 private:
+    QString defaultPrinter() const;
     std::unique_ptr<PrintJob> startPdf(const QString &documentKind, QString *error);
 
     QString m_dataFolder;

@@ -15,12 +15,14 @@ private slots:
     void windowsCharacters()
     {
         QCOMPARE(fromCodePage(QByteArray("\x80\x93\x94\xe9", 4)), QStringLiteral("€“”é"));
-        QCOMPARE(toCodePage(QStringLiteral("Café €5 “ok”")), QByteArray("Caf\xe9 \x80" "5 \x93ok\x94"));
+        QCOMPARE(toCodePage(QStringLiteral("Café €5 “ok”")), QByteArray("Caf\xe9 \x80"
+                                                                        "5 \x93ok\x94"));
     }
     void unmappableBecomesQuestionMark()
     {
         QCOMPARE(toCodePage(QStringLiteral("Ωmega")), QByteArray("?mega"));
-        QCOMPARE(toCodePage(QString::fromUtf8("a\xF0\x9F\x8F\xA0z")), QByteArray("a?z")); // one mark for a pair
+        QCOMPARE(toCodePage(QString::fromUtf8("a\xF0\x9F\x8F\xA0z")),
+                 QByteArray("a?z")); // one mark for a pair
     }
 };
 

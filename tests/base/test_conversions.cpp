@@ -9,7 +9,10 @@ Q_DECLARE_METATYPE(std::optional<Currency>)
 namespace {
 const RegionalSettings us = RegionalSettings::usEnglish();
 
-Currency money(qint64 tenThousandths) { return Currency::fromTenThousandths(tenThousandths); }
+Currency money(qint64 tenThousandths)
+{
+    return Currency::fromTenThousandths(tenThousandths);
+}
 
 RegionalSettings german()
 {
@@ -153,11 +156,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("typed number") << "1500" << "$1,500.00";
-        QTest::newRow("own output") << "$1,287.60" << "$1,287.60";
-        QTest::newRow("negative output") << "($5.00)" << "($5.00)";
-        QTest::newRow("not an amount") << "about 12" << "about 12";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("typed number") << "1500"
+                                      << "$1,500.00";
+        QTest::newRow("own output") << "$1,287.60"
+                                    << "$1,287.60";
+        QTest::newRow("negative output") << "($5.00)"
+                                         << "($5.00)";
+        QTest::newRow("not an amount") << "about 12"
+                                       << "about 12";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void currencyTextOfText()
     {
@@ -304,30 +312,37 @@ private slots:
     void currencyArithmetic()
     {
         QCOMPARE(currencySum(money(1), money(2)), std::optional(money(3)));
-        QCOMPARE(currencySum(money(std::numeric_limits<qint64>::max()), money(1)), std::optional<Currency>());
+        QCOMPARE(currencySum(money(std::numeric_limits<qint64>::max()), money(1)),
+                 std::optional<Currency>());
         // 1.05 x 120 = 126 exactly; 0.0001 x 0.5 = 0.00005, half to even gives 0.
         QCOMPARE(currencyProduct(money(10500), money(1200000)), std::optional(money(1260000)));
         QCOMPARE(currencyProduct(money(1), money(5000)), std::optional(money(0)));
         QCOMPARE(currencyProduct(money(3), money(5000)), std::optional(money(2)));
         QCOMPARE(currencyProduct(money(-3), money(5000)), std::optional(money(-2)));
-        QCOMPARE(currencyProduct(money(20000000), money(250000000)), std::optional(money(500000000000LL)));
+        QCOMPARE(currencyProduct(money(20000000), money(250000000)),
+                 std::optional(money(500000000000LL)));
         QCOMPARE(currencyProduct(Currency::fromWhole(1000000000), Currency::fromWhole(1000000000)),
                  std::optional<Currency>());
     }
 
     void dateText()
     {
-        QCOMPARE(DateText(QDate(1998, 3, 5), MonthCommaDayYear, us), QStringLiteral("March,05 1998"));
-        QCOMPARE(DateText(QDate(1998, 3, 5), MonthDayCommaYear, us), QStringLiteral("March 05, 1998"));
-        QCOMPARE(DateText(QDate(1998, 6, 5), MonthCommaDayYear, us), QStringLiteral("June,05 1998"));
+        QCOMPARE(DateText(QDate(1998, 3, 5), MonthCommaDayYear, us),
+                 QStringLiteral("March,05 1998"));
+        QCOMPARE(DateText(QDate(1998, 3, 5), MonthDayCommaYear, us),
+                 QStringLiteral("March 05, 1998"));
+        QCOMPARE(DateText(QDate(1998, 6, 5), MonthCommaDayYear, us),
+                 QStringLiteral("June,05 1998"));
         RegionalSettings de = german();
         de.monthNames[2] = QStringLiteral("März");
-        QCOMPARE(DateText(QDate(2026, 3, 22), MonthDayCommaYear, de), QStringLiteral("März 22, 2026"));
+        QCOMPARE(DateText(QDate(2026, 3, 22), MonthDayCommaYear, de),
+                 QStringLiteral("März 22, 2026"));
     }
 
     void systemLocaleRules()
     {
-        const RegionalSettings de = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+        const RegionalSettings de =
+            RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(de.decimalSeparator, QChar(u','));
         QCOMPARE(de.currencyDigits, 2);
         QCOMPARE(de.monthNames.size(), 12);

@@ -7,7 +7,8 @@ class TestQuotedLine : public QObject {
 private slots:
     void write()
     {
-        QCOMPARE(WriteQuotedLine({"First Name ", "Last Name "}), QByteArray("\"First Name \",\"Last Name \"\r\n"));
+        QCOMPARE(WriteQuotedLine({"First Name ", "Last Name "}),
+                 QByteArray("\"First Name \",\"Last Name \"\r\n"));
         QCOMPARE(WriteQuotedLine({}), QByteArray("\r\n"));
         QCOMPARE(WriteQuotedLine({"Doors, Trim"}), QByteArray("\"Doors, Trim\"\r\n"));
         QCOMPARE(WriteQuotedLine({"a\"b"}), QByteArray("\"a\"b\"\r\n")); // written unescaped
@@ -20,15 +21,19 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("one a line") << QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n")
                                     << QStringList{"Painting", "Drywall", "Roofing"};
-        QTest::newRow("comma inside quotes") << QByteArray("\"Doors, Trim\"\r\n") << QStringList{"Doors, Trim"};
+        QTest::newRow("comma inside quotes")
+            << QByteArray("\"Doors, Trim\"\r\n") << QStringList{"Doors, Trim"};
         QTest::newRow("two on a line") << QByteArray("\"A\",\"B\"\r\n") << QStringList{"A", "B"};
-        QTest::newRow("blank line") << QByteArray("\"A\"\r\n\r\n\"B\"\r\n") << QStringList{"A", "", "B"};
+        QTest::newRow("blank line")
+            << QByteArray("\"A\"\r\n\r\n\"B\"\r\n") << QStringList{"A", "", "B"};
         QTest::newRow("no final line end") << QByteArray("\"A\"\r\n\"B\"") << QStringList{"A", "B"};
         QTest::newRow("blanks before quote") << QByteArray("   \"A\"\r\n") << QStringList{"A"};
-        QTest::newRow("text after closing quote skipped") << QByteArray("\"A\"xyz,\"B\"\n")
-                                                          << QStringList{"A", "B"};
-        QTest::newRow("unquoted items") << QByteArray("plain, next  \r\n") << QStringList{"plain", "next"};
-        QTest::newRow("unbalanced quote runs to end") << QByteArray("\"A\r\nB") << QStringList{"A\r\nB"};
+        QTest::newRow("text after closing quote skipped")
+            << QByteArray("\"A\"xyz,\"B\"\n") << QStringList{"A", "B"};
+        QTest::newRow("unquoted items")
+            << QByteArray("plain, next  \r\n") << QStringList{"plain", "next"};
+        QTest::newRow("unbalanced quote runs to end")
+            << QByteArray("\"A\r\nB") << QStringList{"A\r\nB"};
         QTest::newRow("lone line feeds") << QByteArray("\"A\"\n\"B\"\n") << QStringList{"A", "B"};
         QTest::newRow("code page") << QByteArray("\"Caf\xe9\"\r\n") << QStringList{"Café"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};

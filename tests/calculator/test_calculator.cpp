@@ -78,12 +78,12 @@ void TestCalculator::keysSitAtTheirPlaces_data()
         int top;
         int width;
     } keys[] = {
-        {"7", 120, 600, key},   {"8", 720, 600, key},    {"9", 1320, 600, key},
-        {"C", 2040, 600, key},  {"CE", 2640, 600, key},  {"4", 120, 1200, key},
-        {"5", 720, 1200, key},  {"6", 1320, 1200, key},  {"+", 2040, 1200, key},
-        {"-", 2640, 1200, key}, {"1", 120, 1800, key},   {"2", 720, 1800, key},
-        {"3", 1320, 1800, key}, {"X", 2040, 1800, key},  {"/", 2640, 1800, key},
-        {"0", 120, 2400, 1080}, {".", 1320, 2400, key},  {"=", 2040, 2400, key},
+        {"7", 120, 600, key},   {"8", 720, 600, key},   {"9", 1320, 600, key},
+        {"C", 2040, 600, key},  {"CE", 2640, 600, key}, {"4", 120, 1200, key},
+        {"5", 720, 1200, key},  {"6", 1320, 1200, key}, {"+", 2040, 1200, key},
+        {"-", 2640, 1200, key}, {"1", 120, 1800, key},  {"2", 720, 1800, key},
+        {"3", 1320, 1800, key}, {"X", 2040, 1800, key}, {"/", 2640, 1800, key},
+        {"0", 120, 2400, 1080}, {".", 1320, 2400, key}, {"=", 2040, 2400, key},
         {"%", 2640, 2400, key},
     };
     for (const auto &k : keys)
@@ -106,8 +106,15 @@ void TestCalculator::keysSitAtTheirPlaces()
 
 void TestCalculator::divisionByZeroShowsMessage()
 {
+    QString readoutWhileShown;
+    m_fakes->dialogs.whileShown = [this, &readoutWhileShown](const ScriptedDialogs::Shown &) {
+        readoutWhileShown = m_window->Readout->text();
+    };
     click(*m_window, u"8 / 0 ="_s);
+    m_fakes->dialogs.whileShown = nullptr;
     QCOMPARE(m_fakes->dialogs.shown.size(), 1);
+    // The kept first operand is up already while the message is read.
+    QCOMPARE(readoutWhileShown, u"8."_s);
     const ScriptedDialogs::Shown &box = m_fakes->dialogs.shown.first();
     QCOMPARE(box.kind, ScriptedDialogs::Kind::Warning);
     QCOMPARE(box.text, u"Can't divide by zero"_s);

@@ -38,7 +38,10 @@ QStringList repeated(const QString &key, int times)
 }
 
 // "1" and then the zeros of 10 to the power given.
-QStringList powerOfTen(int exponent) { return QStringList{u"1"_s} + repeated(u"0"_s, exponent); }
+QStringList powerOfTen(int exponent)
+{
+    return QStringList{u"1"_s} + repeated(u"0"_s, exponent);
+}
 
 } // namespace
 
@@ -95,44 +98,41 @@ void TestCalculatorEngine::keySequences_data()
     row("point first", stop, ". 5", "0. / 0.5");
     row("equals twice", stop, "2 + 3 = =", "2. / 2. / 3. / 5 / 5");
     row("negative first number", stop, "- 5 + 2 =", "-0. / -5. / -5. / 2. / -3");
-    row("minus after operator starts negative number", stop, "5 + - 3 =",
-        "5. / 5. / - / -3. / 2");
+    row("minus after operator starts negative number", stop, "5 + - 3 =", "5. / 5. / - / -3. / 2");
     row("minus after equals subtracts", stop, "5 = - 2 =", "5. / 5. / 5. / 2. / 3");
-    row("division by zero keeps first operand", stop, "8 / 0 = + 2 =",
-        "8. / 8. / 0. / 8.! / 8. / 2. / 10");
-    row("clear entry keeps pending multiplication", stop, "9 X 4 CE 5 =",
-        "9. / 9. / 4. / 0. / 5. / 45");
-    row("operator after clear entry takes cleared readout", stop, "5 + 3 CE =",
-        "5. / 5. / 3. / 0. / 0.");
+    row("division by zero keeps first operand", stop,
+        "8 / 0 = + 2 =", "8. / 8. / 0. / 8.! / 8. / 2. / 10");
+    row("clear entry keeps pending multiplication", stop,
+        "9 X 4 CE 5 =", "9. / 9. / 4. / 0. / 5. / 45");
+    row("operator after clear entry takes cleared readout", stop,
+        "5 + 3 CE =", "5. / 5. / 3. / 0. / 0.");
     row("one third", stop, "1 / 3 =", "1. / 1. / 3. / 0.333333333333333");
-    row("sum shown to fifteen digits", stop, "0 . 1 + 0 . 2 =",
-        "0. / 0. / 0.1 / 0.1 / 0. / 0. / 0.2 / 0.3");
+    row("sum shown to fifteen digits", stop,
+        "0 . 1 + 0 . 2 =", "0. / 0. / 0.1 / 0.1 / 0. / 0. / 0.2 / 0.3");
 
     row("left to right", stop, "2 + 3 X 4 =", "2. / 2. / 3. / 5 / 4. / 20");
-    row("operators in a row replace the pending one", stop, "6 + X / 2 =",
-        "6. / 6. / 6. / 6. / 2. / 3");
-    row("percent turns pending operation into multiplication", stop, "5 0 + 1 0 % =",
-        "5. / 50. / 50. / 1. / 10. / 0.1 / 5");
+    row("operators in a row replace the pending one", stop,
+        "6 + X / 2 =", "6. / 6. / 6. / 6. / 2. / 3");
+    row("percent turns pending operation into multiplication", stop,
+        "5 0 + 1 0 % =", "5. / 50. / 50. / 1. / 10. / 0.1 / 5");
     row("leading zeros stay as keyed", stop, "0 0 7 + 1 =", "0. / 00. / 007. / 007. / 1. / 8");
     row("second point changes nothing", stop, "1 . 2 . 3", "1. / 1. / 1.2 / 1.2 / 1.23");
     row("negative zero divisor", stop, "8 / - 0 =", "8. / 8. / - / -0. / 8.!");
     row("zeros divisor", stop, "8 / 0 0 0 =", "8. / 8. / 0. / 00. / 000. / 8.!");
     row("negative point entry", stop, "- . 5 X 4 =", "-0. / -0. / -0.5 / -0.5 / 4. / -2");
     row("minus twice before digits", stop, "- - 5", "-0. / -0. / -5.");
-    row("division by result held as number", stop, "6 + 2 / 0 =",
-        "6. / 6. / 2. / 8 / 0. / 8!");
+    row("division by result held as number", stop, "6 + 2 / 0 =", "6. / 6. / 2. / 8 / 0. / 8!");
     row("clear forgets everything", stop, "2 + 3 C 4 =", "2. / 2. / 3. / 0. / 4. / 4.");
     row("lone minus percent counts as zero", stop, "5 + - %", "5. / 5. / - / 0");
-    row("lone minus taken as operand counts as zero", stop, "5 X - + 2 =",
-        "5. / 5. / - / - / -2. / 0");
+    row("lone minus taken as operand counts as zero", stop,
+        "5 X - + 2 =", "5. / 5. / - / - / -2. / 0");
     row("more than two operands only record the operator", stop, "5 + 1 % 3 = 4 + C 2 + 2 =",
         "5. / 5. / 1. / 0.01 / 3. / 3. / 4. / 4. / 0. / 2. / 2. / 2. / 4");
 
-    row("comma: digits and point", comma, "1 2 3 . 4 5",
-        "1, / 12, / 123, / 123, / 123,4 / 123,45");
+    row("comma: digits and point", comma, "1 2 3 . 4 5", "1, / 12, / 123, / 123, / 123,4 / 123,45");
     row("comma: sum", comma, "0 . 1 + 0 . 2 =", "0, / 0, / 0,1 / 0,1 / 0, / 0, / 0,2 / 0,3");
-    row("comma: negative first number", comma, "- 5 + 2 . 5 =",
-        "-0, / -5, / -5, / 2, / 2, / 2,5 / -2,5");
+    row("comma: negative first number", comma,
+        "- 5 + 2 . 5 =", "-0, / -5, / -5, / 2, / 2, / 2,5 / -2,5");
     row("comma: one third", comma, "1 / 3 =", "1, / 1, / 3, / 0,333333333333333");
     row("comma: percent", comma, "5 0 + 1 0 % =", "5, / 50, / 50, / 1, / 10, / 0,1 / 5");
     row("comma: division by zero", comma, "8 / 0 =", "8, / 8, / 0, / 8,!");
@@ -166,8 +166,8 @@ void TestCalculatorEngine::overflowShowsEUntilCleared_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("recovery");
 
-    const QStringList product = powerOfTen(200) + QStringList{u"X"_s} + powerOfTen(200) +
-                                QStringList{u"="_s};
+    const QStringList product =
+        powerOfTen(200) + QStringList{u"X"_s} + powerOfTen(200) + QStringList{u"="_s};
     const QStringList sum = QStringList{u"9"_s} + repeated(u"9"_s, 307) + QStringList{u"+"_s} +
                             QStringList{u"9"_s} + repeated(u"9"_s, 307) + QStringList{u"="_s};
     const QStringList percentOfHuge = powerOfTen(400) + QStringList{u"%"_s};
@@ -198,8 +198,7 @@ void TestCalculatorEngine::overflowShowsEUntilCleared()
 void TestCalculatorEngine::keysAfterOverflowDoNotCalculate()
 {
     CalculatorEngine engine(RegionalSettings::usEnglish());
-    pressAll(engine, powerOfTen(200) + QStringList{u"X"_s} + powerOfTen(200) +
-                         QStringList{u"X"_s});
+    pressAll(engine, powerOfTen(200) + QStringList{u"X"_s} + powerOfTen(200) + QStringList{u"X"_s});
     QCOMPARE(engine.readout(), u"E"_s);
     const QStringList ignored{u"5"_s, u"."_s, u"-"_s, u"+"_s, u"/"_s,
                               u"0"_s, u"="_s, u"%"_s, u"X"_s, u"="_s};

@@ -172,6 +172,8 @@ private slots:
     void changeFontsCancel();
     void changeColour();
     void changeColourCancel();
+    void creditLineReadableOnAnyColour_data();
+    void creditLineReadableOnAnyColour();
 };
 
 void TestFrmBid::layout_data()
@@ -961,6 +963,46 @@ void TestFrmBid::changeColourCancel()
     QVERIFY(!f.Label1[0]->autoFillBackground());
     QCOMPARE(f.cboState->palette(), state);
     QCOMPARE(f.canvas()->palette(), form);
+}
+
+void TestFrmBid::creditLineReadableOnAnyColour_data()
+{
+    QTest::addColumn<QColor>("chosen");
+    QTest::newRow("the credit line's own blue") << QColor(0, 0, 0xC0);
+    QTest::newRow("navy") << QColor(0, 0, 0x80);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("white") << QColor(Qt::white);
+}
+
+void TestFrmBid::creditLineReadableOnAnyColour()
+{
+    QFETCH(QColor, chosen);
+    Harness h(fixtureBytes("five.bid"));
+    frmBid &f = *h.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    h.fake.dialogs.answerColour(chosen);
+    f.mnuEditColor->trigger();
+    QCOMPARE(f.canvas()->palette().color(QPalette::Window), chosen);
+
+    // As drawn on screen: the text's blue on a background far lighter than it.
+    const QImage drawn = f.canvas()->grab().toImage();
+    const QColor text(0, 0, 0xC0);
+    for (QLabel *label : {f.Label2, f.Label3}) {
+        const QRect area = label->geometry();
+        const QColor background = drawn.pixelColor(area.topLeft() + QPoint(1, 1));
+        QVERIFY2(background.lightness() - text.lightness() >= 100,
+                 qPrintable(background.name() + QStringLiteral(" under ") + label->text()));
+        int textPixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (pixel.blue() > pixel.red() + 60 && pixel.lightness() < 150)
+                    ++textPixels;
+            }
+        }
+        QVERIFY2(textPixels >= 5, qPrintable(label->text()));
+    }
 }
 
 QTEST_MAIN(TestFrmBid)

@@ -3,6 +3,8 @@
 QVariant ScriptedDialogs::next(Kind kind, const QString &text, const QString &title)
 {
     shown.append({kind, text, dialogTitle(title)});
+    if (whileShown)
+        whileShown(shown.last());
     if (kind == Kind::Message || kind == Kind::Warning)
         return {};
     if (m_answers.isEmpty()) {

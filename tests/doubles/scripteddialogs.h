@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <functional>
 
 // Answers the boxes in the order scripted and records every box shown. A box
 // asked with nothing scripted is answered as Cancel and counted, so a test
@@ -34,6 +35,8 @@ public:
     std::optional<QColor> chooseColor(const QColor &preset) override;
 
     QList<Shown> shown;
+    // Runs while each box is up, to look at the windows behind it.
+    std::function<void(const Shown &)> whileShown;
     QFont lastFontPreset;
     QColor lastColourPreset;
     int unscripted = 0;

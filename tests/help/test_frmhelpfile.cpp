@@ -1,4 +1,5 @@
 #include "doubles/fakeservices.h"
+#include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
 #include "modalrun.h"
 #include "platform/formlook.h"
@@ -16,6 +17,8 @@ private slots:
     void showsTheHelpDocument();
     void closeHidesAndTheNextOpeningShowsTheSame();
     void escDoesNotPutItAway();
+    void textAndCloseFollowTheWindowSize_data();
+    void textAndCloseFollowTheWindowSize();
 };
 
 void TestFrmHelpFile::showsTheHelpDocument()
@@ -96,6 +99,70 @@ void TestFrmHelpFile::escDoesNotPutItAway()
         window.cmdBack_Click();
     });
     QVERIFY(openAfterEsc);
+}
+
+void TestFrmHelpFile::textAndCloseFollowTheWindowSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("view");
+    QTest::addColumn<QRect>("close");
+    QTest::addColumn<QRect>("note"); // empty where the window has none
+    // Worked out by hand, twips / 15 rounded, then moved by what the window
+    // grew or shrank. frmHelpFile: window 5568 x 5616 = 371 x 374, rtbHelp
+    // at 360,480 4932 x 4572 = 24,32 329 x 305, cmdBack at 4080,5160 =
+    // 272,344 49 x 25, Label1 at 720,120 3852 x 252 = 48,8 257 x 17.
+    QTest::newRow("frmHelpFile as designed")
+        << "frmHelpFile" << QSize(371, 374) << QRect(24, 32, 329, 305) << QRect(272, 344, 49, 25)
+        << QRect(48, 8, 257, 17);
+    QTest::newRow("frmHelpFile larger")
+        << "frmHelpFile" << QSize(491, 464) << QRect(24, 32, 449, 395) << QRect(392, 434, 49, 25)
+        << QRect(48, 8, 377, 17);
+    QTest::newRow("frmHelpFile smaller")
+        << "frmHelpFile" << QSize(311, 334) << QRect(24, 32, 269, 265) << QRect(212, 304, 49, 25)
+        << QRect(48, 8, 197, 17);
+    // frmBidHelp: window 5568 x 5412 = 371 x 361, rtbBidHelp at 240,240
+    // 5052 x 4572 = 16,16 337 x 305, cmdClose at 4320,4920 = 288,328 49 x 25.
+    QTest::newRow("frmBidHelp larger") << "frmBidHelp" << QSize(491, 451) << QRect(16, 16, 457, 395)
+                                       << QRect(408, 418, 49, 25) << QRect();
+    QTest::newRow("frmBidHelp smaller")
+        << "frmBidHelp" << QSize(311, 321) << QRect(16, 16, 277, 265) << QRect(228, 288, 49, 25)
+        << QRect();
+}
+
+void TestFrmHelpFile::textAndCloseFollowTheWindowSize()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    QFETCH(QRect, view);
+    QFETCH(QRect, close);
+    QFETCH(QRect, note);
+    FakeServices fake;
+    Services services = fake.services();
+    std::unique_ptr<QDialog> help;
+    QWidget *shownView = nullptr;
+    QWidget *closeButton = nullptr;
+    QWidget *shownNote = nullptr;
+    if (window == QStringLiteral("frmHelpFile")) {
+        auto *file = new frmHelpFile(services);
+        help.reset(file);
+        shownView = file->rtbHelp;
+        closeButton = file->cmdBack;
+        shownNote = file->Label1;
+    } else {
+        auto *bid = new frmBidHelp(services);
+        help.reset(bid);
+        shownView = bid->rtbBidHelp;
+        closeButton = bid->cmdClose;
+    }
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+    help->resize(size);
+    QCOMPARE(help->size(), size);
+    QCOMPARE(shownView->geometry(), view);
+    QCOMPARE(closeButton->geometry(), close);
+    if (shownNote)
+        QCOMPARE(shownNote->geometry(), note);
 }
 
 QTEST_MAIN(TestFrmHelpFile)

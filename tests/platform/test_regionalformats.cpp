@@ -1,5 +1,5 @@
-#include "platform/regionalformats.h"
 #include "base/conversions.h"
+#include "platform/regionalformats.h"
 
 #include <QTest>
 #include <clocale>

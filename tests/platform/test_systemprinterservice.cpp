@@ -1,6 +1,11 @@
 #include "doubles/fakeservices.h"
+#include "doubles/filesizelimit.h"
 #include "platform/printing/lineprinter.h"
+#include "platform/printing/printdocument.h"
 #include "platform/printing/systemprinterservice.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +22,19 @@
 
 namespace {
 const auto noPrinter = [] { return QString(); };
+
+int openFiles()
+{
+    return int(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size());
+}
+
+// Enough text that the PDF runs to several pages and tens of kilobytes.
+void longDocument(LinePrinter &lines)
+{
+    for (int i = 0; i < 2000; ++i)
+        lines.printLine({PrintItem::textItem(
+            QString("Row %1 costs $%2.%3").arg(i).arg(i * 7919 % 100003).arg(i * 31 % 100))});
+}
 
 QString pdfText(const QString &path)
 {
@@ -36,6 +55,8 @@ private slots:
     void pdfHoldsThePrintedLines();
     void documentsOfTheSameSecondKeepApart();
     void abandonedDocumentLeavesNoFile();
+    void pdfOnAFullDiskIsWholeOrNotThere_data();
+    void pdfOnAFullDiskIsWholeOrNotThere();
     void folderThatCannotBeMadeIsAReason();
     void printerThatCannotStartIsAReason();
     void previewLaysOutTheDocumentAndOffersAPdf();
@@ -135,6 +156,54 @@ void TestSystemPrinterService::abandonedDocumentLeavesNoFile()
     QCOMPARE(QDir(service.printoutsFolder()).entryList(QDir::Files), QStringList());
 }
 
+void TestSystemPrinterService::pdfOnAFullDiskIsWholeOrNotThere_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::newRow("no room at all") << 0;
+    QTest::newRow("room for the start") << 1000;
+    QTest::newRow("room for one buffer") << 16384;
+    QTest::newRow("room for most of it") << 40000;
+}
+
+// A disk that fills while the PDF is written (a file size limit stands in
+// for it): the user is told why, and neither a cut-off file nor an open
+// file is left behind.
+void TestSystemPrinterService::pdfOnAFullDiskIsWholeOrNotThere()
+{
+    QFETCH(int, room);
+    FakeServices fake;
+    SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
+    const PrintMessages messages{"File Sent to Printer.", "File Printing"};
+
+    // The whole document is larger than every room given.
+    QVERIFY(printDocument(&service, fake.dialogs, "Estimate", longDocument, messages));
+    const QStringList whole = QDir(service.printoutsFolder()).entryList(QDir::Files);
+    QCOMPARE(whole.size(), 1);
+    const qint64 wholeSize = QFileInfo(service.printoutsFolder() + u'/' + whole.first()).size();
+    QVERIFY2(wholeSize > 40000, qPrintable(QString::number(wholeSize)));
+    QDir(service.printoutsFolder()).removeRecursively();
+    QDir().mkpath(service.printoutsFolder());
+    fake.dialogs.clearShown();
+
+    const int filesBefore = openFiles();
+    bool printed = true;
+    {
+        const FileSizeLimit limit(room);
+        QVERIFY(limit.set());
+        printed = printDocument(&service, fake.dialogs, "Estimate", longDocument, messages);
+    }
+    QVERIFY(!printed);
+    QCOMPARE(fake.dialogs.shown.size(), 1);
+    QCOMPARE(fake.dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+    QVERIFY2(fake.dialogs.shown[0].text.startsWith("The document was not printed.\n"),
+             qPrintable(fake.dialogs.shown[0].text));
+    // The system's own words for the cause; a full disk says "No space left on device".
+    QVERIFY2(fake.dialogs.shown[0].text.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(fake.dialogs.shown[0].text));
+    QCOMPARE(QDir(service.printoutsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(openFiles(), filesBefore);
+}
+
 void TestSystemPrinterService::folderThatCannotBeMadeIsAReason()
 {
     FakeServices fake;
@@ -159,7 +228,8 @@ void TestSystemPrinterService::printerThatCannotStartIsAReason()
     auto job = service.startDocument("Estimate", &error);
     if (job)
         QSKIP("this system's print support starts a document on any printer name");
-    QCOMPARE(error, QString("The printer \"No Such Printer\" could not start the document."));
+    // The reason names the printer; its words are the print system's.
+    QVERIFY2(error.startsWith("The printer \"No Such Printer\" "), qPrintable(error));
     QVERIFY(!QFileInfo::exists(fake.folder.path() + "/Printouts"));
 }
 
@@ -169,6 +239,8 @@ void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
     int layouts = 0;
     QStringList actions;
+    QStringList hidden;
+    QPageSize previewPaper;
     bool wasPreview = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
@@ -176,7 +248,8 @@ void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
         if (!dialog)
             return;
         for (QAction *action : dialog->findChildren<QAction *>())
-            actions << action->text();
+            (action->isVisible() ? actions : hidden) << action->text();
+        previewPaper = dialog->printer()->pageLayout().pageSize();
         dialog->reject();
     });
     service.preview("Estimate", [&](LinePrinter &lines) {
@@ -186,6 +259,10 @@ void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
     QVERIFY(wasPreview);
     QVERIFY(layouts >= 1);
     QVERIFY(actions.contains("Save as PDF..."));
+    // The preview shows the page on the paper the printout itself uses.
+    QVERIFY2(previewPaper.isEquivalentTo(service.paper()), qPrintable(previewPaper.name()));
+    // Without a system printer Qt's page setup cannot work, so it is not offered.
+    QVERIFY2(hidden.contains("Page setup"), qPrintable(actions.join(", ")));
 }
 
 QTEST_MAIN(TestSystemPrinterService)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,7 +17,10 @@
 namespace {
 
 // Lets the windows that a close or an exit discarded go.
-void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void discardClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // What the window system sends when the user brings a window to the front.
 void activate(QWidget *window)
@@ -64,8 +68,9 @@ private slots:
         QVERIFY(!program->loadedWorksheet());
         QVERIFY(!program->loadedBidSheet());
         QVERIFY(!program->loadedCalculator());
-        // The icon follows as soon as the form is on screen.
-        QTRY_VERIFY(!form.windowIcon().isNull());
+        // The form sets no icon of its own: it shows the one set for the
+        // application, as every box does.
+        QVERIFY(!form.testAttribute(Qt::WA_SetWindowIcon));
     }
 
     void sendHandsTheCustomerOver()
@@ -88,6 +93,76 @@ private slots:
         QCOMPARE(bids->lblLast->text(), QStringLiteral("Smith"));
         QCOMPARE(bids->lblCompany->text(), QStringLiteral("Acme Builders"));
         QCOMPARE(bids->lblDate->text(), QStringLiteral("December,22 2026"));
+    }
+
+    void controlAreasSitBelowWholeMenuBars_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("area");
+        // Worked out by hand from the designed twips: 7884 / 15 = 525.6 and
+        // 5880 / 15 = 392; 8772 / 15 = 584.8 and 6072 / 15 = 404.8;
+        // 9000 / 15 = 600 and 6036 / 15 = 402.4.
+        QTest::newRow("frmBid") << "frmBid" << QSize(526, 392);
+        QTest::newRow("frmWorkSheet") << "frmWorkSheet" << QSize(585, 405);
+        QTest::newRow("frmBidSheet") << "frmBidSheet" << QSize(600, 402);
+    }
+    void controlAreasSitBelowWholeMenuBars()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, area);
+        startProgram();
+        FormWindow *form = program->customerForm();
+        if (window == u"frmWorkSheet")
+            form = &program->worksheet();
+        else if (window == u"frmBidSheet")
+            form = &program->bidSheet();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+
+        QMenuBar *bar = form->menuBar();
+        QVERIFY(bar->height() >= bar->sizeHint().height());
+        QVERIFY(bar->height() > 10);
+        QCOMPARE(bar->geometry().top(), 0);
+        QCOMPARE(form->canvas()->geometry(), QRect(QPoint(0, bar->height()), area));
+        QCOMPARE(form->size(), QSize(area.width(), bar->height() + area.height()));
+        // The outer size the window is centred by counts the whole bar.
+        QCOMPARE(form->outerSizeTwips() / 15 - form->size(), QSize(8, 30));
+        if (auto *sheet = qobject_cast<frmWorkSheet *>(form)) {
+            // The bottom rule at 5880 twips: 392 px, inside the 405 px area.
+            QCOMPARE(sheet->Line4->geometry().top(), 392);
+            QVERIFY(sheet->Line4->isVisibleTo(sheet));
+            QVERIFY(sheet->canvas()->rect().contains(sheet->Line4->geometry()));
+        }
+    }
+
+    void sentNamesShowAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bold markup") << "<b>Acme</b>";
+        QTest::newRow("picture of an endless file") << "<img src=/dev/zero>";
+        QTest::newRow("entity") << "Smith &amp; Sons";
+    }
+    void sentNamesShowAsTyped()
+    {
+        QFETCH(QString, name);
+        frmBid &form = startProgram();
+        typeCustomer(form, {name, name, name, name});
+        form.cmdSend->click();
+        frmWorkSheet &sheet = *program->loadedWorksheet();
+        frmBidSheet &bids = program->bidSheet();
+        program->showBidSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(&bids));
+        const QList<QLabel *> captions{sheet.Label1[0], sheet.Label1[1], sheet.Label1[2],
+                                       sheet.Label1[3], bids.lblFirst,   bids.lblLast,
+                                       bids.lblCompany};
+        for (QLabel *label : captions) {
+            QCOMPARE(label->text(), name);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            // Drawing it reads no file and shows the characters themselves.
+            QVERIFY(!label->grab().isNull());
+        }
+        program->showWorksheet();
+        QVERIFY(!sheet.grab().isNull());
     }
 
     void aSecondSendKeepsTheRows()

@@ -67,7 +67,10 @@ void letEventsRun()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool visible(const QWidget *window) { return window && window->isVisible(); }
+bool visible(const QWidget *window)
+{
+    return window && window->isVisible();
+}
 
 } // namespace
 
@@ -89,7 +92,10 @@ private:
 
     QString dataPath(const QString &name) const { return QDir(fakes.folder.path()).filePath(name); }
     int pick(int bound) { return int(random.bounded(bound)); }
-    template <typename T> T pickFrom(const QList<T> &items) { return items.at(pick(int(items.size()))); }
+    template <typename T> T pickFrom(const QList<T> &items)
+    {
+        return items.at(pick(int(items.size())));
+    }
 
     QString randomText()
     {
@@ -189,8 +195,9 @@ private:
         if (!enabled || !live || current < 1 || !asked || !asked->accepted || warnedSince(from))
             return;
         // The record marked is the one last read or written, as the file holds it.
-        QVERIFY2(records.value(current) == held,
-                 qPrintable(QStringLiteral("record %1 on the form is not the stored one").arg(current)));
+        QVERIFY2(
+            records.value(current) == held,
+            qPrintable(QStringLiteral("record %1 on the form is not the stored one").arg(current)));
         records[current].replace(0, 10, QByteArray("*").leftJustified(10, ' '));
     }
 
@@ -227,40 +234,73 @@ private:
             {"Next", [=, this] { form->cmdNext->click(); }},
             {"Previous", [=, this] { form->cmdPrevious->click(); }},
             {"Send", [=, this] { form->cmdSend->click(); }},
-            {"Enter in a box", [=, this] { QTest::keyClick(pickFrom(QList(form->Text1.begin(), form->Text1.end())), Qt::Key_Return); }},
-            {"Type", [=, this] { typeInto(pickFrom(QList(form->Text1.begin(), form->Text1.end()))); }},
+            {"Enter in a box",
+             [=, this] {
+                 QTest::keyClick(pickFrom(QList(form->Text1.begin(), form->Text1.end())),
+                                 Qt::Key_Return);
+             }},
+            {"Type",
+             [=, this] { typeInto(pickFrom(QList(form->Text1.begin(), form->Text1.end()))); }},
             {"Type", [=, this] { typeInto(form->Text1[pick(4)]); }},
-            {"State", [=, this] { form->cboState->setEditText(form->cboState->itemText(pick(form->cboState->count()))); }},
+            {"State",
+             [=, this] {
+                 form->cboState->setEditText(
+                     form->cboState->itemText(pick(form->cboState->count())));
+             }},
             {"WorkSheet", [=, this] { form->mnuFormsWorkSheet->trigger(); }},
-            {"Ctrl+W", [=, this] { QTest::keyClick(form->Text1[pick(9)], Qt::Key_W, Qt::ControlModifier); }},
-            {"Ctrl+B", [=, this] { QTest::keyClick(form->Text1[pick(9)], Qt::Key_B, Qt::ControlModifier); }},
+            {"Ctrl+W",
+             [=, this] { QTest::keyClick(form->Text1[pick(9)], Qt::Key_W, Qt::ControlModifier); }},
+            {"Ctrl+B",
+             [=, this] { QTest::keyClick(form->Text1[pick(9)], Qt::Key_B, Qt::ControlModifier); }},
             {"BidSheet", [=, this] { form->mnuFormsBidSheet->trigger(); }},
             {"Italic", [=, this] { form->mnuEditItalic->trigger(); }},
             {"Fonts", [=, this] { form->mnuEditFonts->trigger(); }},
             {"Color", [=, this] { form->mnuEditColor->trigger(); }},
-            {"Help File", [=, this] { answerTheModalBox(); form->mnuHelpHelpFile->trigger(); }},
-            {"Help Information", [=, this] { answerTheModalBox(); form->mnuHelpInformation->trigger(); }},
+            {"Help File",
+             [=, this] {
+                 answerTheModalBox();
+                 form->mnuHelpHelpFile->trigger();
+             }},
+            {"Help Information",
+             [=, this] {
+                 answerTheModalBox();
+                 form->mnuHelpInformation->trigger();
+             }},
             {"Activate", [=, this] { activate(form); }},
         };
     }
 
     QList<std::pair<QString, std::function<void()>>> worksheetSteps(frmWorkSheet *sheet)
     {
-        const QList<QComboBox *> lists{sheet->cboJob, sheet->cboUnits, sheet->cboDollar,
-                                       sheet->cboTimes, sheet->cboNum1, sheet->cboNum2};
+        const QList<QComboBox *> lists{sheet->cboJob,   sheet->cboUnits, sheet->cboDollar,
+                                       sheet->cboTimes, sheet->cboNum1,  sheet->cboNum2};
         return {
-            {"Pick", [=, this] { QComboBox *list = pickFrom(lists); sheet->selectEntry(list, pick(list->count() + 1)); }},
-            {"Pick", [=, this] { QComboBox *list = pickFrom(lists); sheet->selectEntry(list, pick(list->count() + 1)); }},
-            {"Pick", [=, this] { QComboBox *list = pickFrom(lists); sheet->selectEntry(list, pick(list->count() + 1)); }},
+            {"Pick",
+             [=, this] {
+                 QComboBox *list = pickFrom(lists);
+                 sheet->selectEntry(list, pick(list->count() + 1));
+             }},
+            {"Pick",
+             [=, this] {
+                 QComboBox *list = pickFrom(lists);
+                 sheet->selectEntry(list, pick(list->count() + 1));
+             }},
+            {"Pick",
+             [=, this] {
+                 QComboBox *list = pickFrom(lists);
+                 sheet->selectEntry(list, pick(list->count() + 1));
+             }},
             {"Type", [=, this] { typeInto(sheet->txtInput[pick(6)]); }},
             {"Compute", [=, this] { sheet->cmdAdd->click(); }},
             {"Compute", [=, this] { sheet->cmdAdd->click(); }},
             {"Add to Bid Sheet", [=, this] { sheet->cmdBid->click(); }},
-            {"Compute, Add to Bid Sheet", [=, this] {
+            {"Compute, Add to Bid Sheet",
+             [=, this] {
                  sheet->cmdAdd->click();
                  sheet->cmdBid->click();
              }},
-            {"Compute, Add to Bid Sheet", [=, this] {
+            {"Compute, Add to Bid Sheet",
+             [=, this] {
                  sheet->cmdAdd->click();
                  sheet->cmdBid->click();
              }},
@@ -273,8 +313,16 @@ private:
             {"Fonts", [=, this] { sheet->mnuEditBidFonts->trigger(); }},
             {"Colors", [=, this] { sheet->mnuEditBidColors->trigger(); }},
             {"Calculator", [=, this] { sheet->mnuCalcualtorCalculator->trigger(); }},
-            {"About Calculator", [=, this] { answerTheModalBox(); sheet->mnuCalculatorAbout->trigger(); }},
-            {"Help", [=, this] { answerTheModalBox(); sheet->mnuBidHelp->trigger(); }},
+            {"About Calculator",
+             [=, this] {
+                 answerTheModalBox();
+                 sheet->mnuCalculatorAbout->trigger();
+             }},
+            {"Help",
+             [=, this] {
+                 answerTheModalBox();
+                 sheet->mnuBidHelp->trigger();
+             }},
             {"Activate", [=, this] { activate(sheet); }},
             {"Title-bar close", [=, this] { sheet->close(); }},
         };
@@ -284,13 +332,15 @@ private:
     {
         return {
             {"Total", [=, this] { bids->cmdTotal->click(); }},
-            {"Pick a row", [=, this] {
+            {"Pick a row",
+             [=, this] {
                  const QList<QListWidget *> lists{bids->lstCode, bids->lstJob, bids->lstTotal};
                  QListWidget *list = pickFrom(lists);
                  list->setCurrentRow(pick(list->count() + 1) - 1);
              }},
             {"Delete", [=, this] { bids->cmdDelete->click(); }},
-            {"Pick and Delete", [=, this] {
+            {"Pick and Delete",
+             [=, this] {
                  bids->lstCode->setCurrentRow(pick(bids->lstCode->count() + 1) - 1);
                  bids->cmdDelete->click();
              }},
@@ -301,10 +351,16 @@ private:
             {"Back To Main Form", [=, this] { bids->cmdBackTO->click(); }},
             {"To Main Form", [=, this] { bids->mnuFileMain->trigger(); }},
             {"Go Back to Work Sheet", [=, this] { bids->mnuFileWork->trigger(); }},
-            {"Ctrl+G", [=, this] { QTest::keyClick(bids->txtTotal, Qt::Key_G, Qt::ControlModifier); }},
-            {"Ctrl+T", [=, this] { QTest::keyClick(bids->txtTotal, Qt::Key_T, Qt::ControlModifier); }},
+            {"Ctrl+G",
+             [=, this] { QTest::keyClick(bids->txtTotal, Qt::Key_G, Qt::ControlModifier); }},
+            {"Ctrl+T",
+             [=, this] { QTest::keyClick(bids->txtTotal, Qt::Key_T, Qt::ControlModifier); }},
             {"Calculator", [=, this] { bids->mnuCalculator->trigger(); }},
-            {"Help", [=, this] { answerTheModalBox(); bids->mnuHelp->trigger(); }},
+            {"Help",
+             [=, this] {
+                 answerTheModalBox();
+                 bids->mnuHelp->trigger();
+             }},
             {"Activate", [=, this] { activate(bids); }},
             {"Title-bar close", [=, this] { bids->close(); }},
         };
@@ -372,7 +428,8 @@ private:
 private slots:
     void initTestCase()
     {
-        records[1] = recordBytes({"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"});
+        records[1] = recordBytes(
+            {"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"});
         records[2] = recordBytes({"*200", "Gone Ltd", "Old", "Olga"});
         records[3] = recordBytes({"300", "Brick & Co", "Jones", "Bob", "", "", "TX"});
         titles = {QStringLiteral("Painting"), QStringLiteral("Drywall"), QStringLiteral("Roofing")};
@@ -398,8 +455,9 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(recentSteps()));
             QVERIFY2(!program->hasEnded() && fakes.programEnd.ends == 0, qPrintable(recentSteps()));
-            QVERIFY2(readFileBytes(dataPath(QStringLiteral("Customer.bid"))) == expectedFile(),
-                     qPrintable(QStringLiteral("the customer file differs after ") + recentSteps()));
+            QVERIFY2(
+                readFileBytes(dataPath(QStringLiteral("Customer.bid"))) == expectedFile(),
+                qPrintable(QStringLiteral("the customer file differs after ") + recentSteps()));
         }
 
         // Every window at most once, and each the one the program knows.
@@ -412,11 +470,13 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         frmBidSheet &bids = program->bidSheet();
-        for (QListWidget *list : {bids.lstJob, bids.lstType, bids.lstCostPer, bids.lstNum, bids.lstTotal})
+        for (QListWidget *list :
+             {bids.lstJob, bids.lstType, bids.lstCostPer, bids.lstNum, bids.lstTotal})
             QCOMPARE(list->count(), bids.lstCode->count());
 
         checkFiles();
-        QCOMPARE(JobTitleFile::readTitles(readFileBytes(dataPath(QStringLiteral("JobTitle.bid")))), titles);
+        QCOMPARE(JobTitleFile::readTitles(readFileBytes(dataPath(QStringLiteral("JobTitle.bid")))),
+                 titles);
         QCOMPARE(readFileBytes(dataPath(QStringLiteral("SaveTesk.txt"))), savedBids);
 
         // The program still answers: a hand-off reaches both windows.

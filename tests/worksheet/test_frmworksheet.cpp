@@ -72,9 +72,9 @@ QStringList boxes(const frmWorkSheet &form)
 
 QList<int> selections(const frmWorkSheet &form)
 {
-    return {form.cboJob->currentIndex(),  form.cboUnits->currentIndex(),
+    return {form.cboJob->currentIndex(),    form.cboUnits->currentIndex(),
             form.cboDollar->currentIndex(), form.cboTimes->currentIndex(),
-            form.cboNum1->currentIndex(), form.cboNum2->currentIndex()};
+            form.cboNum1->currentIndex(),   form.cboNum2->currentIndex()};
 }
 
 QStringList entries(const QComboBox *list)
@@ -132,23 +132,62 @@ private slots:
         const QSize outer = form.outerSizeTwips();
         QVERIFY(outer.width() > 8772 && outer.height() > 6072);
         QCOMPARE(form.pos(), QPoint(twipsToPixels((15360 - outer.width()) / 2.0f),
-                                twipsToPixels((11520 - outer.height()) / 2.0f)));
+                                    twipsToPixels((11520 - outer.height()) / 2.0f)));
 
         QStringList order;
         for (const QObject *control : form.controlOrder())
             order << control->objectName();
-        const QStringList expected{
-            "cmdTitle",    "cmdGo",       "cmdBid",          "cmdClose",      "cmdClear",
-            "cboTimes",    "cboDollar",   "cboNum2",         "cboNum1",       "cboUnits",
-            "txtInput(5)", "txtInput(4)", "txtInput(3)",     "txtInput(2)",   "txtInput(1)",
-            "txtInput(0)", "cmdAdd",      "cboJob",          "Line6",         "Line5",
-            "Line4",       "Line3",       "Line2",           "Line1",         "Label1(11)",
-            "Label1(10)",  "Label1(9)",   "Label1(8)",       "Label1(7)",     "Label1(6)",
-            "Label1(18)",  "Label1(19)",  "Label1(16)",      "Label1(15)",    "Label1(17)",
-            "Label1(14)",  "Label1(13)",  "Label1(12)",      "Label1(5)",     "Label1(4)",
-            "Label1(3)",   "Label1(2)",   "Label1(1)",       "Label1(0)",     "mnuFileMain",
-            "mnuFileBidSheet", "mnuEditBidFonts", "mnuEditBidColors", "mnuCalcualtorCalculator",
-            "mnuCalculatorAbout", "mnuBidHelp"};
+        const QStringList expected{"cmdTitle",
+                                   "cmdGo",
+                                   "cmdBid",
+                                   "cmdClose",
+                                   "cmdClear",
+                                   "cboTimes",
+                                   "cboDollar",
+                                   "cboNum2",
+                                   "cboNum1",
+                                   "cboUnits",
+                                   "txtInput(5)",
+                                   "txtInput(4)",
+                                   "txtInput(3)",
+                                   "txtInput(2)",
+                                   "txtInput(1)",
+                                   "txtInput(0)",
+                                   "cmdAdd",
+                                   "cboJob",
+                                   "Line6",
+                                   "Line5",
+                                   "Line4",
+                                   "Line3",
+                                   "Line2",
+                                   "Line1",
+                                   "Label1(11)",
+                                   "Label1(10)",
+                                   "Label1(9)",
+                                   "Label1(8)",
+                                   "Label1(7)",
+                                   "Label1(6)",
+                                   "Label1(18)",
+                                   "Label1(19)",
+                                   "Label1(16)",
+                                   "Label1(15)",
+                                   "Label1(17)",
+                                   "Label1(14)",
+                                   "Label1(13)",
+                                   "Label1(12)",
+                                   "Label1(5)",
+                                   "Label1(4)",
+                                   "Label1(3)",
+                                   "Label1(2)",
+                                   "Label1(1)",
+                                   "Label1(0)",
+                                   "mnuFileMain",
+                                   "mnuFileBidSheet",
+                                   "mnuEditBidFonts",
+                                   "mnuEditBidColors",
+                                   "mnuCalcualtorCalculator",
+                                   "mnuCalculatorAbout",
+                                   "mnuBidHelp"};
         QCOMPARE(order, expected);
 
         // The window's own order is the order its controls were made in.
@@ -228,17 +267,17 @@ private slots:
     {
         Bench bench;
         frmWorkSheet &form = bench.load();
-        QCOMPARE(entries(form.cboUnits),
-                 (QStringList{"Per Cabinet", "Per Each", "Per Foot", "Per Gross", "Per Hour",
-                              "Per Inch", "Per Item", "Per Room", "Per Sheet", "Per Side",
-                              "Per Sq Foot", "Per Sq Yard", "Per Square", "Per Tile", "Per Unit",
-                              "Per Yard"}));
-        QCOMPARE(entries(form.cboDollar),
-                 (QStringList{".10",   ".25",   ".35",   ".45",   ".50",   ".75",   "1.00",
-                              "1.25",  "1.50",  "2.00",  "2.50",  "3.00",  "3.50",  "4.00",
-                              "4.50",  "5.00",  "6.00",  "7.00",  "8.00",  "9.00",  "10.00",
-                              "11.00", "12.00", "13.00", "14.00", "15.00", "16.00", "17.00",
-                              "18.00", "19.00", "20.00"}));
+        QCOMPARE(
+            entries(form.cboUnits),
+            (QStringList{"Per Cabinet", "Per Each", "Per Foot", "Per Gross", "Per Hour", "Per Inch",
+                         "Per Item", "Per Room", "Per Sheet", "Per Side", "Per Sq Foot",
+                         "Per Sq Yard", "Per Square", "Per Tile", "Per Unit", "Per Yard"}));
+        QCOMPARE(
+            entries(form.cboDollar),
+            (QStringList{".10",   ".25",   ".35",   ".45",   ".50",   ".75",   "1.00",  "1.25",
+                         "1.50",  "2.00",  "2.50",  "3.00",  "3.50",  "4.00",  "4.50",  "5.00",
+                         "6.00",  "7.00",  "8.00",  "9.00",  "10.00", "11.00", "12.00", "13.00",
+                         "14.00", "15.00", "16.00", "17.00", "18.00", "19.00", "20.00"}));
         QCOMPARE(entries(form.cboTimes),
                  (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40",
                               "50", "60", "70", "80", "90", "100"}));
@@ -246,9 +285,9 @@ private slots:
         QCOMPARE(entries(form.cboNum1).first(), QStringLiteral("1"));
         QCOMPARE(entries(form.cboNum1).last(), QStringLiteral("25"));
         QCOMPARE(entries(form.cboNum2),
-                 (QStringList{"1",  "2",  "3",  "4",  "5",   "6",   "7",   "8",   "9",   "10",
-                              "11", "12", "13", "14", "15",  "16",  "17",  "18",  "19",  "20",
-                              "30", "40", "50", "60", "70",  "80",  "90",  "100", "200", "300",
+                 (QStringList{"1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",   "10",
+                              "11",  "12",  "13",  "14",  "15",  "16",  "17",  "18",  "19",  "20",
+                              "30",  "40",  "50",  "60",  "70",  "80",  "90",  "100", "200", "300",
                               "400", "500", "600", "700", "800", "900", "1000"}));
         for (const QComboBox *list : {form.cboJob, form.cboUnits, form.cboDollar, form.cboTimes,
                                       form.cboNum1, form.cboNum2})
@@ -271,7 +310,8 @@ private slots:
         frmWorkSheet &form = bench.open();
         QCOMPARE(boxes(form), FirstShow);
         QTest::mouseClick(form.cmdAdd, Qt::LeftButton);
-        QCOMPARE(boxes(form), (QStringList{"1000", "Painting", "Per Cabinet", "$0.10", "1", "$0.10"}));
+        QCOMPARE(boxes(form),
+                 (QStringList{"1000", "Painting", "Per Cabinet", "$0.10", "1", "$0.10"}));
         QCOMPARE(bench.values.curCostPer, amount("0.1"));
         QCOMPARE(bench.values.curUnits, amount("1"));
         QVERIFY(bench.fake.dialogs.shown.isEmpty());
@@ -283,13 +323,17 @@ private slots:
         QTest::addColumn<QString>("times");
         QTest::addColumn<QString>("num1");
         QTest::addColumn<QString>("num2");
-        QTest::addColumn<QStringList>("picked"); // cost and count boxes after the picks
+        QTest::addColumn<QStringList>("picked");   // cost and count boxes after the picks
         QTest::addColumn<QStringList>("computed"); // cost, count and total after Compute
         QTest::newRow("floating product rounds to the cent")
-            << ".35" << "3" << "12" << "10" << QStringList{"1.05", "120"}
-            << QStringList{"$1.05", "120", "$126.00"};
-        QTest::newRow("largest item") << "20.00" << "100" << "25" << "1000"
-                                      << QStringList{"2000", "25000"}
+            << ".35"
+            << "3"
+            << "12"
+            << "10" << QStringList{"1.05", "120"} << QStringList{"$1.05", "120", "$126.00"};
+        QTest::newRow("largest item") << "20.00"
+                                      << "100"
+                                      << "25"
+                                      << "1000" << QStringList{"2000", "25000"}
                                       << QStringList{"$2,000.00", "25000", "$50,000,000.00"};
     }
     void compute()
@@ -510,8 +554,7 @@ private slots:
         form.txtInput[5]->setText(QStringLiteral("x"));
         form.cmdBid->click();
         QCOMPARE(bench.navigation.rows.size(), 1);
-        QCOMPARE(bench.navigation.rows[0].texts().mid(3),
-                 (QStringList{"$5.00", "4", "$20.00"}));
+        QCOMPARE(bench.navigation.rows[0].texts().mid(3), (QStringList{"$5.00", "4", "$20.00"}));
     }
 
     void clearAnsweredNoChangesNothing()
@@ -558,7 +601,8 @@ private slots:
         Bench bench;
         frmWorkSheet &form = bench.open();
         bool ran = false;
-        QMetaObject::invokeMethod(&form, [&ran] { ran = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &form, [&ran] { ran = true; }, Qt::QueuedConnection);
         frmWorkSheet::ClearAllControls(form);
         QVERIFY(ran);
     }
@@ -618,6 +662,23 @@ private slots:
         QCOMPARE(boxes(form).mid(0, 2), (QStringList{"1001", "Drywall"}));
         pick(form.cboJob, QStringLiteral("Tile Setting"));
         QCOMPARE(form.txtInput[0]->text(), QStringLiteral("1003"));
+    }
+
+    void listShowsTheTitleAsTheFileHoldsIt()
+    {
+        Bench bench;
+        frmWorkSheet &form = bench.open();
+        bench.fake.dialogs.answerText(QStringLiteral("\u03A9mega"));
+        form.cmdTitle->click();
+        QCOMPARE(bench.fake.dialogs.shown.size(), 1);
+        QCOMPARE(bytesOf(bench.titlesPath()),
+                 bytesOf(fixture(QStringLiteral("three-titles-and-omega.bid"))));
+        const QStringList expected{"Painting", "Drywall", "Roofing", "?mega"};
+        QCOMPARE(entries(form.cboJob), expected);
+
+        // The next window reads the same list from the file.
+        frmWorkSheet &again = bench.open();
+        QCOMPARE(entries(again.cboJob), expected);
     }
 
     void firstTitleIntoAnEmptyListIsNotSelected()
@@ -687,7 +748,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("hides");
         QTest::newRow("cmdGo") << "cmdGo" << QStringList{"showBidSheet"} << true;
-        QTest::newRow("mnuFileBidSheet") << "mnuFileBidSheet" << QStringList{"showBidSheet"} << true;
+        QTest::newRow("mnuFileBidSheet")
+            << "mnuFileBidSheet" << QStringList{"showBidSheet"} << true;
         QTest::newRow("cmdClose") << "cmdClose" << QStringList{} << true;
         QTest::newRow("mnuFileMain") << "mnuFileMain" << QStringList{} << true;
         QTest::newRow("mnuCalcualtorCalculator")
@@ -802,7 +864,8 @@ private slots:
 
         // What the user sees: a label and the window between the controls.
         const QImage shot = form.grab().toImage();
-        const QPoint between = form.canvas()->mapTo(&form, QPoint(twipsToPixels(3000), twipsToPixels(900)));
+        const QPoint between =
+            form.canvas()->mapTo(&form, QPoint(twipsToPixels(3000), twipsToPixels(900)));
         QCOMPARE(shot.pixelColor(between), chosen);
 
         bench.fake.dialogs.answerColour(QColor(1, 2, 3));

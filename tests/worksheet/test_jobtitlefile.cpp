@@ -20,12 +20,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("one a line") << "three-titles.bid"
-                                    << QStringList{"Painting", "Drywall", "Roofing"};
-        QTest::newRow("comma inside a title") << "comma-in-title.bid"
-                                              << QStringList{"Painting", "Doors, Trim"};
-        QTest::newRow("blank line is an empty title") << "blank-line.bid"
-                                                      << QStringList{"Painting", "", "Roofing"};
+        QTest::newRow("one a line")
+            << "three-titles.bid" << QStringList{"Painting", "Drywall", "Roofing"};
+        QTest::newRow("comma inside a title")
+            << "comma-in-title.bid" << QStringList{"Painting", "Doors, Trim"};
+        QTest::newRow("blank line is an empty title")
+            << "blank-line.bid" << QStringList{"Painting", "", "Roofing"};
         QTest::newRow("two items on a line are two titles")
             << "two-on-a-line.bid" << QStringList{"Painting", "Drywall", "Roofing"};
         QTest::newRow("code page") << "code-page.bid" << QStringList{"Façade Repair"};
@@ -68,7 +68,8 @@ private slots:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
-        QCOMPARE(bytesOf(path), bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
+        QCOMPARE(bytesOf(path),
+                 bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
         const JobTitleResult loaded = file.load();
         QCOMPARE(loaded.titles.size(), 4);
         QCOMPARE(jobCode(loaded.titles.indexOf(QStringLiteral("Tile Setting"))), qint16(1003));
@@ -101,6 +102,37 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(JobTitleFile::appendTitle(buffer, QStringLiteral("Façade Repair")).ok());
         QCOMPARE(buffer.data(), bytesOf(fixture(QStringLiteral("code-page.bid"))));
+    }
+
+    void titlesOutsideTheCodePageAreStoredAsShown_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Greek letter") << QStringLiteral("\u03A9mega") << "?mega"
+                                      << "three-titles-and-omega.bid";
+        QTest::newRow("inch mark for a double quote") << QStringLiteral("6\u2033 Base") << "6? Base"
+                                                      << "three-titles-and-inch-mark.bid";
+    }
+    void titlesOutsideTheCodePageAreStoredAsShown()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString path = JobTitleFile::pathIn(folder.path());
+        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const JobTitleFile file(path);
+        QCOMPARE(JobTitleFile::storedForm(title), stored);
+        QVERIFY(file.append(title).ok());
+        QCOMPARE(bytesOf(path), bytesOf(fixture(expected)));
+        QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing", stored}));
+
+        // The next title follows on its own line.
+        QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
+        QCOMPARE(file.load().titles,
+                 (QStringList{"Painting", "Drywall", "Roofing", stored, "Tile Setting"}));
     }
 
     void refusesTitlesTheRecordCannotCarry_data()

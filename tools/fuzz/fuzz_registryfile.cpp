@@ -41,7 +41,8 @@ void queryAllWays(RegistryFile &registry, const QByteArray &keyPath, const QByte
         QByteArray whole(qsizetype(length) + 1, '\x5A');
         quint32 size = length;
         quint32 sameType = 0;
-        check(registry.queryValue(key, valueName, sameType, whole.data(), size) == Registry::Success);
+        check(registry.queryValue(key, valueName, sameType, whole.data(), size) ==
+              Registry::Success);
         check(size == length && sameType == type);
         check(whole.at(length) == '\x5A'); // nothing past the value is written
         if (length > 0) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/printing/pagedevice.h"
+
+// Passes every call on to another device; a subclass overrides only the
+// calls it adds to (submitting the document at its end, noting what is
+// drawn).
+class ForwardingPageDevice : public PageDevice {
+public:
+    explicit ForwardingPageDevice(PageDevice &inner) : m_inner(inner) {}
+
+    bool begin(QString *error) override { return m_inner.begin(error); }
+    Measures measure(const PrintFont &font) override { return m_inner.measure(font); }
+    double textWidth(const QString &text, const PrintFont &font) override
+    {
+        return m_inner.textWidth(text, font);
+    }
+    double pageHeight() override { return m_inner.pageHeight(); }
+    void drawText(double x, double y, const QString &text, const PrintFont &font) override
+    {
+        m_inner.drawText(x, y, text, font);
+    }
+    void newPage() override { m_inner.newPage(); }
+    bool end(QString *error) override { return m_inner.end(error); }
+
+private:
+    PageDevice &m_inner;
+};

@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# Prints through a real CUPS server of its own: a private cupsd (its own
+# configuration, folders and port, so a print server the machine already
+# runs is never touched) with a cups-pdf queue as its default printer. Runs
+# the print-server test against it, then drives the built program's Print
+# Estimate and customer print under Xvfb and reads the PDFs back.
+#   tools/print-server-road.sh path/to/tesk path/to/test_printserver
+# Exits 77 (skipped) with one clear line where the server cannot be started.
+# With TESK_PRINTOUTS_TO set, the queue's PDFs are copied there to look at.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+tesk="$1"
+server_test="$2"
+
+skip() { echo "skipped: $*"; exit 77; }
+[ "$(id -u)" -eq 0 ] || skip "the print-server road needs root (cups-pdf runs as root and reads its configuration from /etc/cups)"
+tools/install-missing.sh cups printer-driver-cups-pdf poppler-utils >/dev/null 2>&1 ||
+  skip "the print-server road needs cups and printer-driver-cups-pdf, which could not be installed here"
+cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[ -x "$cupsd" ] && [ -f "$ppd" ] || skip "cupsd or the cups-pdf driver is missing"
+
+work=$(mktemp -d)
+chmod 755 "$work" # the server's filters run as lp and read the spool below it
+queue="tesk$$"
+pdfconf="/etc/cups/cups-pdf-$queue.conf"
+cleanup() {
+  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "${cupsd_pid:-}" ]; then
+    kill "$cupsd_pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$cupsd_pid" 2>/dev/null || break; sleep 0.1; done
+  fi
+  rm -f "$pdfconf"
+  [ -n "${TESK_PRINTOUTS_TO:-}" ] && mkdir -p "$TESK_PRINTOUTS_TO" && cp "$work"/out/*.pdf "$TESK_PRINTOUTS_TO" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/etc/ppd" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log" "$work/out" \
+  "$work/home" "$work/data/Tesk"
+chmod 1777 "$work/out"
+cat >"$work/etc/cups-files.conf" <<CONF
+ServerRoot $work/etc
+RequestRoot $work/spool
+TempDir $work/spool/tmp
+CacheDir $work/cache
+StateDir $work/state
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+User lp
+Group lp
+SystemGroup root
+CONF
+# cups-pdf reads a private configuration only from /etc/cups, named for the
+# device cups-pdf:/<name>.
+cat >"$pdfconf" <<CONF
+Out $work/out
+AnonDirName $work/out
+Label 1
+UserUMask 0000
+Grp root
+CONF
+
+started=""
+for _ in 1 2 3 4 5; do
+  port=$((20000 + RANDOM % 40000))
+  cat >"$work/etc/cupsd.conf" <<CONF
+Listen 127.0.0.1:$port
+LogLevel warn
+Browsing Off
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  "$cupsd" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
+  cupsd_pid=$!
+  export CUPS_SERVER="localhost:$port"
+  for _ in $(seq 50); do
+    kill -0 "$cupsd_pid" 2>/dev/null || break
+    lpstat -r >/dev/null 2>&1 && { started=yes; break; }
+    sleep 0.1
+  done
+  [ -n "$started" ] && break
+  kill "$cupsd_pid" 2>/dev/null; wait "$cupsd_pid" 2>/dev/null; cupsd_pid=""
+done
+[ -n "$started" ] || skip "a private cupsd could not be started here ($(tail -n 1 "$work/log/cupsd.out" 2>/dev/null))"
+
+# Without pdftocairo the queue's PDFs hold glyphs that pdftotext cannot read.
+lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo \
+  >/dev/null 2>&1 && lpadmin -d "$queue" ||
+  skip "the private cupsd would not take a cups-pdf queue"
+
+fail() {
+  echo "print-server road failed: $*"
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
+  fi
+  [ -f "$work/tesk.log" ] && cat "$work/tesk.log"
+  tail -n 20 "$work/log/error_log" 2>/dev/null
+  exit 1
+}
+
+export HOME="$work/home" XDG_DATA_HOME="$work/data" TESK_PRINT_QUEUE="$queue" TESK_PRINT_OUT="$work/out"
+QT_QPA_PLATFORM=offscreen LANG=C LC_ALL=C "$server_test" || fail "the print-server test failed"
+
+if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
+  echo "print-server test passed; the program's own print commands were not driven: xvfb and xdotool could not be installed here"
+  exit 0
+fi
+. tools/xvfb-keys.sh
+start_xvfb
+answer() { window "Tesk"; type_text "$1"; keys Return; }
+# The text of the PDF the queue writes next (the count of PDFs before is $1).
+next_pdf() {
+  local pdf
+  for _ in $(seq 300); do
+    pdf=$(ls -t "$work"/out/*.pdf 2>/dev/null | head -n 1)
+    if [ "$(ls "$work"/out/*.pdf 2>/dev/null | wc -l)" -gt "$1" ] && pdftotext "$pdf" - 2>/dev/null; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "no PDF came out of the queue"
+}
+pdf_count() { ls "$work"/out/*.pdf 2>/dev/null | wc -l; }
+expect_lines() { # each expected line must stand in the text on stdin as a line of its own
+  local text line
+  text=$(cat)
+  for line in "$@"; do
+    grep -qxF -- "$line" <<<"$text" || fail "the printout lacks the line '$line'; it reads:
+$text"
+  done
+}
+
+printf '"Fireplace Refit"\r\n' >"$work/data/Tesk/JobTitle.bid"
+LANG=C LC_ALL=C QT_QPA_PLATFORM=xcb "$tesk" >"$work/tesk.log" 2>&1 &
+tesk_pid=$!
+
+window "Empty File"
+keys Return
+window "Customer Information Form"
+type_text "Acme Roofing"; keys Tab; type_text "Smith"; keys Tab; type_text "Anna"
+keys alt+u                               # Update Info stores the customer
+before=$(pdf_count)
+keys ctrl+p                              # Print Customer Information
+answer "Affleck Builders"
+window "File Printing."
+keys Return
+next_pdf "$before" | expect_lines "Affleck Builders" "ID Number:" "Company:" "Acme Roofing" \
+  "Additional Notes:"
+
+window "Customer Information Form"
+keys Return                              # Send This Customer Information
+window "Bid WorkSheet"
+keys alt+t                               # Compute Total
+keys alt+a                               # Add to Bid Sheet
+keys alt+g                               # Go To Bid Sheet
+window "BidSheet "
+keys alt+t                               # Total Estimate
+before=$(pdf_count)
+keys alt+p                               # Print Estimate
+answer "Hammer & Sons"; answer "12 Mill Road"; answer "Dayton, OH, 45402"; answer "(937) 555-0142"
+window "File Printing"
+keys Return
+next_pdf "$before" | expect_lines "~~~Hammer & Sons" "~~~(937) 555-0142" \
+  "Commerical and Residential--Professional Contracting Services" "Acme Roofing" \
+  "Fireplace Refit" "Total Bid" \
+  "happy to amend our bid if the job specifications change. Please let us know of any changes that you would" \
+  "Additional Notes"
+
+# A stopped queue: the program says the document was not printed (the
+# print-server test reads the words), and nothing is left to come out later.
+cupsdisable -r "Paper jam" "$queue"
+window "BidSheet "
+before=$(pdf_count)
+keys alt+p
+answer "Hammer & Sons"; answer ""; answer ""; answer ""
+window "File Printing"
+keys Return
+cupsenable "$queue"
+sleep 2
+[ "$(pdf_count)" -eq "$before" ] || fail "a document printed on a stopped queue"
+[ -z "$(lpstat -o "$queue")" ] || fail "a job waits on the stopped queue"
+
+window "BidSheet "
+keys ctrl+x                              # Exit Program
+for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
+tesk_pid=""
+echo "print-server road passed"
