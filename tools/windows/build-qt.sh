@@ -10,6 +10,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 jobs=$(nproc)
 [ "${1:-}" = "--parallel" ] && jobs="$2"
 
+"$here/../install-missing.sh" cmake ninja-build perl dpkg-dev qt6-base-dev qt6-base-dev-tools \
+  g++-mingw-w64-x86-64-posix mingw-w64-tools >&2
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')
 cache="${TESK_CACHE:-$HOME/.cache/tesk}"
 prefix="$cache/qt-$version-mingw64"
@@ -18,6 +20,7 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
+echo "Building Qt $version for Windows into $prefix, once for this machine" >&2
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 # apt-get source needs a deb-src entry beside the system's deb entry for
@@ -25,8 +28,8 @@ sudo=""
 if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
   ! grep -qs '^deb-src' /etc/apt/sources.list; then
   sys=/etc/apt/sources.list.d/debian.sources
-  uris=$(awk '/^URIs:/ {print $2; exit}' "$sys")
-  key=$(awk '/^Signed-By:/ {print $2; exit}' "$sys")
+  uris=$(awk '/^URIs:/ {print $2; exit}' "$sys" 2>/dev/null || true)
+  key=$(awk '/^Signed-By:/ {print $2; exit}' "$sys" 2>/dev/null || true)
   printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: %s\n' \
     "${uris:-http://deb.debian.org/debian}" "${key:-/usr/share/keyrings/debian-archive-keyring.gpg}" |
     $sudo tee /etc/apt/sources.list.d/tesk-deb-src.sources >/dev/null

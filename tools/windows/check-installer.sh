@@ -64,10 +64,13 @@ tesk_pid=""
 awk -v a="$started" -v b="$shown" \
   'BEGIN { printf "installed Tesk.exe showed the customer form %.1f s after its start under Wine\n", b - a }'
 
+# An earlier installation may have kept its files in the program's own folder.
+cp "$customers" "$program_dir/Customer.bid"
 wine "$program_dir/Uninstall.exe" /S || fail "the uninstaller failed"
 # The uninstaller runs on from a copy of itself.
 wineserver -w
 [ -e "$program_dir/Tesk.exe" ] && fail "the uninstaller left Tesk.exe"
 cmp -s "$customers" "$appdata/Tesk/Customer.bid" || fail "the uninstaller removed the user's files"
-[ -f "$earlier/Customer.bid" ] || fail "the uninstaller removed the earlier installation's file"
+[ -f "$earlier/Customer.bid" ] && [ -f "$program_dir/Customer.bid" ] ||
+  fail "the uninstaller removed an earlier installation's file"
 echo "installer: installs, starts, copies the earlier files once, ends on Alt+X, uninstalls"

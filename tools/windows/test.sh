@@ -39,8 +39,8 @@ export HOME="$work/home" WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || skip "Xvfb did not start"
+for _ in $(seq 300); do [ -s "$work/display" ] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
+[ -s "$work/display" ] || skip "Xvfb did not start ($(tail -n 1 "$work/xvfb.log"))"
 export DISPLAY=":$(head -n 1 "$work/display")"
 wine wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || skip "Wine cannot start here"
 
