@@ -7,10 +7,10 @@
 //  - Total Estimate costs at most 5 times reading the same amounts with
 //    ParseCurrency in a plain loop.
 
+#include "base/conversions.h"
 #include "bidsheet/frmbidsheet.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
-#include "base/conversions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -129,6 +129,8 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
 void frmBidSheet::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open Saved Estimate..."));
+    mnuFile->addSeparator();
     mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print Bid Estimate"));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile->addSeparator();
@@ -143,6 +145,7 @@ void frmBidSheet::buildMenus()
     mnuCalculator = menuBar()->addAction(QStringLiteral("&Calculator"));
     mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
 
+    connect(mnuFileOpen, &QAction::triggered, this, &frmBidSheet::mnuFileOpen_Click);
     connect(mnuFilePrint, &QAction::triggered, this, &frmBidSheet::mnuFilePrint_Click);
     connect(mnuFileMain, &QAction::triggered, this, &frmBidSheet::mnuFileMain_Click);
     connect(mnuFileWork, &QAction::triggered, this, &frmBidSheet::mnuFileWork_Click);

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+struct SavedBid;
 struct Services;
 
 // The bid sheet: the itemised estimate for one customer, held in six parallel
@@ -43,6 +44,8 @@ public:
     void cmdPrintSheet_Click();
     void cmdBack_Click();
     void cmdBackTO_Click();
+    // Lists the saved estimates and fills the sheet with the one picked.
+    void mnuFileOpen_Click();
     void mnuFilePrint_Click();
     void mnuFileMain_Click();
     void mnuFileWork_Click();
@@ -79,6 +82,7 @@ public:
     QPushButton *cmdSave = nullptr;
 
     QMenu *mnuFile = nullptr;
+    QAction *mnuFileOpen = nullptr;
     QAction *mnuFilePrint = nullptr;
     QAction *mnuFileMain = nullptr;
     QAction *mnuFileWork = nullptr;
@@ -90,6 +94,9 @@ public:
     qint16 intDeleteRow = 0;
 
 private:
+    // The sheet as it was saved: rows, names, date, total box and total;
+    // lblCompany is left as it stands.
+    void showSavedBid(const SavedBid &bid);
     std::array<QListWidget *, 6> columns() const;
     QLabel *addLabel(const QString &text, int left, int top, int width, int height, bool italic);
     QListWidget *addList(int left, int top, int width, int height);

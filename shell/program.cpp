@@ -50,10 +50,12 @@ void Program::start()
         endProgram();
         return;
     }
-    QString error;
-    if (!backUpCustomerFile(m_services.dataFolder, m_services.clock->today(), &error))
+    const FileResult backup =
+        backUpCustomerFile(DataFiles(m_services.dataFolder), m_services.clock->today());
+    if (!backup)
         m_services.dialogs->showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
+            QStringLiteral("The daily copy of the customer file was not made.\n%1")
+                .arg(backup.reason()));
 
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);
@@ -77,7 +79,7 @@ void Program::adopt(QWidget *window)
 frmWorkSheet &Program::worksheet()
 {
     if (!m_worksheet) {
-        m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetValues);
+        m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetPricing);
         adopt(m_worksheet);
         m_worksheet->Form_Load();
     }

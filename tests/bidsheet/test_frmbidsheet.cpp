@@ -147,7 +147,7 @@ private slots:
         const QSize outer = f.outerSizeTwips();
         QVERIFY(outer.width() > 9000 && outer.height() > 6036);
         QCOMPARE(f.pos(), QPoint(twipsToPixels((15360 - outer.width()) / 2.0f),
-                                twipsToPixels((11520 - outer.height()) / 2.0f)));
+                                 twipsToPixels((11520 - outer.height()) / 2.0f)));
 
         QCOMPARE(f.lblHeader->font().pointSizeF(), 12.0);
         QVERIFY(f.lblHeader->font().bold() && f.lblHeader->font().italic());
@@ -208,8 +208,9 @@ private slots:
                             ? QString("-")
                             : action->text() + " " + action->shortcut().toString());
         QCOMPARE(entries,
-                 QStringList({"&Print Bid Estimate Ctrl+P", "-", "&To Main Form Ctrl+T", "-",
-                              "&Go Back to Work Sheet Ctrl+G", "-", "E&xit Program Ctrl+X"}));
+                 QStringList({"&Open Saved Estimate... ", "-", "&Print Bid Estimate Ctrl+P", "-",
+                              "&To Main Form Ctrl+T", "-", "&Go Back to Work Sheet Ctrl+G", "-",
+                              "E&xit Program Ctrl+X"}));
         QStringList top;
         for (QAction *action : f.menuBar()->actions())
             top << action->text();

@@ -16,23 +16,6 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
-// five.bid with the IDs of the listed records replaced.
-QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
-{
-    QByteArray bytes = fixtureBytes("five.bid");
-    for (auto it = ids.begin(); it != ids.end(); ++it)
-        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
-    return bytes;
-}
-
-QByteArray fiveDeleted(const QList<int> &deleted)
-{
-    QMap<int, QByteArray> ids;
-    for (int n : deleted)
-        ids[n] = "*";
-    return fiveWithIds(ids);
-}
-
 // A customer form over a customer file in a fresh data folder; a null
 // contents leaves the file missing.
 struct Harness {
@@ -116,11 +99,6 @@ struct Harness {
     }
 };
 
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
-
 } // namespace
 
 class TestFrmBid : public QObject {
@@ -157,6 +135,8 @@ private slots:
     void deleteAnswered();
     void deleteDropsEditsFirst();
     void deletingEveryRecord();
+    void stateStoredAsTyped_data();
+    void stateStoredAsTyped();
 
     void enterPressesSend();
     void enterOnFocusedButtonPressesIt();
@@ -293,7 +273,8 @@ void TestFrmBid::menus()
     QCOMPARE(describe(f.mnuFile),
              QStringLiteral("&File|&Print Customer Information Ctrl+P|-|E&xit Ctrl+X"));
     QCOMPARE(describe(f.mnuEdit),
-             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C"));
+             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C|-|"
+                            "Fi&nd Customer... F3"));
     QCOMPARE(describe(f.mnuForms), QStringLiteral("For&ms|&BidSheet Ctrl+B|-|&WorkSheet Ctrl+W"));
     QCOMPARE(describe(f.mnuHelp),
              QStringLiteral("&Help|Help File Ctrl+H|-|Help Information Ctrl+N"));
@@ -349,8 +330,8 @@ void TestFrmBid::opensOnFirstLiveRecord()
     QCOMPARE(h.form->cboState->currentText(), state);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
     QVERIFY(h.fake.dialogs.shown.isEmpty());
-    QVERIFY(!h.form->newRecordMode);
-    QVERIFY(!h.form->searchForward);
+    QVERIFY(!h.form->records().newRecordMode());
+    QVERIFY(!h.form->records().searchForward());
     QCOMPARE(h.fileBytes(), contents);
     // Centred on the 1024 x 768 screen.
     const QSize outer = h.form->outerSizeTwips() / 15;
@@ -414,7 +395,7 @@ void TestFrmBid::openFailureEndsTheProgram()
     const QString text = h.fake.dialogs.shown.first().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(h.path())), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("No such file or directory")), qPrintable(text));
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     // Whatever is pressed before the program is gone does nothing.
     for (QChar command : QStringLiteral("FLNPADSU"))
         h.press(command);
@@ -449,7 +430,7 @@ void TestFrmBid::emptyFileStart()
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Empty File"));
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "States", "", "", ""}));
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
     QVERIFY(QFile::exists(h.path()));
     QCOMPARE(h.fileBytes().size(), 0);
 }
@@ -459,12 +440,16 @@ void TestFrmBid::emptyFileBrowsingChangesNothing()
     Harness h(QByteArray(""));
     h.type(1, QStringLiteral("Typed"));
     const QStringList before = h.texts();
+    // Delete asks as always; even OK finds no record to mark.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("FNLPD"))
         h.press(command);
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.fileBytes().size(), 0);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1); // only "File is Empty!"
-    QVERIFY(h.form->newRecordMode);
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("File is Empty!"));
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::emptyFileAddThenSave()
@@ -489,7 +474,7 @@ void TestFrmBid::emptyFileUpdateStoresStatesCut()
     // The boxes show the record as stored, now the current one.
     QCOMPARE(h.id(), padded("1", 10));
     QCOMPARE(h.form->cboState->currentText(), QStringLiteral("St"));
-    QVERIFY(!h.form->newRecordMode);
+    QVERIFY(!h.form->records().newRecordMode());
     QVERIFY(!h.form->cmdSave->isEnabled());
 
     h.type(1, QStringLiteral("Renamed Co"));
@@ -503,11 +488,9 @@ void TestFrmBid::addDerivesNewId_data()
     QTest::addColumn<QByteArray>("lastId");
     QTest::addColumn<QString>("newId");
 
+    // The other derivations are the record rules' (test_recordcommands).
     QTest::newRow("300 and seven spaces") << QByteArray("300       ") << "400";
     QTest::newRow("no number") << QByteArray("abc") << "100";
-    QTest::newRow("half goes to even") << QByteArray("12.5") << "112";
-    QTest::newRow("blanks inside") << QByteArray(" 2 5") << "125";
-    QTest::newRow("negative") << QByteArray("-350") << "-250";
 }
 
 void TestFrmBid::addDerivesNewId()
@@ -523,7 +506,7 @@ void TestFrmBid::addDerivesNewId()
     QCOMPARE(h.recordButtons(), QStringLiteral("1000000"));
     QVERIFY(h.form->cmdAdd->isEnabled() && h.form->cmdSend->isEnabled() &&
             h.form->cmdExit->isEnabled());
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::addOutsideIdRangeChangesNothing()
@@ -538,8 +521,8 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::Warning));
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(!h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 2);
+    QVERIFY(!h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 2);
     QCOMPARE(h.fileBytes(), contents);
     h.press('N');
     QCOMPARE(h.id(), padded("200", 10));
@@ -561,8 +544,8 @@ void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "MN", "", "", ""}));
     QCOMPARE(QApplication::focusWidget(), h.form->Text1[0]);
     QCOMPARE(h.recordButtons(), QStringLiteral("1111111"));
-    QVERIFY(h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 7);
+    QVERIFY(h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 7);
 }
 
 void TestFrmBid::newRecordSequences_data()
@@ -627,7 +610,7 @@ void TestFrmBid::newRecordSequences()
         QCOMPARE(recordOf(bytes, 7), expected);
     }
     QCOMPARE(h.id(), shownId);
-    QCOMPARE(h.form->newRecordMode, modeAfter);
+    QCOMPARE(h.form->records().newRecordMode(), modeAfter);
 }
 
 void TestFrmBid::updateOverwritesCurrentRecord()
@@ -643,7 +626,7 @@ void TestFrmBid::updateOverwritesCurrentRecord()
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.form->Text1[1]->text(), QStringLiteral("Baker Homes And Gardens"));
     QVERIFY(!h.form->cmdSave->isEnabled());
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 3);
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 3);
 }
 
 void TestFrmBid::fullFileRefusesNewRecord()
@@ -684,32 +667,44 @@ void TestFrmBid::fullFileRefusesNewRecord()
 void TestFrmBid::deleteAnswered_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancel") << false;
+    QTest::addColumn<QString>("storedId");
+    QTest::newRow("OK") << true << QString();
+    QTest::newRow("Cancel") << false << QString();
+    // An ID typed with a leading "*" and stored with Update makes the record
+    // count as deleted; Delete still asks before it moves on.
+    QTest::newRow("OK, ID stored with *") << true << "*200";
+    QTest::newRow("Cancel, ID stored with *") << false << "*200";
 }
 
 void TestFrmBid::deleteAnswered()
 {
     QFETCH(bool, ok);
-    const QByteArray five = fixtureBytes("five.bid");
-    Harness h(five);
+    QFETCH(QString, storedId);
+    Harness h(fixtureBytes("five.bid"));
+    h.press('N');
+    if (!storedId.isEmpty()) {
+        h.type(0, storedId);
+        h.press('U');
+    }
+    const QByteArray before = h.fileBytes();
+    QCOMPARE(before.mid(155, 10),
+             storedId.isEmpty() ? QByteArray("200       ") : storedId.toLatin1().leftJustified(10));
     if (ok)
         h.fake.dialogs.answerOk();
     else
         h.fake.dialogs.answerCancel();
-    h.press('N');
     h.press('D');
 
     QCOMPARE(h.fake.dialogs.shown.size(), 1);
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::OkCancel));
     QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Tesk"));
-    QByteArray expected = five;
+    QByteArray expected = before;
     if (ok)
         expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.id(), padded("300", 10));
-    QVERIFY(h.form->searchForward);
+    QVERIFY(h.form->records().searchForward());
 }
 
 void TestFrmBid::deleteDropsEditsFirst()
@@ -741,14 +736,18 @@ void TestFrmBid::deletingEveryRecord()
     expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 
-    // Nothing is left to delete or to show.
+    // Nothing is left to show; Delete still asks first, and marking a
+    // deleted record again changes no byte.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("DFLNP"))
         h.press(command);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1);
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.unscripted, 0);
     QCOMPARE(h.fileBytes(), expected);
+    QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
 
     // A customer typed now is added, no deleted record is written over.
     h.type(0, QStringLiteral("600"));
@@ -756,6 +755,35 @@ void TestFrmBid::deletingEveryRecord()
     h.press('U');
     QCOMPARE(h.fileBytes().left(5 * 155), expected);
     QCOMPARE(recordOf(h.fileBytes(), 6).left(30), recordBytes("600", "Fresh Start").left(30));
+}
+
+void TestFrmBid::stateStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("first letter of several") << "N" << QByteArray("N ");
+    QTest::newRow("lower case") << "w" << QByteArray("w ");
+    QTest::newRow("an entry in lower case") << "il" << QByteArray("il");
+    QTest::newRow("an entry") << "NC" << QByteArray("NC");
+    QTest::newRow("no entry") << "Ont" << QByteArray("On");
+}
+
+// No completion while typing, no match to an entry when the focus leaves.
+void TestFrmBid::stateStoredAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    Harness h(fixtureBytes("five.bid"));
+    h.showActive();
+    h.form->cboState->setFocus();
+    h.form->cboState->lineEdit()->selectAll();
+    QTest::keyClicks(h.form->cboState->lineEdit(), typed);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    QTest::keyClick(h.form->cboState->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.form->Text1[6]);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    h.press('U');
+    QCOMPARE(h.fileBytes().mid(CustomerRecord::offset(CustomerRecord::State), 2), stored);
 }
 
 void TestFrmBid::enterPressesSend()
@@ -809,7 +837,7 @@ void TestFrmBid::escapeEndsProgram()
     h.form->Text1[4]->setFocus();
     QTest::keyClick(h.form->Text1[4], Qt::Key_Escape);
     QCOMPARE(h.navigation.calls, QStringList{QStringLiteral("endProgram")});
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     QVERIFY(h.fake.dialogs.shown.isEmpty());
 }
 

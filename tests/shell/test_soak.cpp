@@ -172,8 +172,8 @@ private:
     void storeStep(QPushButton *button)
     {
         frmBid &form = *program->customerForm();
-        const int target = form.newRecordMode ? int(records.size()) + 1
-                                              : form.customerFile()->nextRecordNumber() - 1;
+        const int target = form.records().newRecordMode() ? int(records.size()) + 1
+                                              : form.records().file()->nextRecordNumber() - 1;
         const QByteArray expected = storedBytes(form.customerTexts());
         const bool enabled = button->isEnabled();
         const qsizetype from = askedSoFar();
@@ -185,9 +185,9 @@ private:
     void deleteStep()
     {
         frmBid &form = *program->customerForm();
-        const int current = form.customerFile()->nextRecordNumber() - 1;
-        const bool live = !form.currentRecord.isDeleted();
-        const QByteArray held = form.currentRecord.toBytes();
+        const int current = form.records().file()->nextRecordNumber() - 1;
+        const bool live = !form.records().currentRecord().isDeleted();
+        const QByteArray held = form.records().currentRecord().toBytes();
         const bool enabled = form.cmdDelete->isEnabled();
         const qsizetype from = askedSoFar();
         form.cmdDelete->click();
