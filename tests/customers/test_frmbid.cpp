@@ -1,7 +1,8 @@
 #include "customerbytes.h"
 #include "customers/frmbid.h"
-#include "doubles/fakeservices.h"
-#include "doubles/recordingnavigation.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,51 +17,20 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
-// five.bid with the IDs of the listed records replaced.
-QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
-{
-    QByteArray bytes = fixtureBytes("five.bid");
-    for (auto it = ids.begin(); it != ids.end(); ++it)
-        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
-    return bytes;
-}
-
-QByteArray fiveDeleted(const QList<int> &deleted)
-{
-    QMap<int, QByteArray> ids;
-    for (int n : deleted)
-        ids[n] = "*";
-    return fiveWithIds(ids);
-}
-
 // A customer form over a customer file in a fresh data folder; a null
 // contents leaves the file missing.
-struct Harness {
-    FakeServices fake;
-    RecordingNavigation navigation;
-    Services services;
-    std::unique_ptr<frmBid> form;
-
+struct Harness : WindowHarness<frmBid> {
     explicit Harness(const QByteArray &contents = QByteArray(), const QString &subfolder = {})
     {
-        services = fake.services();
         if (!subfolder.isEmpty())
             services.dataFolder += QLatin1Char('/') + subfolder;
-        if (!contents.isNull()) {
-            QFile file(path());
-            if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-                qFatal("cannot write the customer file");
-        }
-        form = std::make_unique<frmBid>(services, navigation);
-        form->Form_Load();
+        if (!contents.isNull() && !writeFileBytes(path(), contents))
+            qFatal("cannot write the customer file");
+        load();
     }
 
     QString path() const { return services.dataFolder + QStringLiteral("/Customer.bid"); }
-    QByteArray fileBytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return readFileBytes(path()); }
     QStringList texts() const { return form->customerTexts(); }
     QString id() const { return form->Text1[0]->text(); }
     void type(int box, const QString &text)
@@ -115,11 +85,6 @@ struct Harness {
         }
     }
 };
-
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
 
 } // namespace
 
@@ -202,7 +167,7 @@ void TestFrmBid::layout()
 {
     QFETCH(QString, control);
     QFETCH(QRect, pixels);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QMap<QString, QWidget *> controls = {
         {"Text1(0)", f.Text1[0]}, {"Text1(4)", f.Text1[4]}, {"Text1(8)", f.Text1[8]},
@@ -216,7 +181,7 @@ void TestFrmBid::layout()
 
 void TestFrmBid::captionsFontsAndStates()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Customer Information Form"));
     // Every control, the credit line included, shows whole.
@@ -282,7 +247,7 @@ void TestFrmBid::captionsFontsAndStates()
 
 void TestFrmBid::menus()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     auto describe = [](QMenu *menu) {
         QStringList entries{menu->title()};
@@ -306,7 +271,7 @@ void TestFrmBid::menus()
 
 void TestFrmBid::tabOrder()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     frmBid &f = *h.form;
     QCOMPARE(QApplication::focusWidget(), f.Text1[1]);
@@ -332,7 +297,7 @@ void TestFrmBid::opensOnFirstLiveRecord_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("state");
 
-    QTest::newRow("record 1 live") << fixtureBytes("five.bid") << "100       "
+    QTest::newRow("record 1 live") << fixtureBytes("customers/five.bid") << "100       "
                                    << "IL";
     // First runs before any Next, so it searches backward from the end.
     QTest::newRow("record 1 deleted") << fiveDeleted({1}) << "500       "
@@ -352,8 +317,8 @@ void TestFrmBid::opensOnFirstLiveRecord()
     QCOMPARE(h.form->cboState->currentText(), state);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
     QVERIFY(h.fake.dialogs.shown.isEmpty());
-    QVERIFY(!h.form->newRecordMode);
-    QVERIFY(!h.form->searchForward);
+    QVERIFY(!h.form->records().newRecordMode());
+    QVERIFY(!h.form->records().searchForward());
     QCOMPARE(h.fileBytes(), contents);
     // Centred on the 1024 x 768 screen.
     const QSize outer = h.form->outerSizeTwips() / 15;
@@ -367,7 +332,7 @@ void TestFrmBid::browsing_data()
     QTest::addColumn<QString>("commands");
     QTest::addColumn<QString>("id");
 
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     QTest::newRow("next") << five << "N"
                           << "200";
     QTest::newRow("next to the last") << five << "NNNN"
@@ -417,7 +382,7 @@ void TestFrmBid::openFailureEndsTheProgram()
     const QString text = h.fake.dialogs.shown.first().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(h.path())), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("No such file or directory")), qPrintable(text));
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     // Whatever is pressed before the program is gone does nothing.
     for (QChar command : QStringLiteral("FLNPADSU"))
         h.press(command);
@@ -427,7 +392,7 @@ void TestFrmBid::openFailureEndsTheProgram()
 
 void TestFrmBid::partialRecordIsKept()
 {
-    const QByteArray original = fixtureBytes("partial.bid");
+    const QByteArray original = fixtureBytes("customers/partial.bid");
     Harness h(original);
     QCOMPARE(h.id(), padded("100", 10));
 
@@ -452,7 +417,7 @@ void TestFrmBid::emptyFileStart()
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Empty File"));
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "States", "", "", ""}));
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
     QVERIFY(QFile::exists(h.path()));
     QCOMPARE(h.fileBytes().size(), 0);
 }
@@ -471,7 +436,7 @@ void TestFrmBid::emptyFileBrowsingChangesNothing()
     QCOMPARE(h.fake.dialogs.shown.size(), 2);
     QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("File is Empty!"));
     QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::emptyFileAddThenSave()
@@ -496,7 +461,7 @@ void TestFrmBid::emptyFileUpdateStoresStatesCut()
     // The boxes show the record as stored, now the current one.
     QCOMPARE(h.id(), padded("1", 10));
     QCOMPARE(h.form->cboState->currentText(), QStringLiteral("St"));
-    QVERIFY(!h.form->newRecordMode);
+    QVERIFY(!h.form->records().newRecordMode());
     QVERIFY(!h.form->cmdSave->isEnabled());
 
     h.type(1, QStringLiteral("Renamed Co"));
@@ -510,11 +475,9 @@ void TestFrmBid::addDerivesNewId_data()
     QTest::addColumn<QByteArray>("lastId");
     QTest::addColumn<QString>("newId");
 
+    // The other derivations are the record rules' (test_recordcommands).
     QTest::newRow("300 and seven spaces") << QByteArray("300       ") << "400";
     QTest::newRow("no number") << QByteArray("abc") << "100";
-    QTest::newRow("half goes to even") << QByteArray("12.5") << "112";
-    QTest::newRow("blanks inside") << QByteArray(" 2 5") << "125";
-    QTest::newRow("negative") << QByteArray("-350") << "-250";
 }
 
 void TestFrmBid::addDerivesNewId()
@@ -530,7 +493,7 @@ void TestFrmBid::addDerivesNewId()
     QCOMPARE(h.recordButtons(), QStringLiteral("1000000"));
     QVERIFY(h.form->cmdAdd->isEnabled() && h.form->cmdSend->isEnabled() &&
             h.form->cmdExit->isEnabled());
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::addOutsideIdRangeChangesNothing()
@@ -545,8 +508,8 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::Warning));
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(!h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 2);
+    QVERIFY(!h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 2);
     QCOMPARE(h.fileBytes(), contents);
     h.press('N');
     QCOMPARE(h.id(), padded("200", 10));
@@ -554,7 +517,7 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
 
 void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.showActive();
     h.press('A');
@@ -568,8 +531,8 @@ void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "MN", "", "", ""}));
     QCOMPARE(QApplication::focusWidget(), h.form->Text1[0]);
     QCOMPARE(h.recordButtons(), QStringLiteral("1111111"));
-    QVERIFY(h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 7);
+    QVERIFY(h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 7);
 }
 
 void TestFrmBid::newRecordSequences_data()
@@ -611,7 +574,7 @@ void TestFrmBid::newRecordSequences()
     QFETCH(QString, shownId);
     QFETCH(bool, modeAfter);
 
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     const QByteArray customerA =
         recordBytes(QList<QByteArray>{"600", "Customer A", "", "", "", "", "WI"});
     Harness h(five);
@@ -634,12 +597,12 @@ void TestFrmBid::newRecordSequences()
         QCOMPARE(recordOf(bytes, 7), expected);
     }
     QCOMPARE(h.id(), shownId);
-    QCOMPARE(h.form->newRecordMode, modeAfter);
+    QCOMPARE(h.form->records().newRecordMode(), modeAfter);
 }
 
 void TestFrmBid::updateOverwritesCurrentRecord()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.press('N');
     h.type(1, QStringLiteral("Baker Homes And Gardens"));
@@ -650,7 +613,7 @@ void TestFrmBid::updateOverwritesCurrentRecord()
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.form->Text1[1]->text(), QStringLiteral("Baker Homes And Gardens"));
     QVERIFY(!h.form->cmdSave->isEnabled());
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 3);
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 3);
 }
 
 void TestFrmBid::fullFileRefusesNewRecord()
@@ -704,7 +667,7 @@ void TestFrmBid::deleteAnswered()
 {
     QFETCH(bool, ok);
     QFETCH(QString, storedId);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.press('N');
     if (!storedId.isEmpty()) {
         h.type(0, storedId);
@@ -728,12 +691,12 @@ void TestFrmBid::deleteAnswered()
         expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.id(), padded("300", 10));
-    QVERIFY(h.form->searchForward);
+    QVERIFY(h.form->records().searchForward());
 }
 
 void TestFrmBid::deleteDropsEditsFirst()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.fake.dialogs.answerOk();
     h.press('L');
@@ -760,7 +723,7 @@ void TestFrmBid::deletingEveryRecord()
     expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 
     // Nothing is left to show; Delete still asks first, and marking a
     // deleted record again changes no byte.
@@ -797,7 +760,7 @@ void TestFrmBid::stateStoredAsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, stored);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->cboState->setFocus();
     h.form->cboState->lineEdit()->selectAll();
@@ -812,7 +775,7 @@ void TestFrmBid::stateStoredAsTyped()
 
 void TestFrmBid::enterPressesSend()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.type(3, QStringLiteral("Johnny"));
     h.form->Text1[2]->setFocus();
@@ -829,12 +792,12 @@ void TestFrmBid::enterPressesSend()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(h.navigation.handOffs.size(), 2);
     QCOMPARE(h.form->cboState->count(), 51);
-    QCOMPARE(h.fileBytes(), fixtureBytes("five.bid"));
+    QCOMPARE(h.fileBytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestFrmBid::enterOnFocusedButtonPressesIt()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->cmdNext->setFocus();
     QTest::keyClick(h.form->cmdNext, Qt::Key_Return);
@@ -844,7 +807,7 @@ void TestFrmBid::enterOnFocusedButtonPressesIt()
 
 void TestFrmBid::enterNotTakenMovesFocus()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->setDefaultButton(nullptr);
     h.form->Text1[1]->setFocus();
@@ -856,18 +819,18 @@ void TestFrmBid::enterNotTakenMovesFocus()
 
 void TestFrmBid::escapeEndsProgram()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->Text1[4]->setFocus();
     QTest::keyClick(h.form->Text1[4], Qt::Key_Escape);
     QCOMPARE(h.navigation.calls, QStringList{QStringLiteral("endProgram")});
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     QVERIFY(h.fake.dialogs.shown.isEmpty());
 }
 
 void TestFrmBid::menuShortcutsWinOverTextBoxes()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     QLineEdit *box = h.form->Text1[1];
     box->setFocus();
@@ -902,18 +865,18 @@ void TestFrmBid::menuCommands()
 {
     QFETCH(QString, entry);
     QFETCH(QString, call);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     for (QMenu *menu : {h.form->mnuFile, h.form->mnuForms, h.form->mnuHelp})
         for (QAction *action : menu->actions())
             if (action->text() == entry)
                 action->trigger();
     QCOMPARE(h.navigation.calls, QStringList{call});
-    QCOMPARE(h.fileBytes(), fixtureBytes("five.bid"));
+    QCOMPARE(h.fileBytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestFrmBid::customerTextsInRecordOrder()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.type(8, QStringLiteral("fax typed"));
     QCOMPARE(h.texts(), QStringList({padded("100", 10), padded("Acme Roofing", 20),
                                      padded("Smith", 20), padded("John", 20),
@@ -923,7 +886,7 @@ void TestFrmBid::customerTextsInRecordOrder()
 
 void TestFrmBid::italicTwice()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.mnuEditItalic->trigger();
     QVERIFY(f.mnuEditItalic->isChecked());
@@ -943,7 +906,7 @@ void TestFrmBid::italicTwice()
 
 void TestFrmBid::changeFonts()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.mnuEditItalic_Click();
     QFont answer(QStringLiteral("DejaVu Serif"));
@@ -967,7 +930,7 @@ void TestFrmBid::changeFonts()
 
 void TestFrmBid::changeFontsCancel()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QFont label = f.Label1[4]->font();
     const QFont state = f.cboState->font();
@@ -979,7 +942,7 @@ void TestFrmBid::changeFontsCancel()
 
 void TestFrmBid::changeColour()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QPalette box = f.Text1[2]->palette();
     const QColor formColour = f.canvas()->palette().color(QPalette::Window);
@@ -1004,7 +967,7 @@ void TestFrmBid::changeColour()
 
 void TestFrmBid::changeColourCancel()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QPalette label = f.Label1[0]->palette();
     const QPalette state = f.cboState->palette();
@@ -1029,7 +992,7 @@ void TestFrmBid::creditLineReadableOnAnyColour_data()
 void TestFrmBid::creditLineReadableOnAnyColour()
 {
     QFETCH(QColor, chosen);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
