@@ -1,5 +1,4 @@
 #include "customers/frmbid.h"
-#include "platform/plainlabel.h"
 
 #include "base/datafiles.h"
 #include "base/navigation.h"
@@ -21,34 +20,79 @@
 
 namespace {
 
+using Kind = ControlKind;
+
 constexpr WindowDesign Design{u"Customer Information Form", CentredAtLoad, 0, 7884, 5880};
-constexpr int LabelGap = 120;
 
-QFont fieldFont()
-{
-    return formFont(QStringLiteral("MS Sans Serif"), 7.8, true);
-}
+constexpr DesignFont FieldFont{u"MS Sans Serif", 7.8, true};
+constexpr quint32 Blue = 0x00C00000;
+constexpr Qt::Alignment Caption = Qt::AlignRight | Qt::AlignVCenter;
 
-struct FieldPlace {
-    int label;
-    const char *caption;
-    int labelLeft, labelTop;
-    int box; // index into Text1, or -1 for the state combo
-    int boxLeft, boxTop, boxWidth, boxHeight;
-};
+// Each field's caption ends 120 twips short of its box and is as high as the
+// box. Label numbers and box numbers part ways from the city on; these pairs
+// hold.
+constexpr ControlRow Controls[] = {
+    {u"Label1(0)", Kind::Label, u"Customer ID#", 0, 120, 1320, 372, FieldFont, WindowColour,
+     Caption},
+    {u"Text1(0)", Kind::TextBox, nullptr, 1440, 120, 1212, 372, FieldFont},
+    {u"Label1(1)", Kind::Label, u"Company", 4080, 120, 1200, 372, FieldFont, WindowColour, Caption},
+    {u"Text1(1)", Kind::TextBox, nullptr, 5400, 120, 2172, 372, FieldFont},
+    {u"Label1(2)", Kind::Label, u"Last Name", 240, 720, 1080, 372, FieldFont, WindowColour,
+     Caption},
+    {u"Text1(2)", Kind::TextBox, nullptr, 1440, 720, 2532, 372, FieldFont},
+    {u"Label1(3)", Kind::Label, u"First Name", 4080, 720, 1200, 372, FieldFont, WindowColour,
+     Caption},
+    {u"Text1(3)", Kind::TextBox, nullptr, 5400, 720, 2172, 372, FieldFont},
+    {u"Label1(4)", Kind::Label, u"Address", 240, 1320, 1080, 372, FieldFont, WindowColour, Caption},
+    {u"Text1(4)", Kind::TextBox, nullptr, 1440, 1320, 2892, 372, FieldFont},
+    {u"Label1(8)", Kind::Label, u"City", 4560, 1320, 720, 372, FieldFont, WindowColour, Caption},
+    {u"Text1(5)", Kind::TextBox, nullptr, 5400, 1320, 2172, 372, FieldFont},
+    {u"Label1(7)", Kind::Label, u"State", 360, 1920, 960, 288, FieldFont, WindowColour, Caption},
+    {u"cboState", Kind::ComboBox, nullptr, 1440, 1920, 852, 288, FieldFont},
+    {u"Label1(5)", Kind::Label, u"Zip Code", 4080, 1920, 1200, 372, FieldFont, WindowColour,
+     Caption},
+    {u"Text1(6)", Kind::TextBox, nullptr, 5400, 1920, 2172, 372, FieldFont},
+    {u"Label1(6)", Kind::Label, u"Phone", 360, 2520, 960, 372, FieldFont, WindowColour, Caption},
+    {u"Text1(7)", Kind::TextBox, nullptr, 1440, 2520, 2172, 372, FieldFont},
+    {u"Label1(9)", Kind::Label, u"Fax", 4200, 2520, 1080, 372, FieldFont, WindowColour, Caption},
+    {u"Text1(8)", Kind::TextBox, nullptr, 5400, 2520, 2172, 372, FieldFont},
 
-// Label numbers and box numbers part ways from the city on; these pairs hold.
-constexpr FieldPlace FieldPlaces[] = {
-    {0, "Customer ID#", 0, 120, 0, 1440, 120, 1212, 372},
-    {1, "Company", 4080, 120, 1, 5400, 120, 2172, 372},
-    {2, "Last Name", 240, 720, 2, 1440, 720, 2532, 372},
-    {3, "First Name", 4080, 720, 3, 5400, 720, 2172, 372},
-    {4, "Address", 240, 1320, 4, 1440, 1320, 2892, 372},
-    {8, "City", 4560, 1320, 5, 5400, 1320, 2172, 372},
-    {7, "State", 360, 1920, -1, 1440, 1920, 852, 288},
-    {5, "Zip Code", 4080, 1920, 6, 5400, 1920, 2172, 372},
-    {6, "Phone", 360, 2520, 7, 1440, 2520, 2172, 372},
-    {9, "Fax", 4200, 2520, 8, 5400, 2520, 2172, 372},
+    {u"cmdAdd", Kind::GreyButton, u"&Add New Record ?", 360, 3360, 1452, 492, FieldFont},
+    {u"cmdSave", Kind::GreyButton, u"&Save Record", 2280, 3360, 1332, 492, FieldFont},
+    {u"cmdUpdate", Kind::GreyButton, u"&Update Info", 4200, 3360, 1332, 492, FieldFont},
+    {u"cmdDelete", Kind::GreyButton, u"&Delete Record", 6000, 3360, 1572, 492, FieldFont},
+    {u"cmdLast", Kind::GreyButton, u"&Last Record", 360, 3960, 1452, 492, FieldFont},
+    {u"cmdFirst", Kind::GreyButton, u"&First Record", 2280, 3960, 1332, 492, FieldFont},
+    {u"cmdNext", Kind::GreyButton, u"&Next Record", 4200, 3960, 1332, 492, FieldFont},
+    {u"cmdPrevious", Kind::GreyButton, u"&Previous Record", 6000, 3960, 1572, 492, FieldFont},
+    {u"cmdSend", Kind::GreyButton, u"Send This Customer Information to the Bid Sheet?", 360, 4560,
+     5172, 612, FieldFont},
+    {u"cmdExit", Kind::GreyButton, u"E&xit Program", 6000, 4560, 1572, 612, FieldFont},
+
+    {u"Line3", Kind::Line, nullptr, 120, 0, 7560, 0},
+    {u"Line1", Kind::Line, nullptr, 120, 3120, 7560, 3120},
+    {u"Line2", Kind::Line, nullptr, 120, 5280, 7680, 5280},
+
+    {u"Label2",
+     Kind::Label,
+     u"Tesk \u2014 bids for the building trades",
+     360,
+     5400,
+     5652,
+     252,
+     {u"Arial Narrow", 9, true, true},
+     Blue},
+    {u"imgC", Kind::Picture, nullptr, 6720, 5400, 240, 240},
+    // Its text, the version, is set when the form is built.
+    {u"Label3",
+     Kind::Label,
+     nullptr,
+     7200,
+     5400,
+     492,
+     252,
+     {u"Arial Narrow", 7.8, true, true},
+     Blue},
 };
 
 const QStringList States = {"AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA",
@@ -63,12 +107,10 @@ frmBid::frmBid(Services &services, Navigation &navigation, QWidget *parent)
     : FormWindow(Design, parent), m_services(services), m_navigation(navigation)
 {
     buildMenus();
-    buildFields();
-    buildButtons();
-    Line3 = addLine(120, 0, 7560, 0, Qt::black);
-    Line1 = addLine(120, 3120, 7560, 3120, Qt::black);
-    Line2 = addLine(120, 5280, 7680, 5280, Qt::black);
-    buildCreditLine();
+    buildControls(Controls);
+    takeFields();
+    takeButtons();
+    takeCreditLine();
     buildTabOrder();
     connectHandlers();
     Text1[1]->setFocus();
@@ -76,85 +118,63 @@ frmBid::frmBid(Services &services, Navigation &navigation, QWidget *parent)
 
 frmBid::~frmBid() = default;
 
-void frmBid::buildFields()
+const WindowDesign &frmBid::design()
 {
-    for (const FieldPlace &place : FieldPlaces) {
-        auto *label = plainLabel(QString::fromLatin1(place.caption));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFont(fieldFont());
-        Label1[place.label] =
-            this->place(label, place.labelLeft, place.labelTop,
-                        place.boxLeft - place.labelLeft - LabelGap, place.boxHeight);
-        if (place.box < 0) {
-            cboState = new QComboBox;
-            cboState->setEditable(true);
-            cboState->setInsertPolicy(QComboBox::NoInsert);
-            // The state is stored as typed: nothing completes it, and without
-            // a completer the box only matches an entry of the same case,
-            // which leaves the text as it was.
-            cboState->setCompleter(nullptr);
-            cboState->addItems(States);
-            cboState->setCurrentIndex(-1);
-            cboState->setEditText(QStringLiteral("States"));
-            cboState->setFont(fieldFont());
-            this->place(cboState, place.boxLeft, place.boxTop, place.boxWidth, place.boxHeight);
-        } else {
-            auto *box = new QLineEdit;
-            box->setFont(fieldFont());
-            Text1[place.box] =
-                this->place(box, place.boxLeft, place.boxTop, place.boxWidth, place.boxHeight);
-        }
-    }
+    return Design;
 }
 
-void frmBid::buildButtons()
+std::span<const ControlRow> frmBid::controlTable()
 {
-    struct ButtonPlace {
-        QPushButton *frmBid::*button;
-        const char *caption;
-        int left, top, width, height;
+    return Controls;
+}
+
+void frmBid::takeFields()
+{
+    const ControlTable &table = controls();
+    for (int index = 0; index < int(Label1.size()); ++index)
+        Label1[index] = table.get<QLabel>(u"Label1", index);
+    for (int index = 0; index < int(Text1.size()); ++index)
+        Text1[index] = table.get<QLineEdit>(u"Text1", index);
+    cboState = table.get<QComboBox>(u"cboState");
+    cboState->setInsertPolicy(QComboBox::NoInsert);
+    // The state is stored as typed: nothing completes it, and without
+    // a completer the box only matches an entry of the same case,
+    // which leaves the text as it was.
+    cboState->setCompleter(nullptr);
+    cboState->addItems(States);
+    cboState->setCurrentIndex(-1);
+    cboState->setEditText(QStringLiteral("States"));
+    Line1 = table.get<QFrame>(u"Line1");
+    Line2 = table.get<QFrame>(u"Line2");
+    Line3 = table.get<QFrame>(u"Line3");
+}
+
+void frmBid::takeButtons()
+{
+    const ControlTable &table = controls();
+    const std::pair<QPushButton * frmBid::*, const char16_t *> buttons[] = {
+        {&frmBid::cmdAdd, u"cmdAdd"},       {&frmBid::cmdSave, u"cmdSave"},
+        {&frmBid::cmdUpdate, u"cmdUpdate"}, {&frmBid::cmdDelete, u"cmdDelete"},
+        {&frmBid::cmdLast, u"cmdLast"},     {&frmBid::cmdFirst, u"cmdFirst"},
+        {&frmBid::cmdNext, u"cmdNext"},     {&frmBid::cmdPrevious, u"cmdPrevious"},
+        {&frmBid::cmdSend, u"cmdSend"},     {&frmBid::cmdExit, u"cmdExit"},
     };
-    static constexpr ButtonPlace places[] = {
-        {&frmBid::cmdAdd, "&Add New Record ?", 360, 3360, 1452, 492},
-        {&frmBid::cmdSave, "&Save Record", 2280, 3360, 1332, 492},
-        {&frmBid::cmdUpdate, "&Update Info", 4200, 3360, 1332, 492},
-        {&frmBid::cmdDelete, "&Delete Record", 6000, 3360, 1572, 492},
-        {&frmBid::cmdLast, "&Last Record", 360, 3960, 1452, 492},
-        {&frmBid::cmdFirst, "&First Record", 2280, 3960, 1332, 492},
-        {&frmBid::cmdNext, "&Next Record", 4200, 3960, 1332, 492},
-        {&frmBid::cmdPrevious, "&Previous Record", 6000, 3960, 1572, 492},
-        {&frmBid::cmdSend, "Send This Customer Information to the Bid Sheet?", 360, 4560, 5172,
-         612},
-        {&frmBid::cmdExit, "E&xit Program", 6000, 4560, 1572, 612},
-    };
-    for (const ButtonPlace &p : places) {
-        QPushButton *button = makeButton(QString::fromLatin1(p.caption), LightGreyFace);
-        button->setFont(fieldFont());
-        this->*p.button = place(button, p.left, p.top, p.width, p.height);
-    }
+    for (const auto &[member, name] : buttons)
+        this->*member = table.get<QPushButton>(name);
     cmdSend->setIcon(QIcon(sendButtonPicture()));
     cmdSend->setIconSize(QSize(16, 16));
-    cmdSend->setDefault(true);
     setDefaultButton(cmdSend);
     setCancelButton(cmdExit);
 }
 
-void frmBid::buildCreditLine()
+void frmBid::takeCreditLine()
 {
-    Label2 = place(plainLabel(QStringLiteral("Tesk \u2014 bids for the building trades")), 360,
-                   5400, 5652, 252);
-    Label2->setFont(formFont(QStringLiteral("Arial Narrow"), 9, true, true));
-    imgC = place(plainLabel(), 6720, 5400, 240, 240);
+    const ControlTable &table = controls();
+    Label2 = table.get<QLabel>(u"Label2");
+    imgC = table.get<QLabel>(u"imgC");
     imgC->setPixmap(creditPicture());
-    Label3 = place(
-        plainLabel(QStringLiteral("v%1.%2").arg(programVersion.major).arg(programVersion.minor)),
-        7200, 5400, 492, 252);
-    Label3->setFont(formFont(QStringLiteral("Arial Narrow"), 7.8, true, true));
-    for (QLabel *label : {Label2, Label3}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, DarkBlue);
-        label->setPalette(palette);
-    }
+    Label3 = table.get<QLabel>(u"Label3");
+    Label3->setText(QStringLiteral("v%1.%2").arg(programVersion.major).arg(programVersion.minor));
     // The colour command never reaches the credit line: it keeps the form's
     // designed background beneath it, so the blue stays readable on any
     // colour the user picks for the form.
@@ -215,12 +235,12 @@ void frmBid::buildMenus()
 
 void frmBid::buildTabOrder()
 {
-    const QList<QWidget *> order = {Text1[1],  Text1[2], Text1[3],    Text1[4],  Text1[5],
-                                    cboState,  Text1[6], Text1[7],    Text1[8],  cmdAdd,
-                                    cmdFirst,  cmdNext,  cmdPrevious, cmdLast,   cmdSave,
-                                    cmdDelete, Text1[0], cmdExit,     cmdUpdate, cmdSend};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The ID box comes after the record buttons, so the form opens in the
+    // company box.
+    controls().setTabOrder({u"Text1(1)",  u"Text1(2)", u"Text1(3)",    u"Text1(4)",  u"Text1(5)",
+                            u"cboState",  u"Text1(6)", u"Text1(7)",    u"Text1(8)",  u"cmdAdd",
+                            u"cmdFirst",  u"cmdNext",  u"cmdPrevious", u"cmdLast",   u"cmdSave",
+                            u"cmdDelete", u"Text1(0)", u"cmdExit",     u"cmdUpdate", u"cmdSend"});
 }
 
 void frmBid::connectHandlers()

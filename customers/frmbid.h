@@ -22,6 +22,10 @@ public:
     frmBid(Services &services, Navigation &navigation, QWidget *parent = nullptr);
     ~frmBid() override;
 
+    // The window and its controls as designed.
+    static const WindowDesign &design();
+    static std::span<const ControlRow> controlTable();
+
     std::array<QLabel *, 10> Label1{};
     std::array<QLineEdit *, 9> Text1{};
     QComboBox *cboState = nullptr;
@@ -99,9 +103,9 @@ protected:
     void enterNotTaken() override;
 
 private:
-    void buildFields();
-    void buildButtons();
-    void buildCreditLine();
+    void takeFields();
+    void takeButtons();
+    void takeCreditLine();
     void buildMenus();
     void buildTabOrder();
     void connectHandlers();
