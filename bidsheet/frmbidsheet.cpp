@@ -1,6 +1,5 @@
 #include "bidsheet/frmbidsheet.h"
 #include "platform/pictures/pictures.h"
-#include "platform/plainlabel.h"
 
 #include "base/conversions.h"
 #include "base/navigation.h"
@@ -22,13 +21,81 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
+using Kind = ControlKind;
+
 constexpr WindowDesign Design{u"BidSheet ", CentredAtLoad, 0, 9000, 6036};
 
-const QString FormFace = QStringLiteral("MS Sans Serif");
-constexpr double FormPoints = 7.8;
+constexpr DesignFont Bold{u"MS Sans Serif", 7.8, true};
+constexpr DesignFont BoldItalic{u"MS Sans Serif", 7.8, true, true};
+constexpr quint32 DarkBlueText = 0x00C00000;
+constexpr quint32 NavyText = 0x00800000;
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+constexpr ControlRow Controls[] = {
+    // Rules first, so that the lists and boxes lie over them. The design
+    // leaves them unnamed; they are numbered from the top.
+    {u"Line1", Kind::Line, nullptr, 0, 0, 8880, 0, {}, DarkBlueText},
+    {u"Line2", Kind::Line, nullptr, 0, 360, 8880, 360, {}, NavyText},
+    {u"Line3", Kind::Line, nullptr, 0, 960, 8880, 960, {}, DarkBlueText},
+    {u"Line4", Kind::Line, nullptr, 0, 1080, 8880, 1080, {}, DarkBlueText},
+    {u"Line5", Kind::Line, nullptr, 0, 5280, 8880, 5280, {}, DarkBlueText},
+    {u"Line6", Kind::Line, nullptr, 0, 5880, 8880, 5880, {}, DarkBlueText},
+    {u"Line7", Kind::Line, nullptr, 0, 1560, 8040, 1560, {}, DarkBlueText},
+
+    {u"lblHeader",
+     Kind::Label,
+     u"Itemized Job Estimate",
+     2280,
+     0,
+     3972,
+     372,
+     {u"MS Sans Serif", 12, true, true},
+     DarkBlueText,
+     Qt::AlignHCenter | Qt::AlignTop},
+    {u"Label1", Kind::Label, u"Prepared For:", 0, 480, 1452, 372, BoldItalic, DarkBlueText,
+     TopLeft},
+    {u"lblFirst", Kind::Label, nullptr, 1800, 480, 1812, 372, BoldItalic, DarkBlueText,
+     Qt::AlignRight | Qt::AlignTop},
+    {u"lblLast", Kind::Label, nullptr, 3840, 480, 2652, 492, BoldItalic, DarkBlueText, TopLeft},
+    // Kept for the printed estimate only.
+    {u"lblCompany", Kind::Label, nullptr, 5160, 480, 852, 372, Bold, DarkBlueText, TopLeft},
+    {u"Label4", Kind::Label, u"On", 6720, 480, 492, 372, BoldItalic, DarkBlueText, TopLeft},
+    {u"lblDate", Kind::Label, nullptr, 7320, 480, 1452, 492, BoldItalic, DarkBlueText, TopLeft},
+
+    {u"Label5(0)", Kind::Label, u"Job Code", 0, 1200, 1092, 252, BoldItalic, DarkBlueText, TopLeft},
+    {u"Label5(1)", Kind::Label, u"Job Description", 1560, 1200, 1812, 252, BoldItalic, DarkBlueText,
+     TopLeft},
+    {u"Label6", Kind::Label, u"Unit Type ", 3840, 1200, 1212, 372, BoldItalic, DarkBlueText,
+     TopLeft},
+    {u"Label5(2)", Kind::Label, u"Cost Per Unit", 5280, 1200, 1212, 252, BoldItalic, DarkBlueText,
+     TopLeft},
+    {u"Label5(3)", Kind::Label, u"No. of Units", 6600, 1200, 1212, 252, BoldItalic, DarkBlueText,
+     TopLeft},
+    {u"Label5(4)", Kind::Label, u"ItemTotal", 7800, 1200, 1092, 252, BoldItalic, DarkBlueText,
+     TopLeft},
+
+    {u"lstCode", Kind::ListBox, nullptr, 0, 1560, 1212, 3120, Bold, NavyText},
+    {u"lstJob", Kind::ListBox, nullptr, 1320, 1560, 2172, 3120, Bold, NavyText},
+    {u"lstType", Kind::ListBox, nullptr, 3600, 1560, 1572, 3120, Bold, NavyText},
+    {u"lstCostPer", Kind::ListBox, nullptr, 5280, 1560, 1212, 3120, Bold, NavyText},
+    {u"lstNum", Kind::ListBox, nullptr, 6600, 1560, 972, 3120, Bold, NavyText},
+    {u"lstTotal", Kind::ListBox, nullptr, 7680, 1560, 1212, 3120, Bold, NavyText},
+
+    {u"cmdBack", Kind::GreyButton, u"&Back to Work Sheet", 0, 4800, 1932, 348, BoldItalic},
+    {u"imgBack", Kind::Picture, nullptr, 2040, 4800, 384, 384},
+    {u"cmdTotal", Kind::GreyButton, u"&Total Estimate", 5280, 4800, 1452, 372, BoldItalic},
+    {u"imgPointer", Kind::Picture, nullptr, 6960, 4800, 384, 384},
+    {u"txtTotal", Kind::TextBox, nullptr, 7560, 4800, 1332, 468, {u"MS Sans Serif", 9.6, true}},
+    {u"cmdBackTO", Kind::GreyButton, u"Back To &Main Form", 0, 5400, 2052, 372, BoldItalic},
+    {u"cmdClear", Kind::GreyButton, u"&Clear Sheet", 2160, 5400, 1452, 372, BoldItalic},
+    {u"cmdDelete", Kind::GreyButton, u"&Delete Item", 3840, 5400, 1572, 348, BoldItalic},
+    {u"cmdPrintSheet", Kind::GreyButton, u"&Print Estimate", 5640, 5400, 1572, 372, BoldItalic},
+    {u"cmdSave", Kind::GreyButton, u"&Save To File", 7320, 5400, 1572, 348, BoldItalic},
+};
 
 // The printed estimate reads the rows, the three name labels and the stored
 // total as they stand, the worksheet's customer ID and today's date.
@@ -59,60 +126,26 @@ QString totalFailureText(const BidTotalResult &result, const QString &entry)
 
 } // namespace
 
+const WindowDesign &frmBidSheet::design()
+{
+    return Design;
+}
+
+std::span<const ControlRow> frmBidSheet::controlTable()
+{
+    return Controls;
+}
+
 frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
     : FormWindow(Design, parent), table(services.regional), services(services),
       navigation(navigation)
 {
     buildMenus();
 
-    // Rules first, so that the lists and boxes lie over them.
-    for (int y : {0, 360, 960, 1080, 5280, 5880})
-        addLine(0, y, 8880, y, y == 360 ? Navy : DarkBlue);
-    addLine(0, 1560, 8040, 1560, DarkBlue);
-
-    lblHeader = addLabel(QStringLiteral("Itemized Job Estimate"), 2280, 0, 3972, 372, true);
-    lblHeader->setFont(formFont(FormFace, 12, true, true));
-    lblHeader->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblHeader->setWordWrap(true);
-
-    Label1 = addLabel(QStringLiteral("Prepared For:"), 0, 480, 1452, 372, true);
-    lblFirst = addLabel({}, 1800, 480, 1812, 372, true);
-    lblFirst->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblLast = addLabel({}, 3840, 480, 2652, 492, true);
-    // Kept for the printed estimate only.
-    lblCompany = addLabel({}, 5160, 480, 852, 372, false);
-    lblCompany->hide();
-    Label4 = addLabel(QStringLiteral("On"), 6720, 480, 492, 372, true);
-    lblDate = addLabel({}, 7320, 480, 1452, 492, true);
-
-    Label5[0] = addLabel(QStringLiteral("Job Code"), 0, 1200, 1092, 252, true);
-    Label5[1] = addLabel(QStringLiteral("Job Description"), 1560, 1200, 1812, 252, true);
-    Label6 = addLabel(QStringLiteral("Unit Type "), 3840, 1200, 1212, 372, true);
-    Label5[2] = addLabel(QStringLiteral("Cost Per Unit"), 5280, 1200, 1212, 252, true);
-    Label5[3] = addLabel(QStringLiteral("No. of Units"), 6600, 1200, 1212, 252, true);
-    Label5[4] = addLabel(QStringLiteral("ItemTotal"), 7800, 1200, 1092, 252, true);
-
-    lstCode = addList(EstimateTable::Code, 0, 1560, 1212, 3120);
-    lstJob = addList(EstimateTable::Job, 1320, 1560, 2172, 3120);
-    lstType = addList(EstimateTable::Type, 3600, 1560, 1572, 3120);
-    lstCostPer = addList(EstimateTable::CostPer, 5280, 1560, 1212, 3120);
-    lstNum = addList(EstimateTable::Units, 6600, 1560, 972, 3120);
-    lstTotal = addList(EstimateTable::Total, 7680, 1560, 1212, 3120);
-
-    cmdBack = addButton(QStringLiteral("&Back to Work Sheet"), 0, 4800, 1932, 348);
-    imgBack = place(plainLabel(), 2040, 4800, 384, 384);
-    imgBack->setPixmap(backArrowPicture());
-    cmdTotal = addButton(QStringLiteral("&Total Estimate"), 5280, 4800, 1452, 372);
-    imgPointer = place(plainLabel(), 6960, 4800, 384, 384);
-    imgPointer->setPixmap(pointerPicture());
-    txtTotal = place(new QLineEdit, 7560, 4800, 1332, 468);
-    txtTotal->setFont(formFont(FormFace, 9.6, true));
-
-    cmdBackTO = addButton(QStringLiteral("Back To &Main Form"), 0, 5400, 2052, 372);
-    cmdClear = addButton(QStringLiteral("&Clear Sheet"), 2160, 5400, 1452, 372);
-    cmdDelete = addButton(QStringLiteral("&Delete Item"), 3840, 5400, 1572, 348);
-    cmdPrintSheet = addButton(QStringLiteral("&Print Estimate"), 5640, 5400, 1572, 372);
-    cmdSave = addButton(QStringLiteral("&Save To File"), 7320, 5400, 1572, 348);
+    buildControls(Controls, [](const ControlRow &row) -> QWidget * {
+        return row.kind == Kind::ListBox ? new EstimateColumnView : nullptr;
+    });
+    takeControls();
 
     connect(cmdBack, &QPushButton::clicked, this, &frmBidSheet::cmdBack_Click);
     connect(cmdTotal, &QPushButton::clicked, this, &frmBidSheet::cmdTotal_Click);
@@ -151,36 +184,49 @@ void frmBidSheet::buildMenus()
     connect(mnuHelp, &QAction::triggered, this, &frmBidSheet::mnuHelp_Click);
 }
 
-QLabel *frmBidSheet::addLabel(const QString &text, int left, int top, int width, int height,
-                              bool italic)
+void frmBidSheet::takeControls()
 {
-    auto *label = place(plainLabel(text), left, top, width, height);
-    label->setFont(formFont(FormFace, FormPoints, true, italic));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, DarkBlue);
-    label->setPalette(palette);
-    return label;
-}
+    const ControlTable &controls = this->controls();
+    const std::pair<QLabel * frmBidSheet::*, const char16_t *> labels[] = {
+        {&frmBidSheet::lblHeader, u"lblHeader"},   {&frmBidSheet::Label1, u"Label1"},
+        {&frmBidSheet::lblFirst, u"lblFirst"},     {&frmBidSheet::lblLast, u"lblLast"},
+        {&frmBidSheet::lblCompany, u"lblCompany"}, {&frmBidSheet::Label4, u"Label4"},
+        {&frmBidSheet::lblDate, u"lblDate"},       {&frmBidSheet::Label6, u"Label6"},
+        {&frmBidSheet::imgBack, u"imgBack"},       {&frmBidSheet::imgPointer, u"imgPointer"},
+    };
+    for (const auto &[member, name] : labels)
+        this->*member = controls.get<QLabel>(name);
+    for (int index = 0; index < int(Label5.size()); ++index)
+        Label5[index] = controls.get<QLabel>(u"Label5", index);
+    lblHeader->setWordWrap(true);
+    lblCompany->hide();
+    imgBack->setPixmap(backArrowPicture());
+    imgPointer->setPixmap(pointerPicture());
 
-EstimateColumnView *frmBidSheet::addList(EstimateTable::Column column, int left, int top, int width,
-                                         int height)
-{
-    auto *list = place(new EstimateColumnView, left, top, width, height);
-    list->setFont(formFont(FormFace, FormPoints, true));
-    list->setModel(new EstimateColumn(&table, column, list));
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Text, Navy);
-    list->setPalette(palette);
-    return list;
-}
+    const std::tuple<EstimateColumnView * frmBidSheet::*, const char16_t *, EstimateTable::Column>
+        lists[] = {
+            {&frmBidSheet::lstCode, u"lstCode", EstimateTable::Code},
+            {&frmBidSheet::lstJob, u"lstJob", EstimateTable::Job},
+            {&frmBidSheet::lstType, u"lstType", EstimateTable::Type},
+            {&frmBidSheet::lstCostPer, u"lstCostPer", EstimateTable::CostPer},
+            {&frmBidSheet::lstNum, u"lstNum", EstimateTable::Units},
+            {&frmBidSheet::lstTotal, u"lstTotal", EstimateTable::Total},
+        };
+    for (const auto &[member, name, column] : lists) {
+        auto *list = controls.get<EstimateColumnView>(name);
+        list->setModel(new EstimateColumn(&table, column, list));
+        this->*member = list;
+    }
 
-QPushButton *frmBidSheet::addButton(const QString &caption, int left, int top, int width,
-                                    int height)
-{
-    auto *button = place(makeButton(caption, LightGreyFace), left, top, width, height);
-    button->setFont(formFont(FormFace, FormPoints, true, true));
-    return button;
+    const std::pair<QPushButton * frmBidSheet::*, const char16_t *> buttons[] = {
+        {&frmBidSheet::cmdBack, u"cmdBack"},     {&frmBidSheet::cmdTotal, u"cmdTotal"},
+        {&frmBidSheet::cmdBackTO, u"cmdBackTO"}, {&frmBidSheet::cmdClear, u"cmdClear"},
+        {&frmBidSheet::cmdDelete, u"cmdDelete"}, {&frmBidSheet::cmdPrintSheet, u"cmdPrintSheet"},
+        {&frmBidSheet::cmdSave, u"cmdSave"},
+    };
+    for (const auto &[member, name] : buttons)
+        this->*member = controls.get<QPushButton>(name);
+    txtTotal = controls.get<QLineEdit>(u"txtTotal");
 }
 
 bool frmBidSheet::appendRow(const EstimateRow &row)

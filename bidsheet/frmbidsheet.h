@@ -30,6 +30,10 @@ public:
 
     frmBidSheet(Services &services, Navigation &navigation, QWidget *parent = nullptr);
 
+    // The window and its controls as designed.
+    static const WindowDesign &design();
+    static std::span<const ControlRow> controlTable();
+
     // One entry at the end of each list; the total is not recomputed. A full
     // sheet takes no more rows and answers false.
     bool appendRow(const EstimateRow &row);
@@ -100,10 +104,7 @@ private:
     // The sheet as it was saved: rows, names, date, total box and total;
     // lblCompany is left as it stands.
     void showSavedBid(const SavedBid &bid);
-    QLabel *addLabel(const QString &text, int left, int top, int width, int height, bool italic);
-    EstimateColumnView *addList(EstimateTable::Column column, int left, int top, int width,
-                                int height);
-    QPushButton *addButton(const QString &caption, int left, int top, int width, int height);
+    void takeControls();
     void buildMenus();
 
     Services &services;

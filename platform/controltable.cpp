@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeView>
@@ -54,6 +55,8 @@ QWidget *makeControl(const ControlRow &row)
     }
     case ControlKind::ChoiceList:
         return new QTreeView;
+    case ControlKind::ListBox:
+        return new QListView;
     case ControlKind::Line:
         break;
     }
@@ -62,7 +65,8 @@ QWidget *makeControl(const ControlRow &row)
 
 } // namespace
 
-void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> rows)
+void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> rows,
+                         const Maker &maker)
 {
     for (const ControlRow &row : rows) {
         QWidget *control = nullptr;
@@ -72,13 +76,17 @@ void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> 
             control = placement.addLine(row.left, row.top, row.width, row.height, colour,
                                         row.lineWidthPixels);
         } else {
-            control = makeControl(row);
+            if (maker)
+                control = maker(row);
+            if (!control)
+                control = makeControl(row);
             placement.place(control, row.left, row.top, row.width, row.height);
             if (row.font.isSet())
                 control->setFont(row.font.font());
             if (row.colour != WindowColour) {
                 QPalette palette = control->palette();
                 palette.setColor(QPalette::WindowText, bgrColour(row.colour));
+                palette.setColor(QPalette::Text, bgrColour(row.colour));
                 control->setPalette(palette);
             }
             if (auto *label = qobject_cast<QLabel *>(control); label && row.alignment)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <Qt>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,7 @@ enum class ControlKind {
     Picture,      // a label that shows a picture
     Line,         // a rule from left, top to width, height read as the other end
     ChoiceList,   // rows and columns to pick one row from
+    ListBox,      // a list of entries; a window may make its own kind of list
 };
 
 // A colour value outside &H00BBGGRR&: the control keeps the window's.
@@ -72,7 +74,12 @@ QString arrayElementName(QStringView array, int index);
 // the table's order, which is the window's own control order.
 class ControlTable {
 public:
-    void build(TwipsPlacement &placement, std::span<const ControlRow> rows);
+    // Makes the control of a row itself, or returns null to leave it to the
+    // table.
+    using Maker = std::function<QWidget *(const ControlRow &row)>;
+
+    void build(TwipsPlacement &placement, std::span<const ControlRow> rows,
+               const Maker &maker = {});
 
     // The control of that name; a name the table does not hold stops the
     // program, since the window and its table disagree.

@@ -41,7 +41,10 @@ protected:
                 std::function<void()> grown);
     ~TwipsWindow() = default;
 
-    void buildControls(std::span<const ControlRow> rows) { m_controls.build(m_placement, rows); }
+    void buildControls(std::span<const ControlRow> rows, const ControlTable::Maker &maker = {})
+    {
+        m_controls.build(m_placement, rows, maker);
+    }
     WindowKeys &keys() { return *m_keys; }
     TwipsPlacement &placement() { return m_placement; }
     const TwipsPlacement &placement() const { return m_placement; }
