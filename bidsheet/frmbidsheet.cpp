@@ -126,16 +126,6 @@ QString totalFailureText(const BidTotalResult &result, const QString &entry)
 
 } // namespace
 
-const WindowDesign &frmBidSheet::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmBidSheet::controlTable()
-{
-    return Controls;
-}
-
 frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
     : FormWindow(Design, parent), table(services.regional), services(services),
       navigation(navigation)

@@ -30,10 +30,6 @@ public:
 
     frmBidSheet(Services &services, Navigation &navigation, QWidget *parent = nullptr);
 
-    // The window and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     // One entry at the end of each list; the total is not recomputed. A full
     // sheet takes no more rows and answers false.
     bool appendRow(const EstimateRow &row);

@@ -26,16 +26,6 @@ constexpr ControlRow Controls[] = {
 
 } // namespace
 
-const WindowDesign &frmOpenSavedEstimate::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmOpenSavedEstimate::controlTable()
-{
-    return Controls;
-}
-
 frmOpenSavedEstimate::frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWidget *parent)
     : ChoiceDialog(Design, Controls,
                    {QStringLiteral("Date"), QStringLiteral("First Name"),

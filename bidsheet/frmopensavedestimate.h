@@ -12,10 +12,6 @@ class frmOpenSavedEstimate : public ChoiceDialog {
 public:
     explicit frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWidget *parent = nullptr);
 
-    // The box and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     // Shows a new box modally over parent; the position in blocks of the one
     // taken, empty when the box was put away with Esc.
     static std::optional<int> chooseBlock(const QList<SavedBlock> &blocks, QWidget *parent);

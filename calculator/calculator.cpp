@@ -49,16 +49,6 @@ constexpr ControlRow Controls[] = {
 
 } // namespace
 
-const WindowDesign &Calculator::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> Calculator::controlTable()
-{
-    return Controls;
-}
-
 Calculator::Calculator(Services &services, QWidget *parent)
     : FormWindow(Design, parent), m_services(services), m_engine(services.regional)
 {

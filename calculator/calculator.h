@@ -16,10 +16,6 @@ class Calculator : public FormWindow {
 public:
     explicit Calculator(Services &services, QWidget *parent = nullptr);
 
-    // The window and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     void Form_Load();
     void Number_Click(int index);
     void Operator_Click(int index);

@@ -48,16 +48,6 @@ constexpr ControlRow Controls[] = {
 
 } // namespace
 
-const WindowDesign &frmAbout::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmAbout::controlTable()
-{
-    return Controls;
-}
-
 frmAbout::frmAbout(QWidget *parent) : TwipsDialog(Design, Border::Fixed, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

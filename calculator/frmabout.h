@@ -16,10 +16,6 @@ class frmAbout : public TwipsDialog {
 public:
     explicit frmAbout(QWidget *parent = nullptr);
 
-    // The box and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     // Shows a new box modally over parent and returns once it is put away.
     static void showModal(QWidget *parent);
 

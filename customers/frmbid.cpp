@@ -118,16 +118,6 @@ frmBid::frmBid(Services &services, Navigation &navigation, QWidget *parent)
 
 frmBid::~frmBid() = default;
 
-const WindowDesign &frmBid::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmBid::controlTable()
-{
-    return Controls;
-}
-
 void frmBid::takeFields()
 {
     const ControlTable &table = controls();

@@ -22,10 +22,6 @@ public:
     frmBid(Services &services, Navigation &navigation, QWidget *parent = nullptr);
     ~frmBid() override;
 
-    // The window and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     std::array<QLabel *, 10> Label1{};
     std::array<QLineEdit *, 9> Text1{};
     QComboBox *cboState = nullptr;

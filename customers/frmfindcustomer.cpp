@@ -37,16 +37,6 @@ constexpr ControlRow Controls[] = {
 
 } // namespace
 
-const WindowDesign &frmFindCustomer::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmFindCustomer::controlTable()
-{
-    return Controls;
-}
-
 frmFindCustomer::frmFindCustomer(const CustomerFinder &finder, QWidget *parent)
     : ChoiceDialog(Design, Controls,
                    {QStringLiteral("ID"), QStringLiteral("Company"), QStringLiteral("Last Name"),

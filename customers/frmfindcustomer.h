@@ -16,10 +16,6 @@ class frmFindCustomer : public ChoiceDialog {
 public:
     explicit frmFindCustomer(const CustomerFinder &finder, QWidget *parent = nullptr);
 
-    // The box and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     // Shows a new box modally over parent; the record number of the customer
     // taken, empty when the box was put away with Esc.
     static std::optional<qint16> chooseCustomer(const CustomerFinder &finder, QWidget *parent);

@@ -59,16 +59,6 @@ constexpr ControlRow Controls[] = {
 
 } // namespace
 
-const WindowDesign &frmAboutHelp::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmAboutHelp::controlTable()
-{
-    return Controls;
-}
-
 frmAboutHelp::frmAboutHelp(Services &services, QWidget *parent)
     : TwipsDialog(Design, Border::Fixed, parent), m_services(services)
 {

@@ -16,10 +16,6 @@ class frmAboutHelp : public TwipsDialog {
 public:
     explicit frmAboutHelp(Services &services, QWidget *parent = nullptr);
 
-    // The window and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     QLabel *picIcon = nullptr;
     QLabel *lblTitle = nullptr;
     QLabel *lblVersion = nullptr;

@@ -29,16 +29,6 @@ constexpr ControlRow Controls[] = {
 
 } // namespace
 
-const WindowDesign &frmBidHelp::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmBidHelp::controlTable()
-{
-    return Controls;
-}
-
 frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     : TwipsDialog(Design, Border::Sizeable, parent)
 {

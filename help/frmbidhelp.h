@@ -15,10 +15,6 @@ class frmBidHelp : public TwipsDialog {
 public:
     explicit frmBidHelp(Services &services, QWidget *parent = nullptr);
 
-    // The window and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     QTextEdit *rtbBidHelp = nullptr;
     QPushButton *cmdClose = nullptr;
 

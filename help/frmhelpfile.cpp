@@ -44,16 +44,6 @@ constexpr ControlRow Controls[] = {
 
 } // namespace
 
-const WindowDesign &frmHelpFile::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmHelpFile::controlTable()
-{
-    return Controls;
-}
-
 frmHelpFile::frmHelpFile(Services &, QWidget *parent)
     : TwipsDialog(Design, Border::Sizeable, parent)
 {

@@ -16,10 +16,6 @@ public:
     // window takes them.
     explicit frmHelpFile(Services &services, QWidget *parent = nullptr);
 
-    // The window and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     QLabel *Label1 = nullptr;
     QTextEdit *rtbHelp = nullptr;
     QPushButton *cmdBack = nullptr;

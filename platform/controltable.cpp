@@ -94,6 +94,7 @@ void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> 
         }
         control->setObjectName(QString::fromUtf16(row.name));
         m_order.push_back(control);
+        m_rows.push_back(row);
     }
 }
 

@@ -92,6 +92,8 @@ public:
     }
 
     const std::vector<QWidget *> &order() const { return m_order; }
+    // The rows the controls were built from.
+    std::span<const ControlRow> rows() const { return m_rows; }
     // Tab moves the focus through these controls in this order.
     void setTabOrder(std::initializer_list<QStringView> names) const;
 
@@ -106,4 +108,5 @@ private:
     [[noreturn]] static void kindMismatch(QStringView name);
 
     std::vector<QWidget *> m_order;
+    std::vector<ControlRow> m_rows;
 };

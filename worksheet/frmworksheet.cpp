@@ -173,16 +173,6 @@ void keepOwnBackground(QWidget *control)
 
 } // namespace
 
-const WindowDesign &frmWorkSheet::design()
-{
-    return Design;
-}
-
-std::span<const ControlRow> frmWorkSheet::controlTable()
-{
-    return Controls;
-}
-
 frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
                            QWidget *parent)
     : FormWindow(Design, parent), dlgCommon(*services.dialogs), pricing(pricing),

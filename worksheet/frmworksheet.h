@@ -24,10 +24,6 @@ public:
     frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
                  QWidget *parent = nullptr);
 
-    // The window and its controls as designed.
-    static const WindowDesign &design();
-    static std::span<const ControlRow> controlTable();
-
     void Form_Load();
     // Run by the program object each time the worksheet becomes its active window.
     void Form_Activate();

@@ -39,7 +39,7 @@ struct Windows {
     {
         Built made;
         made.canvas = window->canvas();
-        made.table = Window::controlTable();
+        made.table = window->controls().rows();
         made.controls = &window->controls();
         made.window = std::move(window);
         return made;
