@@ -33,8 +33,8 @@ constexpr DesignFont Bold{u"MS Sans Serif", 7.8, true};
 constexpr DesignFont BoldItalic{u"MS Sans Serif", 7.8, true, true};
 constexpr quint32 DarkBlueText = 0x00C00000;
 constexpr quint32 NavyText = 0x00800000;
-constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
+// clang-format off
 constexpr ControlRow Controls[] = {
     // Rules first, so that the lists and boxes lie over them. The design
     // leaves them unnamed; they are numbered from the top.
@@ -46,37 +46,24 @@ constexpr ControlRow Controls[] = {
     {u"Line6", Kind::Line, nullptr, 0, 5880, 8880, 5880, {}, DarkBlueText},
     {u"Line7", Kind::Line, nullptr, 0, 1560, 8040, 1560, {}, DarkBlueText},
 
-    {u"lblHeader",
-     Kind::Label,
-     u"Itemized Job Estimate",
-     2280,
-     0,
-     3972,
-     372,
-     {u"MS Sans Serif", 12, true, true},
-     DarkBlueText,
-     Qt::AlignHCenter | Qt::AlignTop},
-    {u"Label1", Kind::Label, u"Prepared For:", 0, 480, 1452, 372, BoldItalic, DarkBlueText,
-     TopLeft},
+    {u"lblHeader", Kind::Label, u"Itemized Job Estimate", 2280, 0, 3972, 372,
+     {u"MS Sans Serif", 12, true, true}, DarkBlueText, Qt::AlignHCenter | Qt::AlignTop},
+    {u"Label1", Kind::Label, u"Prepared For:", 0, 480, 1452, 372, BoldItalic, DarkBlueText},
     {u"lblFirst", Kind::Label, nullptr, 1800, 480, 1812, 372, BoldItalic, DarkBlueText,
      Qt::AlignRight | Qt::AlignTop},
-    {u"lblLast", Kind::Label, nullptr, 3840, 480, 2652, 492, BoldItalic, DarkBlueText, TopLeft},
+    {u"lblLast", Kind::Label, nullptr, 3840, 480, 2652, 492, BoldItalic, DarkBlueText},
     // Kept for the printed estimate only.
-    {u"lblCompany", Kind::Label, nullptr, 5160, 480, 852, 372, Bold, DarkBlueText, TopLeft},
-    {u"Label4", Kind::Label, u"On", 6720, 480, 492, 372, BoldItalic, DarkBlueText, TopLeft},
-    {u"lblDate", Kind::Label, nullptr, 7320, 480, 1452, 492, BoldItalic, DarkBlueText, TopLeft},
+    {u"lblCompany", Kind::Label, nullptr, 5160, 480, 852, 372, Bold, DarkBlueText},
+    {u"Label4", Kind::Label, u"On", 6720, 480, 492, 372, BoldItalic, DarkBlueText},
+    {u"lblDate", Kind::Label, nullptr, 7320, 480, 1452, 492, BoldItalic, DarkBlueText},
 
-    {u"Label5(0)", Kind::Label, u"Job Code", 0, 1200, 1092, 252, BoldItalic, DarkBlueText, TopLeft},
-    {u"Label5(1)", Kind::Label, u"Job Description", 1560, 1200, 1812, 252, BoldItalic, DarkBlueText,
-     TopLeft},
-    {u"Label6", Kind::Label, u"Unit Type ", 3840, 1200, 1212, 372, BoldItalic, DarkBlueText,
-     TopLeft},
-    {u"Label5(2)", Kind::Label, u"Cost Per Unit", 5280, 1200, 1212, 252, BoldItalic, DarkBlueText,
-     TopLeft},
-    {u"Label5(3)", Kind::Label, u"No. of Units", 6600, 1200, 1212, 252, BoldItalic, DarkBlueText,
-     TopLeft},
-    {u"Label5(4)", Kind::Label, u"ItemTotal", 7800, 1200, 1092, 252, BoldItalic, DarkBlueText,
-     TopLeft},
+    {u"Label5(0)", Kind::Label, u"Job Code", 0, 1200, 1092, 252, BoldItalic, DarkBlueText},
+    {u"Label5(1)", Kind::Label, u"Job Description", 1560, 1200, 1812, 252, BoldItalic,
+     DarkBlueText},
+    {u"Label6", Kind::Label, u"Unit Type ", 3840, 1200, 1212, 372, BoldItalic, DarkBlueText},
+    {u"Label5(2)", Kind::Label, u"Cost Per Unit", 5280, 1200, 1212, 252, BoldItalic, DarkBlueText},
+    {u"Label5(3)", Kind::Label, u"No. of Units", 6600, 1200, 1212, 252, BoldItalic, DarkBlueText},
+    {u"Label5(4)", Kind::Label, u"ItemTotal", 7800, 1200, 1092, 252, BoldItalic, DarkBlueText},
 
     {u"lstCode", Kind::ListBox, nullptr, 0, 1560, 1212, 3120, Bold, NavyText},
     {u"lstJob", Kind::ListBox, nullptr, 1320, 1560, 2172, 3120, Bold, NavyText},
@@ -96,6 +83,7 @@ constexpr ControlRow Controls[] = {
     {u"cmdPrintSheet", Kind::GreyButton, u"&Print Estimate", 5640, 5400, 1572, 372, BoldItalic},
     {u"cmdSave", Kind::GreyButton, u"&Save To File", 7320, 5400, 1572, 348, BoldItalic},
 };
+// clang-format on
 
 // The printed estimate reads the rows, the three name labels and the stored
 // total as they stand, the worksheet's customer ID and today's date.

@@ -13,16 +13,12 @@ constexpr int Widths[] = {1800, 1800, 1800, 900};
 
 constexpr WindowDesign Design{u"Open Saved Estimate", 1200, 1200, 8400, 4320};
 
+// clang-format off
 constexpr ControlRow Controls[] = {
-    {u"lstEstimates",
-     ControlKind::ChoiceList,
-     nullptr,
-     120,
-     120,
-     8160,
-     4080,
+    {u"lstEstimates", ControlKind::ChoiceList, nullptr, 120, 120, 8160, 4080,
      {u"MS Sans Serif", 7.8, true}},
 };
+// clang-format on
 
 } // namespace
 

@@ -15,16 +15,9 @@ using Kind = ControlKind;
 constexpr WindowDesign Design{u"Calculator", 3180, 1896, 3276, 2964, {u"System", 9.6, true}};
 
 // Row by row from the top of the keypad.
+// clang-format off
 constexpr ControlRow Controls[] = {
-    {u"Readout",
-     Kind::Label,
-     u"",
-     120,
-     105,
-     3000,
-     375,
-     {u"MS Sans Serif", 12, true},
-     0x00000000,
+    {u"Readout", Kind::Label, u"", 120, 105, 3000, 375, {u"MS Sans Serif", 12, true}, 0x00000000,
      Qt::AlignRight | Qt::AlignVCenter},
     {u"Number(7)", Kind::Button, u"7", 120, 600, 480, 480},
     {u"Number(8)", Kind::Button, u"8", 720, 600, 480, 480},
@@ -46,6 +39,7 @@ constexpr ControlRow Controls[] = {
     {u"Operator(4)", Kind::Button, u"=", 2040, 2400, 480, 480},
     {u"Percent", Kind::Button, u"%", 2640, 2400, 480, 480},
 };
+// clang-format on
 
 } // namespace
 

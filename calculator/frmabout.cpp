@@ -16,35 +16,21 @@ using Kind = ControlKind;
 constexpr WindowDesign Design{u"About Calculator", 1332, 1872, 5688, 3108};
 
 constexpr quint32 Black = 0x00000000;
-constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
+// clang-format off
 constexpr ControlRow Controls[] = {
     {u"picIcon", Kind::Picture, nullptr, 240, 240, 432, 432},
-    {u"lblTitle",
-     Kind::Label,
-     u"Calculator ",
-     960,
-     240,
-     2772,
-     480,
-     {u"MS Sans Serif", 7.8, true, true},
-     Black,
-     TopLeft},
-    {u"lblDescription",
-     Kind::Label,
-     u"A four-function desk calculator for working out the figures of a bid.",
-     1080,
-     1200,
-     3492,
-     696,
-     {u"MS Sans Serif", 7.8, true},
-     Black,
-     TopLeft},
+    {u"lblTitle", Kind::Label, u"Calculator ", 960, 240, 2772, 480,
+     {u"MS Sans Serif", 7.8, true, true}, Black},
+    {u"lblDescription", Kind::Label,
+     u"A four-function desk calculator for working out the figures of a bid.", 1080, 1200, 3492,
+     696, {u"MS Sans Serif", 7.8, true}, Black},
     // Grey above white: an etched rule over the button.
     {u"Line1(1)", Kind::Line, nullptr, 90, 2451, 5660, 2451, {}, 0x00808080},
     {u"Line1(0)", Kind::Line, nullptr, 105, 2466, 5660, 2466, {}, 0x00FFFFFF, {}, 2},
     {u"cmdOK", Kind::GreyButton, u"OK", 4245, 2625, 1260, 345},
 };
+// clang-format on
 
 } // namespace
 

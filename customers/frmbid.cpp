@@ -31,6 +31,7 @@ constexpr Qt::Alignment Caption = Qt::AlignRight | Qt::AlignVCenter;
 // Each field's caption ends 120 twips short of its box and is as high as the
 // box. Label numbers and box numbers part ways from the city on; these pairs
 // hold.
+// clang-format off
 constexpr ControlRow Controls[] = {
     {u"Label1(0)", Kind::Label, u"Customer ID#", 0, 120, 1320, 372, FieldFont, WindowColour,
      Caption},
@@ -73,27 +74,14 @@ constexpr ControlRow Controls[] = {
     {u"Line1", Kind::Line, nullptr, 120, 3120, 7560, 3120},
     {u"Line2", Kind::Line, nullptr, 120, 5280, 7680, 5280},
 
-    {u"Label2",
-     Kind::Label,
-     u"Tesk \u2014 bids for the building trades",
-     360,
-     5400,
-     5652,
-     252,
-     {u"Arial Narrow", 9, true, true},
-     Blue},
+    {u"Label2", Kind::Label, u"Tesk \u2014 bids for the building trades", 360, 5400, 5652, 252,
+     {u"Arial Narrow", 9, true, true}, Blue},
     {u"imgC", Kind::Picture, nullptr, 6720, 5400, 240, 240},
     // Its text, the version, is set when the form is built.
-    {u"Label3",
-     Kind::Label,
-     nullptr,
-     7200,
-     5400,
-     492,
-     252,
-     {u"Arial Narrow", 7.8, true, true},
+    {u"Label3", Kind::Label, nullptr, 7200, 5400, 492, 252, {u"Arial Narrow", 7.8, true, true},
      Blue},
 };
+// clang-format on
 
 const QStringList States = {"AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA",
                             "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME",

@@ -29,11 +29,14 @@ constexpr WindowDesign Design{u"Find Customer", 1200, 1200, 9600, 4920};
 
 constexpr DesignFont BoxFont{u"MS Sans Serif", 7.8, true};
 
+// clang-format off
 constexpr ControlRow Controls[] = {
-    {u"lblFind", ControlKind::Label, u"Find:", 120, 120, 720, 372, BoxFont},
+    {u"lblFind", ControlKind::Label, u"Find:", 120, 120, 720, 372, BoxFont, WindowColour,
+     Qt::AlignLeft | Qt::AlignVCenter},
     {u"txtFind", ControlKind::TextBox, nullptr, 840, 120, 8640, 372, BoxFont},
     {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 4200, BoxFont},
 };
+// clang-format on
 
 } // namespace
 

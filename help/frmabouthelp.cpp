@@ -21,41 +21,28 @@ using Kind = ControlKind;
 constexpr WindowDesign Design{nullptr, 1320, 1728, 5736, 3564, {u"MS Sans Serif", 7.8, true}};
 
 constexpr quint32 Black = 0x00000000;
-constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
+// clang-format off
 constexpr ControlRow Controls[] = {
     {u"picIcon", Kind::Picture, nullptr, 240, 240, 432, 432},
-    {u"lblTitle", Kind::Label, nullptr, 1050, 240, 3885, 480, {}, Black, TopLeft},
-    {u"lblVersion", Kind::Label, nullptr, 1050, 780, 3885, 225, {}, WindowColour, TopLeft},
-    {u"lblDescription",
-     Kind::Label,
+    {u"lblTitle", Kind::Label, nullptr, 1050, 240, 3885, 480, {}, Black},
+    {u"lblVersion", Kind::Label, nullptr, 1050, 780, 3885, 225},
+    {u"lblDescription", Kind::Label,
      u"Program to help contractors and others to prepare bids for contracting jobs in the trades "
      u"industry. The primary goal is to provide a simple yet effective program. Help files will "
      u"be developed as the project demands.",
-     1050,
-     1125,
-     3885,
-     1170,
-     {},
-     Black,
-     TopLeft},
+     1050, 1125, 3885, 1170, {}, Black},
     // Grey above white: an etched rule.
     {u"Line1(1)", Kind::Line, nullptr, 90, 2451, 5660, 2451, {}, 0x00808080},
     {u"Line1(0)", Kind::Line, nullptr, 105, 2466, 5660, 2466, {}, 0x00FFFFFF, {}, 2},
-    {u"lblDisclaimer",
-     Kind::Label,
+    {u"lblDisclaimer", Kind::Label,
      u"Warning: ...This is a new version. Use at your own risk. Please report suggestions and "
      u"problems to the place where you obtained this program.",
-     255,
-     2625,
-     3870,
-     825,
-     {},
-     0x000000FF,
-     TopLeft},
+     255, 2625, 3870, 825, {}, 0x000000FF},
     {u"cmdOK", Kind::GreyButton, u"OK", 4245, 2625, 1260, 345},
     {u"cmdSysInfo", Kind::GreyButton, u"&System Info...", 4260, 3075, 1248, 345},
 };
+// clang-format on
 
 } // namespace
 

@@ -15,17 +15,13 @@ namespace {
 
 constexpr WindowDesign Design{u"Brief Bid Sheet Help", 1488, 876, 5568, 5412};
 
+// clang-format off
 constexpr ControlRow Controls[] = {
     {u"rtbBidHelp", ControlKind::TextView, nullptr, 240, 240, 5052, 4572, {u"MS Sans Serif", 8}},
-    {u"cmdClose",
-     ControlKind::Button,
-     u"&Close",
-     4320,
-     4920,
-     732,
-     372,
+    {u"cmdClose", ControlKind::Button, u"&Close", 4320, 4920, 732, 372,
      {u"MS Sans Serif", 7.8, true}},
 };
+// clang-format on
 
 } // namespace
 

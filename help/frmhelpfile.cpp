@@ -20,27 +20,15 @@ QByteArray helpDocument()
 
 constexpr WindowDesign Design{u"Help Text File", 1404, 1248, 5568, 5616};
 
+// clang-format off
 constexpr ControlRow Controls[] = {
-    {u"Label1",
-     ControlKind::Label,
-     u"Help File is Being Developed!",
-     720,
-     120,
-     3852,
-     252,
-     {u"MS Sans Serif", 9.6, false, true},
-     WindowColour,
-     Qt::AlignCenter},
+    {u"Label1", ControlKind::Label, u"Help File is Being Developed!", 720, 120, 3852, 252,
+     {u"MS Sans Serif", 9.6, false, true}, WindowColour, Qt::AlignCenter},
     {u"rtbHelp", ControlKind::TextView, nullptr, 360, 480, 4932, 4572, {u"MS Sans Serif", 8}},
-    {u"cmdBack",
-     ControlKind::Button,
-     u"&Close",
-     4080,
-     5160,
-     732,
-     372,
+    {u"cmdBack", ControlKind::Button, u"&Close", 4080, 5160, 732, 372,
      {u"MS Sans Serif", 7.8, true}},
 };
+// clang-format on
 
 } // namespace
 

@@ -89,7 +89,11 @@ void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> 
                 palette.setColor(QPalette::Text, bgrColour(row.colour));
                 control->setPalette(palette);
             }
-            if (auto *label = qobject_cast<QLabel *>(control); label && row.alignment)
+            // A caption stands at the top left unless its row says otherwise.
+            if (row.kind == ControlKind::Label)
+                static_cast<QLabel *>(control)->setAlignment(
+                    row.alignment ? row.alignment : Qt::AlignLeft | Qt::AlignTop);
+            else if (auto *label = qobject_cast<QLabel *>(control); label && row.alignment)
                 label->setAlignment(row.alignment);
         }
         control->setObjectName(QString::fromUtf16(row.name));

@@ -55,7 +55,8 @@ inline constexpr quint32 WindowColour = 0xFF000000u;
 // One control as a window's table declares it: its name as the window's
 // design names it (an array element as "Text1(0)"), its kind, caption, place
 // and size in twips (a line gives its two ends instead), font, text or line
-// colour (a line is black unless told), alignment and a line's width.
+// colour (a line is black unless told), alignment (a label's caption stands
+// at the top left unless told) and a line's width.
 struct ControlRow {
     const char16_t *name;
     ControlKind kind;
