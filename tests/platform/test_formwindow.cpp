@@ -1,5 +1,6 @@
 #include "platform/formlook.h"
 #include "platform/formwindow.h"
+#include "platform/twipsdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,11 +69,38 @@ struct Form {
     }
 };
 
+// A modal box over the same keys: a box with the focus, a default button, an
+// access key and, where asked, a cancel button.
+struct Box {
+    TwipsDialog dialog{WindowDesign{u"Box", 0, 0, 3000, 1500}, TwipsDialog::Border::Fixed};
+    QLineEdit *box = nullptr;
+    QStringList pressed;
+
+    explicit Box(bool withCancel)
+    {
+        box = dialog.place(new QLineEdit(QStringLiteral("Acme")), 0, 0, 1500, 372);
+        button("&First Record", 0, 480);
+        dialog.setDefaultButton(button("Send", 1500, 960));
+        if (withCancel)
+            dialog.setCancelButton(button("E&xit Program", 2250, 960));
+    }
+    QPushButton *button(const char *caption, int left, int top)
+    {
+        QPushButton *made = dialog.place(makeButton(QString::fromLatin1(caption), LightGreyFace),
+                                         left, top, 750, 372);
+        QObject::connect(made, &QPushButton::clicked,
+                         [this, made] { pressed << made->text().remove(u'&'); });
+        return made;
+    }
+};
+
 } // namespace
 
 class TestFormWindow : public QObject {
     Q_OBJECT
 private slots:
+    void boxTakesTheFormsKeys_data();
+    void boxTakesTheFormsKeys();
     void altLetters_data();
     void altLetters();
     void menuLetterInTheActiveMenuBar();
@@ -183,6 +211,44 @@ void TestFormWindow::commandEntryLeavesTheMenuBarFirst()
     QCOMPARE(form.pressed, QStringList{"Calculator"});
     QCOMPARE(form.focusAtCalculator, form.box);
     QCOMPARE(form.box->text(), QStringLiteral("Acme"));
+}
+
+void TestFormWindow::boxTakesTheFormsKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("withCancel");
+    QTest::addColumn<QStringList>("pressed");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Enter") << Qt::Key_Return << none << true << QStringList{"Send"};
+    QTest::newRow("Esc") << Qt::Key_Escape << none << true << QStringList{"Exit Program"};
+    QTest::newRow("Esc without a cancel button")
+        << Qt::Key_Escape << none << false << QStringList{};
+    QTest::newRow("a button's letter") << Qt::Key_F << Qt::KeyboardModifiers(Qt::AltModifier)
+                                       << true << QStringList{"First Record"};
+    QTest::newRow("no command's letter")
+        << Qt::Key_Q << Qt::KeyboardModifiers(Qt::AltModifier) << true << QStringList{};
+}
+
+// A box takes Enter, Esc and access keys as a form does; Esc without a cancel
+// button leaves it open.
+void TestFormWindow::boxTakesTheFormsKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, withCancel);
+    QFETCH(QStringList, pressed);
+    Box box(withCancel);
+    box.dialog.show();
+    QApplication::setActiveWindow(&box.dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&box.dialog));
+    box.box->setFocus();
+    QTest::keyClick(box.box, key, modifiers);
+
+    QCOMPARE(box.pressed, pressed);
+    QVERIFY(box.dialog.isVisible());
+    QCOMPARE(box.box->text(), QStringLiteral("Acme"));
 }
 
 QTEST_MAIN(TestFormWindow)
