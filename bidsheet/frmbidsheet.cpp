@@ -2,16 +2,17 @@
 #include "platform/pictures/pictures.h"
 #include "platform/plainlabel.h"
 
+#include "base/conversions.h"
+#include "base/navigation.h"
+#include "base/services.h"
 #include "bidsheet/bidtotal.h"
 #include "bidsheet/printedestimate.h"
 #include "bidsheet/savedbidfile.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/filefailure.h"
 #include "platform/formlook.h"
 #include "platform/screen.h"
-#include "base/conversions.h"
-#include "base/navigation.h"
-#include "base/services.h"
 
 #include <QAction>
 #include <QDir>
@@ -290,12 +291,11 @@ void frmBidSheet::cmdSave_Click()
     const SavedBid bid{lblFirst->text(), lblLast->text(), lblDate->text(), rows(),
                        txtTotal->text()};
     const SavedBidFile file(services.dataFolder);
-    const SavedBidFile::Result result = file.append(SavedBidFile::block(bid, services.regional));
-    if (!result.ok) {
-        services.dialogs->showWarning(
-            QStringLiteral("The estimate could not be saved to %1: %2.")
-                .arg(QDir::toNativeSeparators(file.path()), result.reason),
-            QStringLiteral("File Not Saved"));
+    const FileResult result = file.append(SavedBidFile::block(bid, services.regional));
+    if (!result) {
+        showFileFailure(*services.dialogs,
+                        QStringLiteral("The estimate could not be saved to %1: %2."), result,
+                        QStringLiteral("File Not Saved"));
         return;
     }
     services.dialogs->showMessage(QStringLiteral("File saved to disk. You can view it in NotePad."),

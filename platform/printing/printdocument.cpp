@@ -29,8 +29,9 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         return false;
     }
     document(job->lines());
-    if (!job->finish(&error)) {
-        tellFailure(dialogs, error, messages);
+    const FileResult ended = job->finish();
+    if (!ended) {
+        tellFailure(dialogs, ended.reason(), messages);
         return false;
     }
     if (job->savedTo().isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/fileresult.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,8 +14,10 @@ class PrintJob {
 public:
     virtual ~PrintJob() = default;
     virtual LinePrinter &lines() = 0;
-    // Ends the document; false with the reason when the printer failed.
-    virtual bool finish(QString *error) = 0;
+    // Ends the document. A failure names the PDF file when the document went
+    // to one, and no file when it went to a printer (the reason says what
+    // the printer did).
+    virtual FileResult finish() = 0;
     // Where the document was written when no printer took it (a PDF file);
     // empty when it went to a printer.
     virtual QString savedTo() const = 0;

@@ -1,5 +1,6 @@
 #include "platform/printing/systemprinterservice.h"
 
+#include "base/datafiles.h"
 #include "platform/clock.h"
 #include "platform/printing/deviceprintjob.h"
 #include "platform/printing/paper.h"
@@ -29,7 +30,7 @@ SystemPrinterService::SystemPrinterService(const QString &dataFolder, const Cloc
 
 QString SystemPrinterService::printoutsFolder() const
 {
-    return m_dataFolder + QStringLiteral("/Printouts");
+    return DataFiles(m_dataFolder).printoutsFolder();
 }
 
 std::unique_ptr<PrintJob> SystemPrinterService::startDocument(const QString &documentKind,

@@ -133,7 +133,7 @@ void TestLinePrinter::eachDocumentStartsUprightAtDefaultSize()
         first->lines().setItalic(true);
         first->lines().setBold(true);
         first->lines().setFontSize(14);
-        QVERIFY(first->finish(nullptr));
+        QVERIFY(first->finish());
     }
     auto second = service.startDocument("Estimate", nullptr);
     QCOMPARE(second->lines().font(), PrintFont{});

@@ -74,7 +74,8 @@ void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
     const QString expected = fake.folder.path() + "/Printouts/Estimate 2026-12-22 14.30.05.pdf";
     QCOMPARE(job->savedTo(), expected);
     job->lines().printLine({PrintItem::textItem("hello")});
-    QVERIFY2(job->finish(&error), qPrintable(error));
+    const FileResult ended = job->finish();
+    QVERIFY2(ended, qPrintable(ended.reason()));
 
     QFile pdf(expected);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -109,7 +110,8 @@ void TestSystemPrinterService::pdfHoldsThePrintedLines()
     lines.printLine({PrintItem::textItem("Additional Notes")});
     for (int i = 0; i < 120; ++i)
         lines.printLine({PrintItem::textItem(QString("Row %1").arg(i))});
-    QVERIFY2(job->finish(&error), qPrintable(error));
+    const FileResult ended = job->finish();
+    QVERIFY2(ended, qPrintable(ended.reason()));
 
     const QString text = pdfText(job->savedTo());
     QVERIFY2(text.contains("~~~Acme Builders"), qPrintable(text.left(400)));
@@ -132,9 +134,9 @@ void TestSystemPrinterService::documentsOfTheSameSecondKeepApart()
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
     QString error;
     auto first = service.startDocument("Estimate", &error);
-    QVERIFY(first && first->finish(&error));
+    QVERIFY(first && first->finish());
     auto second = service.startDocument("Estimate", &error);
-    QVERIFY(second && second->finish(&error));
+    QVERIFY(second && second->finish());
     QCOMPARE(QFileInfo(second->savedTo()).fileName(),
              QString("Estimate 2026-12-22 14.30.05 (2).pdf"));
     QVERIFY(QFileInfo::exists(first->savedTo()));
