@@ -2,9 +2,6 @@
 #include "platform/pictures/pictures.h"
 #include "platform/plainlabel.h"
 
-#include "base/conversions.h"
-#include "base/navigation.h"
-#include "base/services.h"
 #include "bidsheet/bidtotal.h"
 #include "bidsheet/printedestimate.h"
 #include "bidsheet/savedbidfile.h"
@@ -13,6 +10,9 @@
 #include "platform/filefailure.h"
 #include "platform/formlook.h"
 #include "platform/screen.h"
+#include "base/conversions.h"
+#include "base/navigation.h"
+#include "base/services.h"
 
 #include <QAction>
 #include <QDir>

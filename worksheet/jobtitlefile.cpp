@@ -1,10 +1,10 @@
 #include "worksheet/jobtitlefile.h"
 
 #include "base/codepage.h"
-#include "base/conversions.h"
-#include "base/quotedline.h"
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
+#include "base/conversions.h"
+#include "base/quotedline.h"
 
 #include <QFile>
 
