@@ -45,12 +45,12 @@ int main()
         file.write(bytes);
     }
 
-    CustomerFile::Opened opened = CustomerFile::open(path);
-    if (!opened.file) {
-        out << "cannot open " << path << ": " << opened.reason << "\n";
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    if (!opened.ok()) {
+        out << "cannot open " << path << ": " << opened.result.reason() << "\n";
         return 1;
     }
-    CustomerFile &customers = *opened.file;
+    CustomerFile &customers = *opened.value;
     QFile whole(path);
     if (!whole.open(QIODevice::ReadOnly))
         return 1;

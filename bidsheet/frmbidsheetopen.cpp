@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace {
 
@@ -81,10 +80,7 @@ void frmBidSheet::mnuFileOpen_Click()
 
 void frmBidSheet::showSavedBid(const SavedBid &bid)
 {
-    for (QListWidget *list : columns())
-        list->clear();
-    for (const EstimateRow &row : bid.rows)
-        appendRow(row);
+    table.replaceRows(bid.rows);
     lblFirst->setText(bid.firstName);
     lblLast->setText(bid.lastName);
     lblDate->setText(bid.date);

@@ -78,7 +78,7 @@ void CustomerFinder::add(qint16 recordNumber, const CustomerRecord &record)
     m_folded.push_back(folded);
 }
 
-CustomerFileResult CustomerFinder::load(const CustomerFile &file)
+FileResult CustomerFinder::load(const CustomerFile &file)
 {
     m_customers.clear();
     m_folded.clear();
@@ -87,14 +87,13 @@ CustomerFileResult CustomerFinder::load(const CustomerFile &file)
     const int last = file.lastRecordNumber();
     for (int first = 1; first <= last; first += BlockRecords) {
         const int count = std::min(BlockRecords, last - first + 1);
-        QString reason;
-        const std::optional<QByteArray> bytes = file.readRecords(first, count, reason);
-        if (!bytes)
-            return {false, reason};
+        const FileRead<QByteArray> bytes = file.readRecords(first, count);
+        if (!bytes.ok())
+            return bytes.result;
         for (int i = 0; i < count; ++i)
             add(qint16(first + i),
-                CustomerRecord::fromBytes(
-                    bytes->mid(qsizetype(i) * CustomerRecord::Length, CustomerRecord::Length)));
+                CustomerRecord::fromBytes(bytes.value.mid(qsizetype(i) * CustomerRecord::Length,
+                                                          CustomerRecord::Length)));
     }
     return {};
 }

@@ -19,7 +19,7 @@ public:
 
     // Takes in every live record the browsing buttons can reach, in file
     // order. The file's next-record number is left as it was.
-    CustomerFileResult load(const CustomerFile &file);
+    FileResult load(const CustomerFile &file);
     // For callers that hold the records already; deleted ones are passed over.
     void add(qint16 recordNumber, const CustomerRecord &record);
 

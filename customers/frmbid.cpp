@@ -1,17 +1,17 @@
 #include "customers/frmbid.h"
 #include "platform/plainlabel.h"
 
+#include "base/datafiles.h"
+#include "base/navigation.h"
+#include "base/services.h"
 #include "customers/customerprintout.h"
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
 #include "platform/pictures/pictures.h"
 #include "platform/programinfo.h"
-#include "base/navigation.h"
-#include "base/services.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -238,11 +238,6 @@ void frmBid::connectHandlers()
         connect(button, &QPushButton::clicked, this, handler);
 }
 
-QString frmBid::customerFilePath() const
-{
-    return m_services.dataFolder + QStringLiteral("/Customer.bid");
-}
-
 QStringList frmBid::customerTexts() const
 {
     return {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(),        Text1[3]->text(),
@@ -253,23 +248,13 @@ QStringList frmBid::customerTexts() const
 void frmBid::Form_Load()
 {
     centreOn(*m_services.screen);
-    CustomerFile::Opened opened = CustomerFile::open(customerFilePath());
-    if (!opened.file) {
-        m_services.dialogs->showWarning(
-            QStringLiteral("The customer file %1 cannot be opened: %2.")
-                .arg(QDir::toNativeSeparators(customerFilePath()), opened.reason));
+    const RecordOutcome loaded = m_records.load(DataFiles(m_services.dataFolder).customerFile());
+    if (loaded.has(RecordNotice::OpenFailed)) {
+        showNotice(loaded.notices.first());
         m_navigation.endProgram();
         return;
     }
-    m_customerFile = std::move(opened.file);
-    if (m_customerFile->recordCount() > 0) {
-        cmdFirst_Click();
-    } else {
-        m_services.dialogs->showMessage(QStringLiteral("File is Empty!"),
-                                        QStringLiteral("Empty File"));
-        newRecordMode = true;
-    }
-    cmdSave->setEnabled(false);
+    showOutcome(loaded);
 }
 
 void frmBid::Form_KeyDown(int keyCode)
@@ -293,7 +278,7 @@ void frmBid::cmdSend_Click()
 
 void frmBid::cmdExit_Click()
 {
-    m_customerFile.reset();
+    m_records.close();
     m_navigation.endProgram();
 }
 

@@ -2,24 +2,19 @@
 #include "customers/frmbid.h"
 #include "customers/frmfindcustomer.h"
 
-#include <QPushButton>
-
 void frmBid::mnuEditFind_Click()
 {
-    if (!m_customerFile)
+    const CustomerFile *file = m_records.file();
+    if (!file)
         return;
     CustomerFinder finder;
-    const CustomerFileResult loaded = finder.load(*m_customerFile);
+    const FileResult loaded = finder.load(*file);
     if (!loaded) {
-        reportFileFailure(QStringLiteral("cannot be read"), loaded.reason);
+        showNotice({RecordNotice::ReadFailed, loaded});
         return;
     }
     const std::optional<qint16> chosen = frmFindCustomer::chooseCustomer(finder, this);
     if (!chosen)
         return;
-    // A customer found ends a new record begun with Add, as browsing away
-    // from it would, so the browsing buttons Add disabled work again.
-    for (QPushButton *button : {cmdDelete, cmdLast, cmdFirst, cmdNext, cmdPrevious, cmdUpdate})
-        button->setEnabled(true);
-    showLiveRecord(*chosen);
+    showOutcome(m_records.browseTo(*chosen));
 }

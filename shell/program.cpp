@@ -50,10 +50,12 @@ void Program::start()
         endProgram();
         return;
     }
-    QString error;
-    if (!backUpCustomerFile(m_services.dataFolder, m_services.clock->today(), &error))
+    const FileResult backup =
+        backUpCustomerFile(DataFiles(m_services.dataFolder), m_services.clock->today());
+    if (!backup)
         m_services.dialogs->showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
+            QStringLiteral("The daily copy of the customer file was not made.\n%1")
+                .arg(backup.reason()));
 
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);

@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     ok &= save(info, out, "frmAboutHelp");
 
     CustomerFinder finder;
-    finder.load(*program.customerForm()->customerFile());
+    finder.load(*program.customerForm()->records().file());
     frmFindCustomer find(finder);
     ok &= save(find, out, "frmFindCustomer");
 

@@ -6,15 +6,17 @@
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
 
+#include "bidsheet/estimatecolumnview.h"
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using Kind = ScriptedDialogs::Kind;
@@ -42,6 +44,15 @@ void addRows(frmBidSheet &form, const QList<EstimateRow> &rows)
 {
     for (const EstimateRow &r : rows)
         QVERIFY(form.appendRow(r));
+}
+
+// More rows than the lists show at once, on screen.
+void showHundredRows(frmBidSheet &f)
+{
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(f.appendRow(row(QString::number(1000 + i), "$1.00")));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
 }
 
 QWidget *control(frmBidSheet &f, const QString &name)
@@ -166,7 +177,7 @@ private slots:
         QVERIFY(!f.lblCompany->isVisible());
         QVERIFY(f.lblCompany->font().bold() && !f.lblCompany->font().italic());
 
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal}) {
             QVERIFY(list->font().bold() && !list->font().italic());
             QCOMPARE(list->palette().color(QPalette::Text), Navy);
@@ -249,8 +260,8 @@ private slots:
         f.txtTotal->setText("typed");
         addRows(f, threeFixtureRows());
         QCOMPARE(f.rows(), threeFixtureRows());
-        QCOMPARE(f.lstCostPer->item(2)->text(), QString("$0.10"));
-        QCOMPARE(f.lstNum->item(1)->text(), QString("35.7143"));
+        QCOMPARE(f.lstCostPer->text(2), QString("$0.10"));
+        QCOMPARE(f.lstNum->text(1), QString("35.7143"));
         // Appending neither totals nor touches the box.
         QCOMPARE(f.txtTotal->text(), QString("typed"));
         QCOMPARE(f.curBidTotal, Currency());
@@ -271,6 +282,64 @@ private slots:
         QCOMPARE(sheet.form.lstTotal->count(), frmBidSheet::MaxRows);
         sheet.form.cmdTotal_Click();
         QCOMPARE(sheet.form.txtTotal->text(), QString("$32,767.00"));
+    }
+
+    // Each list keeps its own selection and scroll position; only lstCode
+    // picks the row the commands act on.
+    void listsSelectAndScrollOnTheirOwn()
+    {
+        Sheet sheet;
+        frmBidSheet &f = sheet.form;
+        showHundredRows(f);
+
+        const QRect second = f.lstJob->visualRect(f.lstJob->model()->index(1, 0));
+        QTest::mouseClick(f.lstJob->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+        QCOMPARE(f.lstCode->selectedRow(), -1);
+
+        f.lstCode->setFocus();
+        QTest::keyClick(f.lstCode, Qt::Key_End);
+        QCOMPARE(f.lstCode->selectedRow(), 99);
+        QCOMPARE(f.lstCode->indexAt(f.lstCode->visualRect(f.lstCode->currentIndex()).center())
+                     .data()
+                     .toString(),
+                 QString("1099"));
+        QVERIFY(f.lstCode->viewport()->rect().contains(
+            f.lstCode->visualRect(f.lstCode->currentIndex())));
+        QTest::keyClick(f.lstCode, Qt::Key_Up);
+        QCOMPARE(f.lstCode->selectedRow(), 98);
+        // The other lists neither follow the selection nor scroll.
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+        QCOMPARE(f.lstTotal->selectedRow(), -1);
+        QCOMPARE(f.lstJob->indexAt(QPoint(2, 2)).row(), 0);
+
+        sheet.dialogs().answerOk();
+        f.cmdDelete_Click();
+        QCOMPARE(f.rows().size(), 99);
+        QCOMPARE(f.lstCode->text(98), QString("1099"));
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+    }
+
+    // A list scrolls on its own, and assistive tools read one entry a row,
+    // the list's own column.
+    void listsScrollAndReportTheirRows()
+    {
+        Sheet sheet;
+        frmBidSheet &f = sheet.form;
+        showHundredRows(f);
+
+        f.lstJob->verticalScrollBar()->setValue(10);
+        QCOMPARE(f.lstJob->indexAt(QPoint(2, 2)).row(), 10);
+        QCOMPARE(f.lstCode->indexAt(QPoint(2, 2)).row(), 0);
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.lstJob);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QVERIFY(list->tableInterface());
+        QCOMPARE(list->tableInterface()->rowCount(), 100);
+        QCOMPARE(list->tableInterface()->columnCount(), 1);
+        QCOMPARE(list->tableInterface()->cellAt(42, 0)->text(QAccessible::Name),
+                 QString("Job 1042"));
     }
 
     void total_data()
@@ -347,7 +416,7 @@ private slots:
             f.lstCode->setCurrentRow(0);
         else if (selectIn == "lstJob")
             f.lstJob->setCurrentRow(0);
-        QCOMPARE(f.lstCode->selectedItems().isEmpty(), selectIn != "lstCode");
+        QCOMPARE(f.lstCode->selectedRow() < 0, selectIn != "lstCode");
         if (box == Kind::OkCancel)
             answerOk ? sheet.dialogs().answerOk() : sheet.dialogs().answerCancel();
 
@@ -375,7 +444,7 @@ private slots:
         QCOMPARE(f.txtTotal->text(), total);
         if (answerOk) {
             QCOMPARE(f.intDeleteRow, qint16(0));
-            QVERIFY(f.lstCode->selectedItems().isEmpty());
+            QVERIFY(f.lstCode->selectedRow() < 0);
         }
     }
 
@@ -398,7 +467,7 @@ private slots:
         f.lstCode->setCurrentRow(0);
         sheet.dialogs().answerOk();
         f.cmdDelete_Click();
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
             QCOMPARE(list->count(), 0);
         QCOMPARE(f.txtTotal->text(), QString("$0.00"));
@@ -430,7 +499,7 @@ private slots:
         QCOMPARE(asked.title, QString("Confirm Clear"));
         if (yes) {
             QCOMPARE(sheet.dialogs().shown.size(), 1);
-            for (QListWidget *list :
+            for (EstimateColumnView *list :
                  {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
                 QCOMPARE(list->count(), 0);
             QCOMPARE(f.txtTotal->text(), QString());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QtTest>
 
@@ -36,4 +37,27 @@ inline QByteArray fixtureBytes(const QString &name)
 inline QByteArray recordOf(const QByteArray &file, int n)
 {
     return file.mid((n - 1) * 155, 155);
+}
+
+// five.bid with the IDs of the listed records replaced.
+inline QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
+{
+    QByteArray bytes = fixtureBytes("five.bid");
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
+    return bytes;
+}
+
+inline QByteArray fiveDeleted(const QList<int> &deleted)
+{
+    QMap<int, QByteArray> ids;
+    for (int n : deleted)
+        ids[n] = "*";
+    return fiveWithIds(ids);
+}
+
+// A field's text as read: the text and the spaces up to the width.
+inline QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width, u' ');
 }

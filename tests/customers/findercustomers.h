@@ -27,7 +27,7 @@ struct LoadedFinder {
     QBuffer buffer{&bytes};
     CustomerFile file{buffer};
     CustomerFinder finder;
-    CustomerFileResult loaded;
+    FileResult loaded;
 
     explicit LoadedFinder(const QByteArray &contents = finderCustomers(), int nextRecord = 1)
         : bytes(contents)

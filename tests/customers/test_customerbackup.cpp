@@ -27,24 +27,22 @@ private slots:
         QTemporaryDir folder;
         const QByteArray records(155 * 2, 'x');
         writeFile(folder.filePath("Customer.bid"), records);
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         const QString copy = folder.filePath("Backups/Customer 2026-12-22.bid");
         QCOMPARE(readFile(copy), records);
 
         // A later start the same day keeps the morning's copy.
         writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'y'));
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         QCOMPARE(readFile(copy), records);
     }
 
     void noCopyOfEmptyOrMissingFile()
     {
         QTemporaryDir folder;
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         writeFile(folder.filePath("Customer.bid"), {});
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         QVERIFY(!QFileInfo::exists(folder.filePath("Backups/Customer 2026-12-22.bid")));
     }
 
@@ -54,9 +52,8 @@ private slots:
         writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'x'));
         QDir().mkpath(folder.filePath("Backups"));
         writeFile(folder.filePath("Backups/notes.txt"), "mine");
-        QString error;
         for (int day = 1; day <= 12; ++day)
-            QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, day), &error));
+            QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, day)).ok());
         const QStringList left =
             QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
         QCOMPARE(left.size(), 11);
@@ -81,8 +78,7 @@ private slots:
                 folder.filePath(
                     QStringLiteral("Backups/Customer 2026-11-%1.bid").arg(day, 2, 10, QChar(u'0'))),
                 "earlier");
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
 
         const QStringList left =
             QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
@@ -100,8 +96,7 @@ private slots:
         const QString customers = folder.filePath("Customer.bid");
         writeFile(customers, QByteArray(155, 'x'));
         QVERIFY(QFile::resize(customers, 40 * 1024 * 1024));
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         const QByteArray copy = readFile(folder.filePath("Backups/Customer 2026-12-22.bid"));
         QCOMPARE(copy.size(), qsizetype(32767) * 155);
         QCOMPARE(copy, readFile(customers).left(32767 * 155));
@@ -112,9 +107,10 @@ private slots:
         QTemporaryDir folder;
         writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'x'));
         writeFile(folder.filePath("Backups"), "a file, not a folder");
-        QString error;
-        QVERIFY(!backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
-        QVERIFY2(error.contains("Backups"), qPrintable(error));
+        const FileResult backup = backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22));
+        QVERIFY(!backup);
+        QVERIFY2(backup.reason().contains("Backups"), qPrintable(backup.reason()));
+        QCOMPARE(backup.path(), folder.filePath("Backups"));
         QCOMPARE(readFile(folder.filePath("Customer.bid")), QByteArray(155, 'x'));
     }
 };

@@ -290,20 +290,22 @@ void TestCustomerFile::openCreatesMissingFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Customer.bid"));
-    CustomerFile::Opened opened = CustomerFile::open(path);
-    QVERIFY2(opened.file, qPrintable(opened.reason));
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    QVERIFY2(opened.value, qPrintable(opened.result.reason()));
     QVERIFY(QFile::exists(path));
-    QCOMPARE(opened.file->recordCount(), 0.0);
-    QCOMPARE(opened.file->nextRecordNumber(), 1);
+    QCOMPARE(opened.value->recordCount(), 0.0);
+    QCOMPARE(opened.value->nextRecordNumber(), 1);
 }
 
 void TestCustomerFile::openReportsFailure()
 {
     QTemporaryDir folder;
-    CustomerFile::Opened opened =
-        CustomerFile::open(folder.filePath(QStringLiteral("missing/Customer.bid")));
-    QVERIFY(!opened.file);
-    QVERIFY(!opened.reason.isEmpty());
+    const QString path = folder.filePath(QStringLiteral("missing/Customer.bid"));
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    QVERIFY(!opened.value);
+    QVERIFY(!opened.ok());
+    QVERIFY(!opened.result.reason().isEmpty());
+    QCOMPARE(opened.result.path(), path);
 }
 
 void TestCustomerFile::writesReachTheFile()
@@ -315,13 +317,13 @@ void TestCustomerFile::writesReachTheFile()
         QVERIFY(seed.open(QIODevice::WriteOnly));
         seed.write(fixtureBytes("five.bid"));
     }
-    CustomerFile::Opened opened = CustomerFile::open(path);
-    QVERIFY(opened.file);
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    QVERIFY(opened.value);
     CustomerRecord current;
     qint16 n = 2;
-    QVERIFY(opened.file->ReadLiveRecord(current, n, true).found());
-    QVERIFY(opened.file->markDeleted(current, 2));
-    QVERIFY(opened.file->WriteCustomerRecord(CustomerRecord::fromBytes(recordBytes("600")), 6));
+    QVERIFY(opened.value->ReadLiveRecord(current, n, true).found());
+    QVERIFY(opened.value->markDeleted(current, 2));
+    QVERIFY(opened.value->WriteCustomerRecord(CustomerRecord::fromBytes(recordBytes("600")), 6));
 
     // Read by another handle while the customer file is still open.
     QFile reader(path);
@@ -335,9 +337,9 @@ void TestCustomerFile::writesReachTheFile()
 void TestCustomerFile::writeFailureCarriesReason()
 {
     MemoryFile memory(fixtureBytes("five.bid"), QIODevice::ReadOnly);
-    const CustomerFileResult written = memory.file.WriteCustomerRecord(CustomerRecord(), 1);
+    const FileResult written = memory.file.WriteCustomerRecord(CustomerRecord(), 1);
     QVERIFY(!written);
-    QVERIFY(!written.reason.isEmpty());
+    QVERIFY(!written.reason().isEmpty());
     QCOMPARE(memory.bytes, fixtureBytes("five.bid"));
     QCOMPARE(memory.file.nextRecordNumber(), 1);
 }

@@ -106,9 +106,10 @@ void TestCustomerFinder::readFailureCarriesReason()
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     CustomerFile file(buffer);
     CustomerFinder finder;
-    const CustomerFileResult loaded = finder.load(file);
+    const FileResult loaded = finder.load(file);
     QVERIFY(!loaded);
-    QVERIFY2(loaded.reason.contains(QStringLiteral("did not answer")), qPrintable(loaded.reason));
+    QVERIFY2(loaded.reason().contains(QStringLiteral("did not answer")),
+             qPrintable(loaded.reason()));
 }
 
 QTEST_GUILESS_MAIN(TestCustomerFinder)

@@ -16,23 +16,6 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
-// five.bid with the IDs of the listed records replaced.
-QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
-{
-    QByteArray bytes = fixtureBytes("five.bid");
-    for (auto it = ids.begin(); it != ids.end(); ++it)
-        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
-    return bytes;
-}
-
-QByteArray fiveDeleted(const QList<int> &deleted)
-{
-    QMap<int, QByteArray> ids;
-    for (int n : deleted)
-        ids[n] = "*";
-    return fiveWithIds(ids);
-}
-
 // A customer form over a customer file in a fresh data folder; a null
 // contents leaves the file missing.
 struct Harness {
@@ -115,11 +98,6 @@ struct Harness {
         }
     }
 };
-
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
 
 } // namespace
 
@@ -352,8 +330,8 @@ void TestFrmBid::opensOnFirstLiveRecord()
     QCOMPARE(h.form->cboState->currentText(), state);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
     QVERIFY(h.fake.dialogs.shown.isEmpty());
-    QVERIFY(!h.form->newRecordMode);
-    QVERIFY(!h.form->searchForward);
+    QVERIFY(!h.form->records().newRecordMode());
+    QVERIFY(!h.form->records().searchForward());
     QCOMPARE(h.fileBytes(), contents);
     // Centred on the 1024 x 768 screen.
     const QSize outer = h.form->outerSizeTwips() / 15;
@@ -417,7 +395,7 @@ void TestFrmBid::openFailureEndsTheProgram()
     const QString text = h.fake.dialogs.shown.first().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(h.path())), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("No such file or directory")), qPrintable(text));
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     // Whatever is pressed before the program is gone does nothing.
     for (QChar command : QStringLiteral("FLNPADSU"))
         h.press(command);
@@ -452,7 +430,7 @@ void TestFrmBid::emptyFileStart()
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Empty File"));
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "States", "", "", ""}));
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
     QVERIFY(QFile::exists(h.path()));
     QCOMPARE(h.fileBytes().size(), 0);
 }
@@ -471,7 +449,7 @@ void TestFrmBid::emptyFileBrowsingChangesNothing()
     QCOMPARE(h.fake.dialogs.shown.size(), 2);
     QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("File is Empty!"));
     QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::emptyFileAddThenSave()
@@ -496,7 +474,7 @@ void TestFrmBid::emptyFileUpdateStoresStatesCut()
     // The boxes show the record as stored, now the current one.
     QCOMPARE(h.id(), padded("1", 10));
     QCOMPARE(h.form->cboState->currentText(), QStringLiteral("St"));
-    QVERIFY(!h.form->newRecordMode);
+    QVERIFY(!h.form->records().newRecordMode());
     QVERIFY(!h.form->cmdSave->isEnabled());
 
     h.type(1, QStringLiteral("Renamed Co"));
@@ -510,11 +488,9 @@ void TestFrmBid::addDerivesNewId_data()
     QTest::addColumn<QByteArray>("lastId");
     QTest::addColumn<QString>("newId");
 
+    // The other derivations are the record rules' (test_recordcommands).
     QTest::newRow("300 and seven spaces") << QByteArray("300       ") << "400";
     QTest::newRow("no number") << QByteArray("abc") << "100";
-    QTest::newRow("half goes to even") << QByteArray("12.5") << "112";
-    QTest::newRow("blanks inside") << QByteArray(" 2 5") << "125";
-    QTest::newRow("negative") << QByteArray("-350") << "-250";
 }
 
 void TestFrmBid::addDerivesNewId()
@@ -530,7 +506,7 @@ void TestFrmBid::addDerivesNewId()
     QCOMPARE(h.recordButtons(), QStringLiteral("1000000"));
     QVERIFY(h.form->cmdAdd->isEnabled() && h.form->cmdSend->isEnabled() &&
             h.form->cmdExit->isEnabled());
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::addOutsideIdRangeChangesNothing()
@@ -545,8 +521,8 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::Warning));
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(!h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 2);
+    QVERIFY(!h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 2);
     QCOMPARE(h.fileBytes(), contents);
     h.press('N');
     QCOMPARE(h.id(), padded("200", 10));
@@ -568,8 +544,8 @@ void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "MN", "", "", ""}));
     QCOMPARE(QApplication::focusWidget(), h.form->Text1[0]);
     QCOMPARE(h.recordButtons(), QStringLiteral("1111111"));
-    QVERIFY(h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 7);
+    QVERIFY(h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 7);
 }
 
 void TestFrmBid::newRecordSequences_data()
@@ -634,7 +610,7 @@ void TestFrmBid::newRecordSequences()
         QCOMPARE(recordOf(bytes, 7), expected);
     }
     QCOMPARE(h.id(), shownId);
-    QCOMPARE(h.form->newRecordMode, modeAfter);
+    QCOMPARE(h.form->records().newRecordMode(), modeAfter);
 }
 
 void TestFrmBid::updateOverwritesCurrentRecord()
@@ -650,7 +626,7 @@ void TestFrmBid::updateOverwritesCurrentRecord()
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.form->Text1[1]->text(), QStringLiteral("Baker Homes And Gardens"));
     QVERIFY(!h.form->cmdSave->isEnabled());
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 3);
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 3);
 }
 
 void TestFrmBid::fullFileRefusesNewRecord()
@@ -728,7 +704,7 @@ void TestFrmBid::deleteAnswered()
         expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.id(), padded("300", 10));
-    QVERIFY(h.form->searchForward);
+    QVERIFY(h.form->records().searchForward());
 }
 
 void TestFrmBid::deleteDropsEditsFirst()
@@ -760,7 +736,7 @@ void TestFrmBid::deletingEveryRecord()
     expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 
     // Nothing is left to show; Delete still asks first, and marking a
     // deleted record again changes no byte.
@@ -861,7 +837,7 @@ void TestFrmBid::escapeEndsProgram()
     h.form->Text1[4]->setFocus();
     QTest::keyClick(h.form->Text1[4], Qt::Key_Escape);
     QCOMPARE(h.navigation.calls, QStringList{QStringLiteral("endProgram")});
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     QVERIFY(h.fake.dialogs.shown.isEmpty());
 }
 

@@ -178,9 +178,9 @@ void TestFrmFindCustomer::foundRecordBecomesTheCurrentOne()
     }));
     QCOMPARE(harness.company(), QString::fromUtf8("Café Ølund"));
     QCOMPARE(harness.form->Text1[0]->text(), QStringLiteral("200       "));
-    QCOMPARE(harness.form->currentRecord.field(CustomerRecord::FirstName).trimmed(),
+    QCOMPARE(harness.form->records().currentRecord().field(CustomerRecord::FirstName).trimmed(),
              QString::fromUtf8("Zoë"));
-    QCOMPARE(harness.form->customerFile()->nextRecordNumber(), 3);
+    QCOMPARE(harness.form->records().file()->nextRecordNumber(), 3);
     QVERIFY(harness.fake.dialogs.shown.isEmpty());
 
     // From there Next and Previous go on as from a record browsed to.
@@ -200,15 +200,15 @@ void TestFrmFindCustomer::escLeavesTheFormAsItWas()
     harness.form->cmdNext->click();
     QTest::keyClicks(harness.form->Text1[2], QStringLiteral(" edited"));
     const QStringList before = harness.form->customerTexts();
-    const int next = harness.form->customerFile()->nextRecordNumber();
+    const int next = harness.form->records().file()->nextRecordNumber();
     QVERIFY(harness.find([](frmFindCustomer &box) {
         QTest::keyClicks(box.txtFind, QStringLiteral("brick"));
         QTest::keyClick(box.txtFind, Qt::Key_Down);
         QTest::keyClick(box.txtFind, Qt::Key_Escape);
     }));
     QCOMPARE(harness.form->customerTexts(), before);
-    QCOMPARE(harness.form->customerFile()->nextRecordNumber(), next);
-    QCOMPARE(harness.form->searchForward, true);
+    QCOMPARE(harness.form->records().file()->nextRecordNumber(), next);
+    QCOMPARE(harness.form->records().searchForward(), true);
 }
 
 void TestFrmFindCustomer::foundRecordEndsAnAdd()
@@ -221,7 +221,7 @@ void TestFrmFindCustomer::foundRecordEndsAnAdd()
         QTest::keyClick(box.txtFind, Qt::Key_Return);
     }));
     QCOMPARE(harness.company(), QStringLiteral("Acme Builders"));
-    QVERIFY(!harness.form->newRecordMode);
+    QVERIFY(!harness.form->records().newRecordMode());
     for (QPushButton *button :
          {harness.form->cmdDelete, harness.form->cmdLast, harness.form->cmdFirst,
           harness.form->cmdNext, harness.form->cmdPrevious, harness.form->cmdUpdate})

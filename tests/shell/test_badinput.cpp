@@ -905,7 +905,7 @@ private slots:
         CustomerFile customers(file);
         CustomerRecord record;
         record.setField(CustomerRecord::Company, QStringLiteral("No Room Ltd"));
-        CustomerFileResult written;
+        FileResult written;
         {
             FileSizeLimit limit(twoCustomers().size() + 80);
             if (!limit.set())
@@ -913,9 +913,9 @@ private slots:
             written = customers.WriteCustomerRecord(record, 3);
         }
         QVERIFY(!written);
-        QVERIFY2(written.reason.contains(QStringLiteral("may hold a partial record")),
-                 qPrintable(written.reason));
-        QVERIFY(written.reason.contains(QDir::toNativeSeparators(customerPath())));
+        QVERIFY2(written.reason().contains(QStringLiteral("may hold a partial record")),
+                 qPrintable(written.reason()));
+        QVERIFY(written.reason().contains(QDir::toNativeSeparators(customerPath())));
     }
 
     void registryExportChangedWhileRunningIsSeen()

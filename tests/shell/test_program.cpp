@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "bidsheet/estimatecolumnview.h"
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "bidsheet/estimatecolumnview.h"
 #include <QPushButton>
 #include <QTest>
 
@@ -32,11 +32,11 @@ QByteArray record(const QString &id, const QString &company, const QString &last
 
 int indexOf(QComboBox *list, const QString &text) { return list->findText(text); }
 
-QStringList column(QListWidget *list)
+QStringList column(EstimateColumnView *list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+        texts << list->text(i);
     return texts;
 }
 

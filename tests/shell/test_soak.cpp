@@ -20,7 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "bidsheet/estimatecolumnview.h"
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -172,8 +172,8 @@ private:
     void storeStep(QPushButton *button)
     {
         frmBid &form = *program->customerForm();
-        const int target = form.newRecordMode ? int(records.size()) + 1
-                                              : form.customerFile()->nextRecordNumber() - 1;
+        const int target = form.records().newRecordMode() ? int(records.size()) + 1
+                                              : form.records().file()->nextRecordNumber() - 1;
         const QByteArray expected = storedBytes(form.customerTexts());
         const bool enabled = button->isEnabled();
         const qsizetype from = askedSoFar();
@@ -185,9 +185,9 @@ private:
     void deleteStep()
     {
         frmBid &form = *program->customerForm();
-        const int current = form.customerFile()->nextRecordNumber() - 1;
-        const bool live = !form.currentRecord.isDeleted();
-        const QByteArray held = form.currentRecord.toBytes();
+        const int current = form.records().file()->nextRecordNumber() - 1;
+        const bool live = !form.records().currentRecord().isDeleted();
+        const QByteArray held = form.records().currentRecord().toBytes();
         const bool enabled = form.cmdDelete->isEnabled();
         const qsizetype from = askedSoFar();
         form.cmdDelete->click();
@@ -334,8 +334,8 @@ private:
             {"Total", [=, this] { bids->cmdTotal->click(); }},
             {"Pick a row",
              [=, this] {
-                 const QList<QListWidget *> lists{bids->lstCode, bids->lstJob, bids->lstTotal};
-                 QListWidget *list = pickFrom(lists);
+                 const QList<EstimateColumnView *> lists{bids->lstCode, bids->lstJob, bids->lstTotal};
+                 EstimateColumnView *list = pickFrom(lists);
                  list->setCurrentRow(pick(list->count() + 1) - 1);
              }},
             {"Delete", [=, this] { bids->cmdDelete->click(); }},
@@ -470,7 +470,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         frmBidSheet &bids = program->bidSheet();
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {bids.lstJob, bids.lstType, bids.lstCostPer, bids.lstNum, bids.lstTotal})
             QCOMPARE(list->count(), bids.lstCode->count());
 
