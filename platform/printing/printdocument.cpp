@@ -22,12 +22,12 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         tellFailure(dialogs, NoPrinters, messages);
         return false;
     }
-    QString error;
-    std::unique_ptr<PrintJob> job = printers->startDocument(documentKind, &error);
-    if (!job) {
-        tellFailure(dialogs, error, messages);
+    PrinterService::Started started = printers->startDocument(documentKind);
+    if (!started.value) {
+        tellFailure(dialogs, started.result.reason(), messages);
         return false;
     }
+    const std::unique_ptr<PrintJob> job = std::move(started.value);
     document(job->lines());
     const FileResult ended = job->finish();
     if (!ended) {

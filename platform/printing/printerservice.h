@@ -28,10 +28,10 @@ public:
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    // documentKind names the document ("Estimate", "Customer"). Null with the
-    // reason when the document cannot be started.
-    virtual std::unique_ptr<PrintJob> startDocument(const QString &documentKind,
-                                                    QString *error) = 0;
+    // documentKind names the document ("Estimate", "Customer"). No job, with
+    // the reason, when the document cannot be started.
+    using Started = FileRead<std::unique_ptr<PrintJob>>;
+    virtual Started startDocument(const QString &documentKind) = 0;
 
     // Shows the document in a modal preview from which the user may print it
     // on any printer or save it as a PDF; returns when the preview is closed.

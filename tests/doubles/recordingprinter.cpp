@@ -102,7 +102,10 @@ QString printingFixture(const QString &name)
     return QString::fromUtf8(bytes);
 }
 
-void keepActualPrintout(const QString &name, const QString &text) { keepActual(name, text.toUtf8()); }
+void keepActualPrintout(const QString &name, const QString &text)
+{
+    keepActual(name, text.toUtf8());
+}
 
 char *toString(const PrintFont &font)
 {
@@ -136,17 +139,17 @@ QStringList RecordingPageDevice::plainLines() const
     return lines;
 }
 
-std::unique_ptr<PrintJob> RecordingPrinterService::startDocument(const QString &documentKind,
-                                                                 QString *error)
+PrinterService::Started RecordingPrinterService::startDocument(const QString &documentKind)
 {
     kinds << documentKind;
     auto device = std::make_shared<RecordingPageDevice>();
     device->failBegin = failStart;
     device->failEnd = failEnd;
     devices.push_back(device);
-    if (!device->begin(error))
-        return nullptr;
-    return std::make_unique<DevicePrintJob>(device, savedTo);
+    QString error;
+    if (!device->begin(&error))
+        return {nullptr, FileResult::failure(savedTo, error)};
+    return {std::make_unique<DevicePrintJob>(device, savedTo), {}};
 }
 
 void RecordingPrinterService::preview(const QString &documentKind, const Document &document)
