@@ -1,9 +1,10 @@
 #include "bidsheet/frmbidsheet.h"
 
 #include "bidsheetfixtures.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
-#include "doubles/fakeservices.h"
-#include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
 
 #include "bidsheet/estimatecolumnview.h"
@@ -24,14 +25,8 @@ Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
-struct Sheet {
-    FakeServices fake;
-    Services services = fake.services();
-    RecordingNavigation navigation;
-    frmBidSheet form{services, navigation};
-
-    Sheet() { form.Form_Load(); }
-    ScriptedDialogs &dialogs() { return fake.dialogs; }
+struct Sheet : WindowHarness<frmBidSheet> {
+    Sheet() { load(); }
     QString savedFile() const { return QDir(services.dataFolder).filePath("SaveTesk.txt"); }
 };
 
@@ -141,9 +136,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, place);
         Sheet sheet;
-        QWidget *widget = control(sheet.form, name);
+        QWidget *widget = control(*sheet.form, name);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), sheet.form.canvas());
+        QCOMPARE(widget->parentWidget(), sheet.form->canvas());
         QCOMPARE(widget->geometry(), place);
         QCOMPARE(textOf(widget), text);
     }
@@ -151,7 +146,7 @@ private slots:
     void windowAndLook()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         QCOMPARE(f.windowTitle(), QString("BidSheet "));
         QCOMPARE(f.designedSizeTwips(), QSize(9000, 6036));
         // Centred on the 1024 x 768 screen (15360 x 11520 twips) from the outer size.
@@ -198,7 +193,7 @@ private slots:
         Sheet sheet;
         QList<QPair<QRect, QColor>> found;
         for (QFrame *frame :
-             sheet.form.canvas()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
+             sheet.form->canvas()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
             if (frame->metaObject() == &QFrame::staticMetaObject)
                 found.append({frame->geometry(), frame->palette().color(QPalette::Window)});
         QList<QPair<QRect, QColor>> expected;
@@ -212,7 +207,7 @@ private slots:
     void menus()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         QStringList entries;
         for (QAction *action : f.mnuFile->actions())
             entries << (action->isSeparator()
@@ -256,7 +251,7 @@ private slots:
     void appendAndCustomer()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.txtTotal->setText("typed");
         addRows(f, threeFixtureRows());
         QCOMPARE(f.rows(), threeFixtureRows());
@@ -277,11 +272,11 @@ private slots:
     {
         Sheet sheet;
         for (int i = 0; i < frmBidSheet::MaxRows; ++i)
-            QVERIFY(sheet.form.appendRow(row(QString::number(i), "$1.00")));
-        QVERIFY(!sheet.form.appendRow(row("extra", "$1.00")));
-        QCOMPARE(sheet.form.lstTotal->count(), frmBidSheet::MaxRows);
-        sheet.form.cmdTotal_Click();
-        QCOMPARE(sheet.form.txtTotal->text(), QString("$32,767.00"));
+            QVERIFY(sheet.form->appendRow(row(QString::number(i), "$1.00")));
+        QVERIFY(!sheet.form->appendRow(row("extra", "$1.00")));
+        QCOMPARE(sheet.form->lstTotal->count(), frmBidSheet::MaxRows);
+        sheet.form->cmdTotal_Click();
+        QCOMPARE(sheet.form->txtTotal->text(), QString("$32,767.00"));
     }
 
     // Each list keeps its own selection and scroll position; only lstCode
@@ -289,7 +284,7 @@ private slots:
     void listsSelectAndScrollOnTheirOwn()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         showHundredRows(f);
 
         const QRect second = f.lstJob->visualRect(f.lstJob->model()->index(1, 0));
@@ -325,7 +320,7 @@ private slots:
     void listsScrollAndReportTheirRows()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         showHundredRows(f);
 
         f.lstJob->verticalScrollBar()->setValue(10);
@@ -358,29 +353,29 @@ private slots:
         QFETCH(qint64, stored);
         Sheet sheet;
         for (const QString &t : itemTotals)
-            addRows(sheet.form, {row("1000", t)});
-        sheet.form.txtTotal->setText("typed");
-        QTest::mouseClick(sheet.form.cmdTotal, Qt::LeftButton);
-        QCOMPARE(sheet.form.txtTotal->text(), shown);
-        QCOMPARE(sheet.form.curBidTotal.tenThousandths(), stored);
+            addRows(*sheet.form, {row("1000", t)});
+        sheet.form->txtTotal->setText("typed");
+        QTest::mouseClick(sheet.form->cmdTotal, Qt::LeftButton);
+        QCOMPARE(sheet.form->txtTotal->text(), shown);
+        QCOMPARE(sheet.form->curBidTotal.tenThousandths(), stored);
         QVERIFY(sheet.dialogs().shown.isEmpty());
     }
 
     void totalStopsAtBadEntry()
     {
         Sheet sheet;
-        addRows(sheet.form, {row("1000", "$5.00")});
-        sheet.form.cmdTotal_Click();
-        addRows(sheet.form, {row("1001", "$1.00"), row("1002", "Roofing")});
-        sheet.form.cmdTotal_Click();
+        addRows(*sheet.form, {row("1000", "$5.00")});
+        sheet.form->cmdTotal_Click();
+        addRows(*sheet.form, {row("1001", "$1.00"), row("1002", "Roofing")});
+        sheet.form->cmdTotal_Click();
 
         QCOMPARE(sheet.dialogs().shown.size(), 1);
         const auto shown = sheet.dialogs().shown.first();
         QCOMPARE(shown.kind, Kind::Warning);
         QVERIFY2(shown.text.contains("row 3") && shown.text.contains("\"Roofing\""),
                  qPrintable(shown.text));
-        QCOMPARE(sheet.form.txtTotal->text(), QString("$5.00"));
-        QCOMPARE(sheet.form.curBidTotal, Currency::fromWhole(5));
+        QCOMPARE(sheet.form->txtTotal->text(), QString("$5.00"));
+        QCOMPARE(sheet.form->curBidTotal, Currency::fromWhole(5));
     }
 
     void deleteItem_data()
@@ -407,7 +402,7 @@ private slots:
         QFETCH(QList<int>, rowsLeft);
         QFETCH(QString, total);
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         const QList<EstimateRow> rows{{"1000", "Siding", "Per Foot", "$1.00", "1", "$1.00"},
                                       {"1001", "Roofing", "Each", "$2.00", "2", "$2.00"},
                                       {"1002", "Trim", "Per Yard", "$4.00", "3", "$4.00"}};
@@ -451,7 +446,7 @@ private slots:
     void deleteTwiceAndDeleteOnlyRow()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         addRows(f, {row("1000", "$3.00"), row("1001", "$4.00")});
         f.lstCode->setCurrentRow(1);
         sheet.dialogs().answerOk();
@@ -485,7 +480,7 @@ private slots:
     {
         QFETCH(bool, yes);
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.setCustomer("Ann", "Lee", "Lee Builders");
         addRows(f, threeFixtureRows());
         f.cmdTotal_Click();
@@ -522,7 +517,7 @@ private slots:
     void saveAppendsBlocks()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.setCustomer(QString::fromUtf8("José      "), "Ortiz          ", "Ortiz Homes");
         addRows(f, threeFixtureRows());
         f.cmdTotal_Click();
@@ -530,8 +525,8 @@ private slots:
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
         f.cmdSave_Click();
 
-        const QByteArray block = fixture("three_rows.txt");
-        QCOMPARE(fileContents(sheet.savedFile()), block + block);
+        const QByteArray block = fixtureBytes("bidsheet/three_rows.txt");
+        QCOMPARE(readFileBytes(sheet.savedFile()), block + block);
         QCOMPARE(sheet.dialogs().shown.size(), 2);
         for (const auto &box : sheet.dialogs().shown) {
             QCOMPARE(box.kind, Kind::Message);
@@ -546,23 +541,24 @@ private slots:
     void saveTakesTheBoxAsItStands()
     {
         Sheet sheet;
-        sheet.form.setCustomer("John", "Smith", "");
-        sheet.form.cmdSave_Click();
-        QCOMPARE(fileContents(sheet.savedFile()), fixture("empty_sheet.txt"));
+        sheet.form->setCustomer("John", "Smith", "");
+        sheet.form->cmdSave_Click();
+        QCOMPARE(readFileBytes(sheet.savedFile()), fixtureBytes("bidsheet/empty_sheet.txt"));
 
         QFile::remove(sheet.savedFile());
-        sheet.form.txtTotal->setText("1500");
-        sheet.form.cmdSave_Click();
-        QVERIFY(fileContents(sheet.savedFile()).contains("\r\n\"Total of Bid\",\"$1,500.00\"\r\n"));
-        QCOMPARE(sheet.form.txtTotal->text(), QString("1500"));
+        sheet.form->txtTotal->setText("1500");
+        sheet.form->cmdSave_Click();
+        QVERIFY(
+            readFileBytes(sheet.savedFile()).contains("\r\n\"Total of Bid\",\"$1,500.00\"\r\n"));
+        QCOMPARE(sheet.form->txtTotal->text(), QString("1500"));
     }
 
     void saveFailureIsReported()
     {
         Sheet sheet;
         QVERIFY(QDir(sheet.services.dataFolder).mkdir("SaveTesk.txt"));
-        addRows(sheet.form, threeFixtureRows());
-        sheet.form.cmdSave_Click();
+        addRows(*sheet.form, threeFixtureRows());
+        sheet.form->cmdSave_Click();
 
         QCOMPARE(sheet.dialogs().shown.size(), 1);
         const auto &box = sheet.dialogs().shown.first();
@@ -593,7 +589,7 @@ private slots:
         QFETCH(bool, staysVisible);
         QFETCH(QStringList, calls);
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.activateWindow();

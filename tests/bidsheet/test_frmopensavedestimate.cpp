@@ -2,10 +2,11 @@
 #include "bidsheet/frmopensavedestimate.h"
 
 #include "bidsheetfixtures.h"
-#include "doubles/fakeservices.h"
-#include "doubles/modalanswer.h"
-#include "doubles/recordingnavigation.h"
-#include "doubles/tablerows.h"
+#include "support/fixtures.h"
+#include "support/modalbox.h"
+#include "support/tablerows.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,19 +20,12 @@ using Kind = ScriptedDialogs::Kind;
 
 namespace {
 
-struct Sheet {
-    FakeServices fake;
-    Services services = fake.services();
-    RecordingNavigation navigation;
-    frmBidSheet form{services, navigation};
-
-    Sheet() { form.Form_Load(); }
-    ScriptedDialogs &dialogs() { return fake.dialogs; }
+struct Sheet : WindowHarness<frmBidSheet> {
+    Sheet() { load(); }
     QString savedFile() const { return QDir(services.dataFolder).filePath("SaveTesk.txt"); }
     void writeSaved(const QByteArray &bytes) const
     {
-        QFile file(savedFile());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!writeFileBytes(savedFile(), bytes))
             qFatal("cannot write the saved bid file");
     }
 
@@ -47,7 +41,7 @@ struct Sheet {
             listed = tableRows(*list->listView()->model());
             keys(*list);
         });
-        form.mnuFileOpen->trigger();
+        form->mnuFileOpen->trigger();
         return listed;
     }
     QStringList column(QListWidget *list) const
@@ -82,8 +76,9 @@ private slots:
 void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
 {
     Sheet sheet;
-    sheet.writeSaved(fixture("three_rows.txt") + fixture("empty_sheet.txt"));
-    sheet.form.setCustomer("Kept", "Kept", "Company Kept");
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
+                     fixtureBytes("bidsheet/empty_sheet.txt"));
+    sheet.form->setCustomer("Kept", "Kept", "Company Kept");
     const QStringList listed = sheet.open([](frmOpenSavedEstimate &box) {
         QCOMPARE(box.listView()->currentIndex().row(), 0);
         press(box, Qt::Key_Down);
@@ -93,7 +88,7 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
                                   QString::fromUtf8("December,22 2026|José|Ortiz|3|$1,287.60")}));
     QVERIFY(sheet.dialogs().shown.isEmpty()); // an empty sheet is not asked about
 
-    frmBidSheet &f = sheet.form;
+    frmBidSheet &f = *sheet.form;
     QCOMPARE(f.rows(), threeFixtureRows());
     QCOMPARE(f.lblFirst->text(), QString::fromUtf8("José      "));
     QCOMPARE(f.lblLast->text(), QStringLiteral("Ortiz          "));
@@ -101,15 +96,16 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
     QCOMPARE(f.txtTotal->text(), QStringLiteral("$1,287.60"));
     QCOMPARE(f.curBidTotal, Currency::fromTenThousandths(12876000));
     QCOMPARE(f.lblCompany->text(), QStringLiteral("Company Kept"));
-    QCOMPARE(fileContents(sheet.savedFile()),
-             fixture("three_rows.txt") + fixture("empty_sheet.txt"));
+    QCOMPARE(readFileBytes(sheet.savedFile()),
+             fixtureBytes("bidsheet/three_rows.txt") + fixtureBytes("bidsheet/empty_sheet.txt"));
 }
 
 void TestFrmOpenSavedEstimate::damagedBlocksCannotBeTaken()
 {
     Sheet sheet;
     // Oldest first: a good block, one with a quote in a text, a good one.
-    sheet.writeSaved(fixture("three_rows.txt") + fixture("damaged_quote.txt"));
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
+                     fixtureBytes("bidsheet/damaged_quote.txt"));
     int afterDown = -1;
     const QStringList listed = sheet.open([&](frmOpenSavedEstimate &box) {
         // Down passes over the damaged row to the next one that opens.
@@ -120,7 +116,7 @@ void TestFrmOpenSavedEstimate::damagedBlocksCannotBeTaken()
     QCOMPARE(afterDown, 2);
     QCOMPARE(listed.size(), 3);
     QCOMPARE(listed[1], QString::fromUtf8("December,22 2026|José|Ortiz|damaged|"));
-    QCOMPARE(sheet.form.rows(), threeFixtureRows());
+    QCOMPARE(sheet.form->rows(), threeFixtureRows());
     QCOMPARE(sheet.dialogs().shown.size(), 1);
     QCOMPARE(sheet.dialogs().shown[0].kind, Kind::Warning);
     QCOMPARE(sheet.dialogs().shown[0].text,
@@ -131,17 +127,17 @@ void TestFrmOpenSavedEstimate::damagedBlocksCannotBeTaken()
 void TestFrmOpenSavedEstimate::escChangesNothing()
 {
     Sheet sheet;
-    sheet.writeSaved(fixture("three_rows.txt"));
-    sheet.form.setCustomer("Ann", "Lee", "Lee Co");
-    sheet.form.appendRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
-    sheet.form.cmdTotal_Click();
-    const QList<EstimateRow> before = sheet.form.rows();
-    const QString date = sheet.form.lblDate->text();
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt"));
+    sheet.form->setCustomer("Ann", "Lee", "Lee Co");
+    sheet.form->appendRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
+    sheet.form->cmdTotal_Click();
+    const QList<EstimateRow> before = sheet.form->rows();
+    const QString date = sheet.form->lblDate->text();
     sheet.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Escape); });
-    QCOMPARE(sheet.form.rows(), before);
-    QCOMPARE(sheet.form.lblFirst->text(), QStringLiteral("Ann"));
-    QCOMPARE(sheet.form.lblDate->text(), date);
-    QCOMPARE(sheet.form.txtTotal->text(), QStringLiteral("$2.00"));
+    QCOMPARE(sheet.form->rows(), before);
+    QCOMPARE(sheet.form->lblFirst->text(), QStringLiteral("Ann"));
+    QCOMPARE(sheet.form->lblDate->text(), date);
+    QCOMPARE(sheet.form->txtTotal->text(), QStringLiteral("$2.00"));
     QVERIFY(sheet.dialogs().shown.isEmpty());
 }
 
@@ -156,45 +152,45 @@ void TestFrmOpenSavedEstimate::replacingRowsAsksFirst()
 {
     QFETCH(bool, yes);
     Sheet sheet;
-    sheet.writeSaved(fixture("three_rows.txt"));
-    sheet.form.setCustomer("Ann", "Lee", "Lee Co");
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt"));
+    sheet.form->setCustomer("Ann", "Lee", "Lee Co");
     const EstimateRow own{"1001", "Paint", "Each", "$2.00", "1", "$2.00"};
-    sheet.form.appendRow(own);
-    sheet.form.cmdTotal_Click();
+    sheet.form->appendRow(own);
+    sheet.form->cmdTotal_Click();
     yes ? sheet.dialogs().answerYes() : sheet.dialogs().answerNo();
     sheet.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
 
     QCOMPARE(sheet.dialogs().shown.size(), 1);
     QCOMPARE(sheet.dialogs().shown[0].kind, Kind::YesNo);
     QCOMPARE(sheet.dialogs().shown[0].title, QStringLiteral("Open Saved Estimate"));
-    QCOMPARE(sheet.form.rows(), yes ? threeFixtureRows() : QList<EstimateRow>{own});
-    QCOMPARE(sheet.form.lblLast->text(), yes ? QStringLiteral("Ortiz          ") : "Lee");
-    QCOMPARE(sheet.form.txtTotal->text(), yes ? QStringLiteral("$1,287.60") : "$2.00");
-    QCOMPARE(sheet.form.curBidTotal, Currency::fromTenThousandths(yes ? 12876000 : 20000));
-    QCOMPARE(sheet.form.lblCompany->text(), QStringLiteral("Lee Co"));
+    QCOMPARE(sheet.form->rows(), yes ? threeFixtureRows() : QList<EstimateRow>{own});
+    QCOMPARE(sheet.form->lblLast->text(), yes ? QStringLiteral("Ortiz          ") : "Lee");
+    QCOMPARE(sheet.form->txtTotal->text(), yes ? QStringLiteral("$1,287.60") : "$2.00");
+    QCOMPARE(sheet.form->curBidTotal, Currency::fromTenThousandths(yes ? 12876000 : 20000));
+    QCOMPARE(sheet.form->lblCompany->text(), QStringLiteral("Lee Co"));
 }
 
 void TestFrmOpenSavedEstimate::saveOpenSaveGivesTheSameBlock()
 {
     Sheet sheet;
-    frmBidSheet &f = sheet.form;
+    frmBidSheet &f = *sheet.form;
     f.setCustomer(QStringLiteral("Zoë                 "), QStringLiteral("Müller              "),
                   "Co");
     for (const EstimateRow &row : threeFixtureRows())
         f.appendRow(row);
     f.txtTotal->setText(QStringLiteral("1500"));
     f.cmdSave_Click();
-    const QByteArray first = fileContents(sheet.savedFile());
+    const QByteArray first = readFileBytes(sheet.savedFile());
 
     // A fresh sheet, made on another day, opens the block and saves it again.
     Sheet later;
     later.fake.clock.moment = later.fake.clock.moment.addDays(40);
-    later.form.Form_Load();
+    later.form->Form_Load();
     later.writeSaved(first);
     later.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
-    later.form.cmdSave_Click();
-    QCOMPARE(fileContents(later.savedFile()), first + first);
-    QCOMPARE(later.form.curBidTotal, Currency::fromTenThousandths(15000000));
+    later.form->cmdSave_Click();
+    QCOMPARE(readFileBytes(later.savedFile()), first + first);
+    QCOMPARE(later.form->curBidTotal, Currency::fromTenThousandths(15000000));
 }
 
 void TestFrmOpenSavedEstimate::fileWithoutEstimates_data()
@@ -204,7 +200,7 @@ void TestFrmOpenSavedEstimate::fileWithoutEstimates_data()
     QTest::newRow("missing file") << QByteArray() << "No estimate has been saved yet";
     QTest::newRow("empty file") << QByteArray("") << "holds no saved estimate";
     QTest::newRow("every block damaged")
-        << fixture("three_rows.txt").left(200) << "The one saved estimate in";
+        << fixtureBytes("bidsheet/three_rows.txt").left(200) << "The one saved estimate in";
 }
 
 void TestFrmOpenSavedEstimate::fileWithoutEstimates()
@@ -214,7 +210,7 @@ void TestFrmOpenSavedEstimate::fileWithoutEstimates()
     Sheet sheet;
     if (!contents.isNull())
         sheet.writeSaved(contents);
-    sheet.form.appendRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
+    sheet.form->appendRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
     bool listOpened = false;
     sheet.open([&](frmOpenSavedEstimate &) { listOpened = true; });
     QVERIFY(!listOpened);
@@ -222,7 +218,7 @@ void TestFrmOpenSavedEstimate::fileWithoutEstimates()
     QVERIFY2(sheet.dialogs().shown[0].text.contains(message),
              qPrintable(sheet.dialogs().shown[0].text));
     QCOMPARE(sheet.dialogs().shown[0].title, QStringLiteral("Open Saved Estimate"));
-    QCOMPARE(sheet.form.rowCount(), 1);
+    QCOMPARE(sheet.form->rowCount(), 1);
     QCOMPARE(QFile::exists(sheet.savedFile()), !contents.isNull());
 }
 

@@ -1,6 +1,8 @@
 #include "bidsheet/savedbidreader.h"
 
 #include "bidsheetfixtures.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,8 +66,8 @@ private slots:
 
 void TestSavedBidReader::goodBlocks()
 {
-    const QList<SavedBlock> blocks =
-        SavedBidReader::read(fixture("three_rows.txt") + fixture("empty_sheet.txt"));
+    const QList<SavedBlock> blocks = SavedBidReader::read(fixtureBytes("bidsheet/three_rows.txt") +
+                                                          fixtureBytes("bidsheet/empty_sheet.txt"));
     QCOMPARE(summary(blocks), QStringLiteral("ok3 ok0"));
     compareBids(blocks[0].bid, threeRows());
     compareBids(blocks[1].bid, emptySheet());
@@ -79,19 +81,22 @@ void TestSavedBidReader::damage_data()
     QTest::addColumn<QString>("damage");
 
     // The quote cuts the title short, so the row no longer reads as six texts.
-    QTest::newRow("a quote inside a text") << fixture("damaged_quote.txt") << "damaged@1 ok0"
-                                           << "line 7 is not a row of six texts";
-    QTest::newRow("a line cut short") << fixture("damaged_cut.txt") << "ok0 damaged@13 ok0"
-                                      << "line 20 is not a row of six texts";
-    QTest::newRow("the file ends inside a block") << fixture("damaged_end.txt") << "ok0 damaged@13"
-                                                  << "the file ends inside the estimate";
-    QTest::newRow("the last line without its line end")
-        << fixture("empty_sheet.txt").chopped(2) << "damaged@1"
+    QTest::newRow("a quote inside a text")
+        << fixtureBytes("bidsheet/damaged_quote.txt") << "damaged@1 ok0"
+        << "line 7 is not a row of six texts";
+    QTest::newRow("a line cut short")
+        << fixtureBytes("bidsheet/damaged_cut.txt") << "ok0 damaged@13 ok0"
+        << "line 20 is not a row of six texts";
+    QTest::newRow("the file ends inside a block")
+        << fixtureBytes("bidsheet/damaged_end.txt") << "ok0 damaged@13"
         << "the file ends inside the estimate";
-    QByteArray lineFeeds = fixture("three_rows.txt");
+    QTest::newRow("the last line without its line end")
+        << fixtureBytes("bidsheet/empty_sheet.txt").chopped(2) << "damaged@1"
+        << "the file ends inside the estimate";
+    QByteArray lineFeeds = fixtureBytes("bidsheet/three_rows.txt");
     lineFeeds.replace("\r\n", "\n");
     QTest::newRow("line feeds for line ends")
-        << lineFeeds + fixture("empty_sheet.txt") << "damaged@1 ok0"
+        << lineFeeds + fixtureBytes("bidsheet/empty_sheet.txt") << "damaged@1 ok0"
         << "line 1 is no part of a saved estimate";
     QTest::newRow("a quote inside a name") << blockOf({QStringLiteral("Bob \"The Builder\""),
                                                        QStringLiteral("Jones"),
@@ -123,13 +128,14 @@ void TestSavedBidReader::damage_data()
                     {}})
         << "damaged@1"
         << "line 7 does not end with CR LF";
-    QByteArray lostEnd = fixture("empty_sheet.txt");
+    QByteArray lostEnd = fixtureBytes("bidsheet/empty_sheet.txt");
     lostEnd.replace("\"End of record\"", "\"End of rec");
     QTest::newRow("the end line cut short")
-        << lostEnd + fixture("three_rows.txt") << "damaged@1 ok3"
+        << lostEnd + fixtureBytes("bidsheet/three_rows.txt") << "damaged@1 ok3"
         << "line 10 is not the end line";
     QTest::newRow("text before the first block")
-        << QByteArray("notes about the job\r\n\r\n") + fixture("empty_sheet.txt") << "damaged@1 ok0"
+        << QByteArray("notes about the job\r\n\r\n") + fixtureBytes("bidsheet/empty_sheet.txt")
+        << "damaged@1 ok0"
         << "line 1 is no part of a saved estimate";
 }
 
@@ -187,14 +193,14 @@ void TestSavedBidReader::emptyAndMissingFiles()
     QVERIFY(empty.value.isEmpty());
 
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(fixture("damaged_cut.txt"));
+    file.write(fixtureBytes("bidsheet/damaged_cut.txt"));
     file.close();
     const SavedBidReader::Result read = SavedBidReader::readFile(path);
     QVERIFY(read.ok() && !read.missing);
     QCOMPARE(read.damagedCount(), 1);
     QCOMPARE(read.value.size(), 3);
     // Reading leaves the file as it was.
-    QCOMPARE(fileContents(path), fixture("damaged_cut.txt"));
+    QCOMPARE(readFileBytes(path), fixtureBytes("bidsheet/damaged_cut.txt"));
 
     const SavedBidReader::Result folderAsFile = SavedBidReader::readFile(folder.path());
     QVERIFY(!folderAsFile.ok() && !folderAsFile.missing);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -26,14 +27,6 @@ inline QByteArray recordBytes(const QByteArray &id, const QByteArray &company = 
     return recordBytes(QList<QByteArray>{id, company});
 }
 
-inline QByteArray fixtureBytes(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/customers/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
 inline QByteArray recordOf(const QByteArray &file, int n)
 {
     return file.mid((n - 1) * 155, 155);
@@ -42,7 +35,7 @@ inline QByteArray recordOf(const QByteArray &file, int n)
 // five.bid with the IDs of the listed records replaced.
 inline QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
 {
-    QByteArray bytes = fixtureBytes("five.bid");
+    QByteArray bytes = fixtureBytes("customers/five.bid");
     for (auto it = ids.begin(); it != ids.end(); ++it)
         bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
     return bytes;

@@ -1,23 +1,10 @@
 #include "customers/customerbackup.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class TestCustomerBackup : public QObject {
     Q_OBJECT
@@ -29,12 +16,12 @@ private slots:
         writeFile(folder.filePath("Customer.bid"), records);
         QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         const QString copy = folder.filePath("Backups/Customer 2026-12-22.bid");
-        QCOMPARE(readFile(copy), records);
+        QCOMPARE(readFileBytes(copy), records);
 
         // A later start the same day keeps the morning's copy.
         writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'y'));
         QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
-        QCOMPARE(readFile(copy), records);
+        QCOMPARE(readFileBytes(copy), records);
     }
 
     void noCopyOfEmptyOrMissingFile()
@@ -97,9 +84,9 @@ private slots:
         writeFile(customers, QByteArray(155, 'x'));
         QVERIFY(QFile::resize(customers, 40 * 1024 * 1024));
         QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
-        const QByteArray copy = readFile(folder.filePath("Backups/Customer 2026-12-22.bid"));
+        const QByteArray copy = readFileBytes(folder.filePath("Backups/Customer 2026-12-22.bid"));
         QCOMPARE(copy.size(), qsizetype(32767) * 155);
-        QCOMPARE(copy, readFile(customers).left(32767 * 155));
+        QCOMPARE(copy, readFileBytes(customers).left(32767 * 155));
     }
 
     void reportsAFolderInTheWay()
@@ -111,7 +98,7 @@ private slots:
         QVERIFY(!backup);
         QVERIFY2(backup.reason().contains("Backups"), qPrintable(backup.reason()));
         QCOMPARE(backup.path(), folder.filePath("Backups"));
-        QCOMPARE(readFile(folder.filePath("Customer.bid")), QByteArray(155, 'x'));
+        QCOMPARE(readFileBytes(folder.filePath("Customer.bid")), QByteArray(155, 'x'));
     }
 };
 

@@ -1,7 +1,8 @@
 #include "customerbytes.h"
 #include "customers/frmbid.h"
-#include "doubles/fakeservices.h"
-#include "doubles/recordingnavigation.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,32 +19,18 @@ using Kind = ScriptedDialogs::Kind;
 
 // A customer form over a customer file in a fresh data folder; a null
 // contents leaves the file missing.
-struct Harness {
-    FakeServices fake;
-    RecordingNavigation navigation;
-    Services services;
-    std::unique_ptr<frmBid> form;
-
+struct Harness : WindowHarness<frmBid> {
     explicit Harness(const QByteArray &contents = QByteArray(), const QString &subfolder = {})
     {
-        services = fake.services();
         if (!subfolder.isEmpty())
             services.dataFolder += QLatin1Char('/') + subfolder;
-        if (!contents.isNull()) {
-            QFile file(path());
-            if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-                qFatal("cannot write the customer file");
-        }
-        form = std::make_unique<frmBid>(services, navigation);
-        form->Form_Load();
+        if (!contents.isNull() && !writeFileBytes(path(), contents))
+            qFatal("cannot write the customer file");
+        load();
     }
 
     QString path() const { return services.dataFolder + QStringLiteral("/Customer.bid"); }
-    QByteArray fileBytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return readFileBytes(path()); }
     QStringList texts() const { return form->customerTexts(); }
     QString id() const { return form->Text1[0]->text(); }
     void type(int box, const QString &text)
@@ -180,7 +167,7 @@ void TestFrmBid::layout()
 {
     QFETCH(QString, control);
     QFETCH(QRect, pixels);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QMap<QString, QWidget *> controls = {
         {"Text1(0)", f.Text1[0]}, {"Text1(4)", f.Text1[4]}, {"Text1(8)", f.Text1[8]},
@@ -194,7 +181,7 @@ void TestFrmBid::layout()
 
 void TestFrmBid::captionsFontsAndStates()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Customer Information Form"));
     // Every control, the credit line included, shows whole.
@@ -260,7 +247,7 @@ void TestFrmBid::captionsFontsAndStates()
 
 void TestFrmBid::menus()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     auto describe = [](QMenu *menu) {
         QStringList entries{menu->title()};
@@ -284,7 +271,7 @@ void TestFrmBid::menus()
 
 void TestFrmBid::tabOrder()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     frmBid &f = *h.form;
     QCOMPARE(QApplication::focusWidget(), f.Text1[1]);
@@ -310,7 +297,7 @@ void TestFrmBid::opensOnFirstLiveRecord_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("state");
 
-    QTest::newRow("record 1 live") << fixtureBytes("five.bid") << "100       "
+    QTest::newRow("record 1 live") << fixtureBytes("customers/five.bid") << "100       "
                                    << "IL";
     // First runs before any Next, so it searches backward from the end.
     QTest::newRow("record 1 deleted") << fiveDeleted({1}) << "500       "
@@ -345,7 +332,7 @@ void TestFrmBid::browsing_data()
     QTest::addColumn<QString>("commands");
     QTest::addColumn<QString>("id");
 
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     QTest::newRow("next") << five << "N"
                           << "200";
     QTest::newRow("next to the last") << five << "NNNN"
@@ -405,7 +392,7 @@ void TestFrmBid::openFailureEndsTheProgram()
 
 void TestFrmBid::partialRecordIsKept()
 {
-    const QByteArray original = fixtureBytes("partial.bid");
+    const QByteArray original = fixtureBytes("customers/partial.bid");
     Harness h(original);
     QCOMPARE(h.id(), padded("100", 10));
 
@@ -530,7 +517,7 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
 
 void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.showActive();
     h.press('A');
@@ -587,7 +574,7 @@ void TestFrmBid::newRecordSequences()
     QFETCH(QString, shownId);
     QFETCH(bool, modeAfter);
 
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     const QByteArray customerA =
         recordBytes(QList<QByteArray>{"600", "Customer A", "", "", "", "", "WI"});
     Harness h(five);
@@ -615,7 +602,7 @@ void TestFrmBid::newRecordSequences()
 
 void TestFrmBid::updateOverwritesCurrentRecord()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.press('N');
     h.type(1, QStringLiteral("Baker Homes And Gardens"));
@@ -680,7 +667,7 @@ void TestFrmBid::deleteAnswered()
 {
     QFETCH(bool, ok);
     QFETCH(QString, storedId);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.press('N');
     if (!storedId.isEmpty()) {
         h.type(0, storedId);
@@ -709,7 +696,7 @@ void TestFrmBid::deleteAnswered()
 
 void TestFrmBid::deleteDropsEditsFirst()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.fake.dialogs.answerOk();
     h.press('L');
@@ -773,7 +760,7 @@ void TestFrmBid::stateStoredAsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, stored);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->cboState->setFocus();
     h.form->cboState->lineEdit()->selectAll();
@@ -788,7 +775,7 @@ void TestFrmBid::stateStoredAsTyped()
 
 void TestFrmBid::enterPressesSend()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.type(3, QStringLiteral("Johnny"));
     h.form->Text1[2]->setFocus();
@@ -805,12 +792,12 @@ void TestFrmBid::enterPressesSend()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(h.navigation.handOffs.size(), 2);
     QCOMPARE(h.form->cboState->count(), 51);
-    QCOMPARE(h.fileBytes(), fixtureBytes("five.bid"));
+    QCOMPARE(h.fileBytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestFrmBid::enterOnFocusedButtonPressesIt()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->cmdNext->setFocus();
     QTest::keyClick(h.form->cmdNext, Qt::Key_Return);
@@ -820,7 +807,7 @@ void TestFrmBid::enterOnFocusedButtonPressesIt()
 
 void TestFrmBid::enterNotTakenMovesFocus()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->setDefaultButton(nullptr);
     h.form->Text1[1]->setFocus();
@@ -832,7 +819,7 @@ void TestFrmBid::enterNotTakenMovesFocus()
 
 void TestFrmBid::escapeEndsProgram()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->Text1[4]->setFocus();
     QTest::keyClick(h.form->Text1[4], Qt::Key_Escape);
@@ -843,7 +830,7 @@ void TestFrmBid::escapeEndsProgram()
 
 void TestFrmBid::menuShortcutsWinOverTextBoxes()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     QLineEdit *box = h.form->Text1[1];
     box->setFocus();
@@ -878,18 +865,18 @@ void TestFrmBid::menuCommands()
 {
     QFETCH(QString, entry);
     QFETCH(QString, call);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     for (QMenu *menu : {h.form->mnuFile, h.form->mnuForms, h.form->mnuHelp})
         for (QAction *action : menu->actions())
             if (action->text() == entry)
                 action->trigger();
     QCOMPARE(h.navigation.calls, QStringList{call});
-    QCOMPARE(h.fileBytes(), fixtureBytes("five.bid"));
+    QCOMPARE(h.fileBytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestFrmBid::customerTextsInRecordOrder()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.type(8, QStringLiteral("fax typed"));
     QCOMPARE(h.texts(), QStringList({padded("100", 10), padded("Acme Roofing", 20),
                                      padded("Smith", 20), padded("John", 20),
@@ -899,7 +886,7 @@ void TestFrmBid::customerTextsInRecordOrder()
 
 void TestFrmBid::italicTwice()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.mnuEditItalic->trigger();
     QVERIFY(f.mnuEditItalic->isChecked());
@@ -919,7 +906,7 @@ void TestFrmBid::italicTwice()
 
 void TestFrmBid::changeFonts()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.mnuEditItalic_Click();
     QFont answer(QStringLiteral("DejaVu Serif"));
@@ -943,7 +930,7 @@ void TestFrmBid::changeFonts()
 
 void TestFrmBid::changeFontsCancel()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QFont label = f.Label1[4]->font();
     const QFont state = f.cboState->font();
@@ -955,7 +942,7 @@ void TestFrmBid::changeFontsCancel()
 
 void TestFrmBid::changeColour()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QPalette box = f.Text1[2]->palette();
     const QColor formColour = f.canvas()->palette().color(QPalette::Window);
@@ -980,7 +967,7 @@ void TestFrmBid::changeColour()
 
 void TestFrmBid::changeColourCancel()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QPalette label = f.Label1[0]->palette();
     const QPalette state = f.cboState->palette();
@@ -1005,7 +992,7 @@ void TestFrmBid::creditLineReadableOnAnyColour_data()
 void TestFrmBid::creditLineReadableOnAnyColour()
 {
     QFETCH(QColor, chosen);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));

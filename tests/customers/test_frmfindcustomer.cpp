@@ -1,10 +1,10 @@
 #include "customers/frmbid.h"
 #include "customers/frmfindcustomer.h"
-#include "doubles/fakeservices.h"
-#include "doubles/modalanswer.h"
-#include "doubles/recordingnavigation.h"
-#include "doubles/tablerows.h"
 #include "findercustomers.h"
+#include "support/modalbox.h"
+#include "support/tablerows.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,21 +25,13 @@ int currentRow(const frmFindCustomer &box)
 }
 
 // The customer form over a fresh folder holding the four records.
-struct FormHarness {
-    FakeServices fake;
-    RecordingNavigation navigation;
-    Services services = fake.services();
-    std::unique_ptr<frmBid> form;
-
+struct FormHarness : WindowHarness<frmBid> {
     FormHarness()
     {
-        QFile file(services.dataFolder + QStringLiteral("/Customer.bid"));
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(finderCustomers()) != finderCustomers().size())
+        if (!writeFileBytes(services.dataFolder + QStringLiteral("/Customer.bid"),
+                            finderCustomers()))
             qFatal("cannot write the customer file");
-        file.close();
-        form = std::make_unique<frmBid>(services, navigation);
-        form->Form_Load();
+        load();
         form->show();
         QApplication::setActiveWindow(form.get());
         if (!QTest::qWaitForWindowActive(form.get()))

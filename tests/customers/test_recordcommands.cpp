@@ -1,5 +1,6 @@
 #include "customerbytes.h"
 #include "customers/recordcommands.h"
+#include "support/fixtures.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -174,7 +175,7 @@ void TestRecordCommands::stateTable_data()
     // Previous and Update, and on searchForward; every other event leaves
     // them as they were.
     sequenceColumns();
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     const QByteArray six =
         five + recordBytes(QList<QByteArray>{"600", "New Co", "", "", "", "", "WI"});
     const QString blank;
@@ -229,7 +230,7 @@ void TestRecordCommands::stateTable()
 void TestRecordCommands::edgeCases_data()
 {
     sequenceColumns();
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     const QString blank;
 
     // First runs before any Next at load, so it searches backward from the end.
@@ -354,14 +355,14 @@ void TestRecordCommands::addDerivesNewId()
 
 void TestRecordCommands::storeRecordCutsAndPads()
 {
-    Records records(fixtureBytes("five.bid"));
+    Records records(fixtureBytes("customers/five.bid"));
     const CustomerRecord stored = records.commands.StoreRecord(
         {"7", "Baker Homes And Gardens", "", "", "", "", "Ohio", "", "", ""});
     QCOMPARE(stored.toBytes(), recordBytes(QList<QByteArray>{"7", "Baker Homes And Gardens", "", "",
                                                              "", "", "Ohio"}));
     // Nothing is written or kept until Save or Update.
     QCOMPARE(records.commands.currentRecord().field(CustomerRecord::IdNumber), padded("100", 10));
-    QCOMPARE(records.bytes, fixtureBytes("five.bid"));
+    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
 }
 
 void TestRecordCommands::fullFile_data()
@@ -425,14 +426,14 @@ void TestRecordCommands::failures()
     QFETCH(QString, buttons);
     QFETCH(bool, searchForward);
 
-    Records records(fixtureBytes("five.bid"), QIODevice::ReadOnly);
+    Records records(fixtureBytes("customers/five.bid"), QIODevice::ReadOnly);
     for (QChar command : commands)
         records.run(command);
     QCOMPARE(records.told, told);
     QCOMPARE(records.buttons(), buttons);
     QCOMPARE(records.commands.searchForward(), searchForward);
     QVERIFY(!records.commands.currentRecord().isDeleted());
-    QCOMPARE(records.bytes, fixtureBytes("five.bid"));
+    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
 }
 
 void TestRecordCommands::openFailureNamesTheFile()
@@ -452,7 +453,7 @@ void TestRecordCommands::openFailureNamesTheFile()
 
 void TestRecordCommands::closedFileDoesNothing()
 {
-    Records records(fixtureBytes("five.bid"));
+    Records records(fixtureBytes("customers/five.bid"));
     records.commands.close();
     QVERIFY(!records.commands.file());
     for (QChar command : QStringLiteral("FLPDS"))
@@ -460,7 +461,7 @@ void TestRecordCommands::closedFileDoesNothing()
     QVERIFY(!records.commands.isOnRecord());
     QCOMPARE(records.texts[0], padded("100", 10));
     QVERIFY(records.told.isEmpty());
-    QCOMPARE(records.bytes, fixtureBytes("five.bid"));
+    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommands)

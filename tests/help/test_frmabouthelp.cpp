@@ -1,8 +1,9 @@
+#include "doubles/fakelauncher.h"
+#include "doubles/fakeregistry.h"
 #include "doubles/fakeservices.h"
-#include "fakeregistry.h"
 #include "help/frmabouthelp.h"
-#include "modalrun.h"
 #include "platform/formlook.h"
+#include "support/modalbox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "doubles/fakeservices.h"
 #include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
-#include "modalrun.h"
 #include "platform/formlook.h"
+#include "support/modalbox.h"
 
 #include <QApplication>
 #include <QLabel>

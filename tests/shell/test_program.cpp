@@ -5,10 +5,10 @@
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "bidsheet/estimatecolumnview.h"
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>

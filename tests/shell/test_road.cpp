@@ -2,23 +2,17 @@
 // worksheet, the bid sheet, and back for the next customer.
 #include "doubles/fakeservices.h"
 #include "shell/program.h"
+#include "support/testfiles.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include "bidsheet/estimatecolumnview.h"
 #include <QPushButton>
 #include <QTest>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray record(const QString &id, const QString &company, const QString &last, const QString &first)
 {

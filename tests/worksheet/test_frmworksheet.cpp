@@ -1,11 +1,12 @@
 #include "worksheet/frmworksheet.h"
 
+#include "base/datafiles.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
-#include "base/datafiles.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 #include "worksheet/jobtitlefile.h"
-#include "worksheet/worksheetfixtures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,7 +42,7 @@ struct Bench {
     {
         if (!titlesFixture.isEmpty()) {
             const QString path = titlesPath();
-            QFile::copy(fixture(titlesFixture), path);
+            QFile::copy(fixturePath(QStringLiteral("worksheet/") + titlesFixture), path);
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         }
     }
@@ -593,8 +594,9 @@ private slots:
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
         checkShown(bench.fake.dialogs, 0, Kind::Text, QStringLiteral("Enter a new name."),
                    QStringLiteral("Tesk"));
-        QCOMPARE(bytesOf(bench.titlesPath()),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
+        QCOMPARE(readFileBytes(bench.titlesPath()),
+                 readFileBytes(
+                     fixturePath(QStringLiteral("worksheet/three-titles-and-tile-setting.bid"))));
         QCOMPARE(entries(form.cboJob),
                  (QStringList{"Painting", "Drywall", "Roofing", "Tile Setting"}));
         QCOMPARE(form.cboJob->currentIndex(), 1);
@@ -610,8 +612,9 @@ private slots:
         bench.fake.dialogs.answerText(QStringLiteral("\u03A9mega"));
         form.cmdTitle->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
-        QCOMPARE(bytesOf(bench.titlesPath()),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-omega.bid"))));
+        QCOMPARE(
+            readFileBytes(bench.titlesPath()),
+            readFileBytes(fixturePath(QStringLiteral("worksheet/three-titles-and-omega.bid"))));
         const QStringList expected{"Painting", "Drywall", "Roofing", "?mega"};
         QCOMPARE(entries(form.cboJob), expected);
 
@@ -629,7 +632,7 @@ private slots:
         QCOMPARE(entries(form.cboJob), QStringList{QStringLiteral("Doors, Trim")});
         QCOMPARE(form.cboJob->currentIndex(), -1);
         QCOMPARE(boxes(form).mid(0, 2), (QStringList{"", ""}));
-        QCOMPARE(bytesOf(bench.titlesPath()), QByteArray("\"Doors, Trim\"\r\n"));
+        QCOMPARE(readFileBytes(bench.titlesPath()), QByteArray("\"Doors, Trim\"\r\n"));
 
         // The next window reads it back as one title.
         frmWorkSheet &again = bench.open();

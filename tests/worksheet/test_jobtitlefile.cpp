@@ -1,6 +1,7 @@
 #include "base/datafiles.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 #include "worksheet/jobtitlefile.h"
-#include "worksheet/worksheetfixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,7 +36,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, titles);
-        const FileRead<QStringList> loaded = JobTitleFile(fixture(name)).load();
+        const FileRead<QStringList> loaded =
+            JobTitleFile(fixturePath(QStringLiteral("worksheet/") + name)).load();
         QVERIFY2(loaded.ok(), qPrintable(loaded.result.reason()));
         QCOMPARE(loaded.value, titles);
     }
@@ -43,7 +45,8 @@ private slots:
     void missingFileIsAnEmptyList()
     {
         QTemporaryDir folder;
-        const FileRead<QStringList> loaded = JobTitleFile(DataFiles(folder.path()).jobTitleFile()).load();
+        const FileRead<QStringList> loaded =
+            JobTitleFile(DataFiles(folder.path()).jobTitleFile()).load();
         QVERIFY(loaded.ok());
         QVERIFY(loaded.value.isEmpty());
     }
@@ -69,12 +72,12 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = DataFiles(folder.path()).jobTitleFile();
-        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/three-titles.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
-        QCOMPARE(bytesOf(path),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
+        QCOMPARE(readFileBytes(path), readFileBytes(fixturePath(QStringLiteral(
+                                          "worksheet/three-titles-and-tile-setting.bid"))));
         const FileRead<QStringList> loaded = file.load();
         QCOMPARE(loaded.value.size(), 4);
         QCOMPARE(jobCode(loaded.value.indexOf(QStringLiteral("Tile Setting"))), qint16(1003));
@@ -84,11 +87,11 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = DataFiles(folder.path()).jobTitleFile();
-        QVERIFY(QFile::copy(fixture(QStringLiteral("no-final-line-end.bid")), path));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/no-final-line-end.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QVERIFY(file.append(QStringLiteral("Roofing")).ok());
-        QCOMPARE(bytesOf(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
+        QCOMPARE(readFileBytes(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
         QCOMPARE(file.load().value, (QStringList{"Painting", "Drywall", "Roofing"}));
     }
 
@@ -97,7 +100,7 @@ private slots:
         QTemporaryDir folder;
         const JobTitleFile file(DataFiles(folder.path()).jobTitleFile());
         QVERIFY(file.append(QStringLiteral("  Doors, Trim ")).ok());
-        QCOMPARE(bytesOf(file.path()), QByteArray("\"  Doors, Trim \"\r\n"));
+        QCOMPARE(readFileBytes(file.path()), QByteArray("\"  Doors, Trim \"\r\n"));
         QCOMPARE(file.load().value, QStringList{QStringLiteral("  Doors, Trim ")});
     }
 
@@ -106,7 +109,8 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(JobTitleFile::appendTitle(buffer, QStringLiteral("Façade Repair")).ok());
-        QCOMPARE(buffer.data(), bytesOf(fixture(QStringLiteral("code-page.bid"))));
+        QCOMPARE(buffer.data(),
+                 readFileBytes(fixturePath(QStringLiteral("worksheet/code-page.bid"))));
     }
 
     void titlesOutsideTheCodePageAreStoredAsShown_data()
@@ -126,12 +130,13 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir folder;
         const QString path = DataFiles(folder.path()).jobTitleFile();
-        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/three-titles.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QCOMPARE(JobTitleFile::storedForm(title), stored);
         QVERIFY(file.append(title).ok());
-        QCOMPARE(bytesOf(path), bytesOf(fixture(expected)));
+        QCOMPARE(readFileBytes(path),
+                 readFileBytes(fixturePath(QStringLiteral("worksheet/") + expected)));
         QCOMPARE(file.load().value, (QStringList{"Painting", "Drywall", "Roofing", stored}));
 
         // The next title follows on its own line.
