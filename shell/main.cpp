@@ -4,6 +4,7 @@
 #include "platform/pictures/pictures.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
+#include "platform/programinfo.h"
 #include "platform/qtdialogs.h"
 #include "platform/regionalformats.h"
 #include "platform/registry/qtlauncher.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TESK_VERSION_TEXT));
     // Fusion draws the buttons' face colours on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();
@@ -46,6 +47,10 @@ int main(int argc, char *argv[])
         dialogs.showMessage(folder.reason());
         return 1;
     }
+    const QString copied = earlierFilesMessage(
+        copyEarlierFiles(services.dataFolder, earlierDataFolders()), services.dataFolder);
+    if (!copied.isEmpty())
+        dialogs.showMessage(copied);
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;
     services.registry = registry.get();

@@ -1,7 +1,9 @@
 #include "bidsheet/savedbidfile.h"
 
 #include "bidsheetfixtures.h"
+#ifdef TESK_FILE_SIZE_LIMIT
 #include "support/filesizelimit.h"
+#endif
 #include "support/fixtures.h"
 #include "support/readonlyfile.h"
 #include "support/testfiles.h"
@@ -156,6 +158,7 @@ private slots:
             QCOMPARE(readFileBytes(watched), earlier);
     }
 
+#ifdef TESK_FILE_SIZE_LIMIT
     void partialWriteIsCutBack()
     {
         QTemporaryDir root;
@@ -174,6 +177,7 @@ private slots:
         QVERIFY(!result.reason().isEmpty());
         QCOMPARE(readFileBytes(file.path()), earlier);
     }
+#endif
 
     void shortWriteOnDeviceIsFailure()
     {
