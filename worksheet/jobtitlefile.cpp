@@ -75,13 +75,13 @@ FileRead<QStringList> JobTitleFile::load() const
     if (read.missing)
         return {};
     if (!read.ok())
-        return {{}, failure(read.error)};
+        return {{}, read.result};
     if (read.cut) {
         // Titles are read up to the last whole line within the limit.
-        const qsizetype lineEnd = read.bytes.lastIndexOf('\n');
-        return {readTitles(read.bytes.left(lineEnd + 1)), {}};
+        const qsizetype lineEnd = read.value.lastIndexOf('\n');
+        return {readTitles(read.value.left(lineEnd + 1)), {}};
     }
-    return {readTitles(read.bytes), {}};
+    return {readTitles(read.value), {}};
 }
 
 QByteArray JobTitleFile::closingBefore(const QByteArray &existing, const QString &title)
@@ -104,7 +104,7 @@ FileResult JobTitleFile::append(const QString &title) const
         return failure(unstorableReason());
     const DataFileRead existing = readRegularFile(m_path, MaxFileBytes);
     if (!existing.ok())
-        return failure(existing.error);
+        return existing.result;
     // A title past what the worksheet reads would never come back.
     if (existing.cut)
         return failure(QStringLiteral("the file is longer than the %1 MB the worksheet reads")
@@ -116,7 +116,7 @@ FileResult JobTitleFile::append(const QString &title) const
     if (!openRegularFile(file, m_path,
                          QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
         return failure(reason);
-    const QByteArray bytes = closingBefore(existing.bytes, title) + record(title);
+    const QByteArray bytes = closingBefore(existing.value, title) + record(title);
     if (!storeBytes(file, m_path, file.size(), bytes, reason))
         return failure(reason);
     return {};

@@ -240,7 +240,7 @@ void TestRegistryFile::withoutAHeadingIsEmpty()
 void TestRegistryFile::readsTheFileOrNothing()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QLatin1StringView(RegistryFile::FileName));
+    const QString path = folder.filePath(QStringLiteral("Registry.reg"));
     QCOMPARE(readValue(*RegistryFile::fromFile(path), Msinfo, "PATH").result,
              Registry::FileNotFound);
     QFile file(path);
