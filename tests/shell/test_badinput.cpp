@@ -640,7 +640,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("pipe"); // a FIFO; otherwise a link to /dev/zero
-        for (const QString name :
+        for (const QString &name :
              {QStringLiteral("Registry.reg"), QStringLiteral("JobTitle.bid"),
               QStringLiteral("Workhelp.txt"), QStringLiteral("SaveTesk.txt")}) {
             QTest::newRow(qPrintable(name + QStringLiteral(" as a pipe"))) << name << true;
