@@ -1,10 +1,10 @@
 #include "worksheet/jobtitlefile.h"
 
 #include "base/codepage.h"
-#include "platform/files/datafile.h"
-#include "platform/files/systemfile.h"
 #include "base/conversions.h"
 #include "base/quotedline.h"
+#include "platform/files/datafile.h"
+#include "platform/files/systemfile.h"
 
 #include <QFile>
 
@@ -110,16 +110,14 @@ FileResult JobTitleFile::append(const QString &title) const
         return failure(QStringLiteral("the file is longer than the %1 MB the worksheet reads")
                            .arg(MaxFileBytes / (1024 * 1024)));
     QFile file;
-    QString reason;
     // Unbuffered, so a failure shows in the write itself and the file can be
     // cut back to what it held.
-    if (!openRegularFile(file, m_path,
-                         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
-        return failure(reason);
+    if (const FileResult opened = openRegularFile(
+            file, m_path, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        !opened)
+        return opened;
     const QByteArray bytes = closingBefore(existing.value, title) + record(title);
-    if (!storeBytes(file, m_path, file.size(), bytes, reason))
-        return failure(reason);
-    return {};
+    return storeBytes(file, m_path, file.size(), bytes);
 }
 
 std::optional<qint16> jobCode(qsizetype position)
