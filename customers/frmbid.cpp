@@ -83,11 +83,8 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
-const QStringList States = {"AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA",
-                            "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME",
-                            "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM",
-                            "NV", "NY", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX",
-                            "UT", "VA", "VT", "WA", "WI", "WV", "WY"};
+// In the list's own order: "AL" comes before "AK".
+const QStringList States = QStringLiteral("AL AK AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY").split(u' ');
 
 } // namespace
 

@@ -10,21 +10,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 
-if ! tools/install-missing.sh xvfb xdotool x11-utils >/dev/null 2>&1; then
-  echo "skipped: the screen check needs xvfb, xdotool and x11-utils, which could not be installed here"
-  exit 77
-fi
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . tools/xvfb-keys.sh
-start_xvfb
+begin_xvfb_run "the screen check" x11-utils
 
 mkdir -p "$work/data/Tesk"
 printf '"Painting"\r\n' >"$work/data/Tesk/JobTitle.bid"
@@ -32,12 +19,6 @@ export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
 "$tesk" >"$work/tesk.log" 2>&1 &
 tesk_pid=$!
 
-fail() {
-  echo "screen check failed: $*"
-  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
-  cat "$work/tesk.log"
-  exit 1
-}
 find_window() { # the id of a shown window by its exact title
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
@@ -52,16 +33,27 @@ geometry() { # x y width height
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 # A box: transient for its window, centred over it within a pixel, with an icon.
-check_box() { # box-title window-id
-  local box owner
-  box=$(find_window "$1") || fail "no box '$1'"
-  owner=$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{print $NF}')
-  [ "$((owner))" -eq "$2" ] || fail "'$1' belongs to $owner, not to window $(printf 0x%x "$2")"
-  read -r bx by bw bh <<<"$(geometry "$box")"
+# The window system hears of a box's place and icon just after it is mapped,
+# so each is given a moment to arrive before it counts as wrong.
+box_state() { # box-id window-id: why the box is not right yet, or nothing
+  local owner bx by bw bh wx wy ww wh dx dy
+  owner=$(xprop -id "$1" WM_TRANSIENT_FOR | awk '{print $NF}')
+  [ "$((owner))" -eq "$2" ] || { echo "belongs to $owner, not to window $(printf 0x%x "$2")"; return; }
+  read -r bx by bw bh <<<"$(geometry "$1")"
   read -r wx wy ww wh <<<"$(geometry "$2")"
-  local dx=$(((2 * bx + bw) - (2 * wx + ww))) dy=$(((2 * by + bh) - (2 * wy + wh)))
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "'$1' is not centred over its window ($dx/2, $dy/2 off)"
-  xprop -id "$box" _NET_WM_ICON | grep -q "Icon (16 x 16)" || fail "'$1' has no icon of the program"
+  dx=$(((2 * bx + bw) - (2 * wx + ww))) dy=$(((2 * by + bh) - (2 * wy + wh)))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { echo "is not centred over its window ($dx/2, $dy/2 off)"; return; }
+  xprop -id "$1" _NET_WM_ICON | grep -q "Icon (16 x 16)" || echo "has no icon of the program"
+}
+check_box() { # box-title window-id
+  local box wrong
+  box=$(find_window "$1") || fail "no box '$1'"
+  for _ in $(seq 30); do
+    wrong=$(box_state "$box" "$2")
+    [ -z "$wrong" ] && break
+    sleep 0.1
+  done
+  [ -z "$wrong" ] || fail "'$1' $wrong"
   focus "$box"
 }
 alive() { kill -0 "$tesk_pid" 2>/dev/null || fail "the program ended: $1"; }

@@ -22,15 +22,16 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         tellFailure(dialogs, NoPrinters, messages);
         return false;
     }
-    QString error;
-    std::unique_ptr<PrintJob> job = printers->startDocument(documentKind, &error);
-    if (!job) {
-        tellFailure(dialogs, error, messages);
+    PrinterService::Started started = printers->startDocument(documentKind);
+    if (!started.value) {
+        tellFailure(dialogs, started.result.reason(), messages);
         return false;
     }
+    const std::unique_ptr<PrintJob> job = std::move(started.value);
     document(job->lines());
-    if (!job->finish(&error)) {
-        tellFailure(dialogs, error, messages);
+    const FileResult ended = job->finish();
+    if (!ended) {
+        tellFailure(dialogs, ended.reason(), messages);
         return false;
     }
     if (job->savedTo().isEmpty())

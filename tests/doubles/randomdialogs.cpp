@@ -13,7 +13,7 @@ const QStringList TypedTexts = {
 
 RandomDialogs::Asked &RandomDialogs::record(Kind kind, const QString &text, const QString &title)
 {
-    asked.append({kind, text, dialogTitle(title)});
+    asked.append({kind, text, dialogTitle(title), false, {}});
     return asked.last();
 }
 
