@@ -166,15 +166,16 @@ void frmBidSheet::buildMenus()
 void frmBidSheet::takeControls()
 {
     const ControlTable &controls = this->controls();
-    const std::pair<QLabel * frmBidSheet::*, const char16_t *> labels[] = {
-        {&frmBidSheet::lblHeader, u"lblHeader"},   {&frmBidSheet::Label1, u"Label1"},
-        {&frmBidSheet::lblFirst, u"lblFirst"},     {&frmBidSheet::lblLast, u"lblLast"},
-        {&frmBidSheet::lblCompany, u"lblCompany"}, {&frmBidSheet::Label4, u"Label4"},
-        {&frmBidSheet::lblDate, u"lblDate"},       {&frmBidSheet::Label6, u"Label6"},
-        {&frmBidSheet::imgBack, u"imgBack"},       {&frmBidSheet::imgPointer, u"imgPointer"},
-    };
-    for (const auto &[member, name] : labels)
-        this->*member = controls.get<QLabel>(name);
+    controls.take(lblHeader, u"lblHeader");
+    controls.take(Label1, u"Label1");
+    controls.take(lblFirst, u"lblFirst");
+    controls.take(lblLast, u"lblLast");
+    controls.take(lblCompany, u"lblCompany");
+    controls.take(Label4, u"Label4");
+    controls.take(lblDate, u"lblDate");
+    controls.take(Label6, u"Label6");
+    controls.take(imgBack, u"imgBack");
+    controls.take(imgPointer, u"imgPointer");
     for (int index = 0; index < int(Label5.size()); ++index)
         Label5[index] = controls.get<QLabel>(u"Label5", index);
     lblHeader->setWordWrap(true);
@@ -197,15 +198,14 @@ void frmBidSheet::takeControls()
         this->*member = list;
     }
 
-    const std::pair<QPushButton * frmBidSheet::*, const char16_t *> buttons[] = {
-        {&frmBidSheet::cmdBack, u"cmdBack"},     {&frmBidSheet::cmdTotal, u"cmdTotal"},
-        {&frmBidSheet::cmdBackTO, u"cmdBackTO"}, {&frmBidSheet::cmdClear, u"cmdClear"},
-        {&frmBidSheet::cmdDelete, u"cmdDelete"}, {&frmBidSheet::cmdPrintSheet, u"cmdPrintSheet"},
-        {&frmBidSheet::cmdSave, u"cmdSave"},
-    };
-    for (const auto &[member, name] : buttons)
-        this->*member = controls.get<QPushButton>(name);
-    txtTotal = controls.get<QLineEdit>(u"txtTotal");
+    controls.take(cmdBack, u"cmdBack");
+    controls.take(cmdTotal, u"cmdTotal");
+    controls.take(cmdBackTO, u"cmdBackTO");
+    controls.take(cmdClear, u"cmdClear");
+    controls.take(cmdDelete, u"cmdDelete");
+    controls.take(cmdPrintSheet, u"cmdPrintSheet");
+    controls.take(cmdSave, u"cmdSave");
+    controls.take(txtTotal, u"txtTotal");
 }
 
 bool frmBidSheet::appendRow(const EstimateRow &row)

@@ -84,7 +84,10 @@ constexpr ControlRow Controls[] = {
 // clang-format on
 
 // In the list's own order: "AL" comes before "AK".
-const QStringList States = QStringLiteral("AL AK AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY").split(u' ');
+const QStringList States =
+    QStringLiteral("AL AK AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS "
+                   "MT NC ND NE NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY")
+        .split(u' ');
 
 } // namespace
 
@@ -127,15 +130,16 @@ void frmBid::takeFields()
 void frmBid::takeButtons()
 {
     const ControlTable &table = controls();
-    const std::pair<QPushButton * frmBid::*, const char16_t *> buttons[] = {
-        {&frmBid::cmdAdd, u"cmdAdd"},       {&frmBid::cmdSave, u"cmdSave"},
-        {&frmBid::cmdUpdate, u"cmdUpdate"}, {&frmBid::cmdDelete, u"cmdDelete"},
-        {&frmBid::cmdLast, u"cmdLast"},     {&frmBid::cmdFirst, u"cmdFirst"},
-        {&frmBid::cmdNext, u"cmdNext"},     {&frmBid::cmdPrevious, u"cmdPrevious"},
-        {&frmBid::cmdSend, u"cmdSend"},     {&frmBid::cmdExit, u"cmdExit"},
-    };
-    for (const auto &[member, name] : buttons)
-        this->*member = table.get<QPushButton>(name);
+    table.take(cmdAdd, u"cmdAdd");
+    table.take(cmdSave, u"cmdSave");
+    table.take(cmdUpdate, u"cmdUpdate");
+    table.take(cmdDelete, u"cmdDelete");
+    table.take(cmdLast, u"cmdLast");
+    table.take(cmdFirst, u"cmdFirst");
+    table.take(cmdNext, u"cmdNext");
+    table.take(cmdPrevious, u"cmdPrevious");
+    table.take(cmdSend, u"cmdSend");
+    table.take(cmdExit, u"cmdExit");
     cmdSend->setIcon(QIcon(sendButtonPicture()));
     cmdSend->setIconSize(QSize(16, 16));
     setDefaultButton(cmdSend);

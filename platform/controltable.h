@@ -86,6 +86,8 @@ public:
     // program, since the window and its table disagree.
     QWidget *find(QStringView name) const;
     template <typename T> T *get(QStringView name) const { return checked<T>(find(name), name); }
+    // Sets member to the control of that name.
+    template <typename T> void take(T *&member, QStringView name) const { member = get<T>(name); }
     template <typename T> T *get(QStringView array, int index) const
     {
         const QString name = arrayElementName(array, index);

@@ -107,12 +107,12 @@ void frmWorkSheet::takeControls()
         {&cmdBid, &frmWorkSheet::cmdBid_Click},     {&cmdClose, &frmWorkSheet::cmdClose_Click},
         {&cmdClear, &frmWorkSheet::cmdClear_Click}, {&cmdAdd, &frmWorkSheet::cmdAdd_Click},
     };
-    cmdTitle = table.get<QPushButton>(u"cmdTitle");
-    cmdGo = table.get<QPushButton>(u"cmdGo");
-    cmdBid = table.get<QPushButton>(u"cmdBid");
-    cmdClose = table.get<QPushButton>(u"cmdClose");
-    cmdClear = table.get<QPushButton>(u"cmdClear");
-    cmdAdd = table.get<QPushButton>(u"cmdAdd");
+    table.take(cmdTitle, u"cmdTitle");
+    table.take(cmdGo, u"cmdGo");
+    table.take(cmdBid, u"cmdBid");
+    table.take(cmdClose, u"cmdClose");
+    table.take(cmdClear, u"cmdClear");
+    table.take(cmdAdd, u"cmdAdd");
     for (const auto &[button, handler] : buttons)
         connect(*button, &QPushButton::clicked, this, handler);
 
@@ -144,12 +144,12 @@ void frmWorkSheet::takeControls()
         Label1[index]->setWordWrap(true);
         Label1[index]->setAutoFillBackground(true);
     }
-    const std::pair<QFrame **, const char16_t *> lines[] = {
-        {&Line6, u"Line6"}, {&Line5, u"Line5"}, {&Line4, u"Line4"},
-        {&Line3, u"Line3"}, {&Line2, u"Line2"}, {&Line1, u"Line1"},
-    };
-    for (const auto &[member, name] : lines)
-        *member = table.get<QFrame>(name);
+    table.take(Line6, u"Line6");
+    table.take(Line5, u"Line5");
+    table.take(Line4, u"Line4");
+    table.take(Line3, u"Line3");
+    table.take(Line2, u"Line2");
+    table.take(Line1, u"Line1");
 
     for (QWidget *control : table.order()) {
         if (qobject_cast<QPushButton *>(control) || qobject_cast<QComboBox *>(control) ||

@@ -12,6 +12,17 @@
 
 namespace {
 
+// A button that notes its caption, without the access key's mark, when pressed.
+QPushButton *recordedButton(TwipsWindow &window, QStringList &pressed, const char *caption,
+                            int left, int top)
+{
+    QPushButton *made =
+        window.place(makeButton(QString::fromLatin1(caption), LightGreyFace), left, top, 750, 372);
+    QObject::connect(made, &QPushButton::clicked,
+                     [&pressed, made] { pressed << made->text().remove(u'&'); });
+    return made;
+}
+
 // A form as the program's are: a menu bar whose letters F and C are also
 // buttons' access keys, a box with the focus, a disabled button, default and
 // cancel buttons.
@@ -41,11 +52,7 @@ struct Form {
     }
     QPushButton *button(const char *caption, int left, int top)
     {
-        QPushButton *made = window.place(makeButton(QString::fromLatin1(caption), LightGreyFace),
-                                         left, top, 750, 372);
-        QObject::connect(made, &QPushButton::clicked,
-                         [this, made] { pressed << made->text().remove(u'&'); });
-        return made;
+        return recordedButton(window, pressed, caption, left, top);
     }
     void showActive()
     {
@@ -86,11 +93,7 @@ struct Box {
     }
     QPushButton *button(const char *caption, int left, int top)
     {
-        QPushButton *made = dialog.place(makeButton(QString::fromLatin1(caption), LightGreyFace),
-                                         left, top, 750, 372);
-        QObject::connect(made, &QPushButton::clicked,
-                         [this, made] { pressed << made->text().remove(u'&'); });
-        return made;
+        return recordedButton(dialog, pressed, caption, left, top);
     }
 };
 
