@@ -20,6 +20,7 @@ Program::Program(Services services, QObject *parent)
 
 Program::~Program()
 {
+    waitForBackup();
     // Windows first, so that the customer file closes before the services go.
     const QList<QWidget *> windows = loadedWindows();
     qDeleteAll(windows);
@@ -50,19 +51,44 @@ void Program::start()
         endProgram();
         return;
     }
+    // The day's copy is taken now, before any window can store a thing, and
+    // written once the customer form is up, so the user does not wait for it.
+    CustomerBackup backup;
     QString error;
-    if (!backUpCustomerFile(m_services.dataFolder, m_services.clock->today(), &error))
-        m_services.dialogs->showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(error));
+    if (!takeCustomerBackup(m_services.dataFolder, m_services.clock->today(), backup, &error))
+        tellBackupFailed(error);
 
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);
     // The customer form is the program: closing it from its title bar ends it.
     connect(m_customerForm, &FormWindow::closedByUser, this, &Program::endProgram);
     m_customerForm->Form_Load();
-    if (m_ended)
-        return;
-    showModeless(m_customerForm);
+    if (!m_ended)
+        showModeless(m_customerForm);
+    if (backup.isDue())
+        writeBackupAside(std::move(backup));
+}
+
+void Program::tellBackupFailed(const QString &reason)
+{
+    m_services.dialogs->showMessage(
+        QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(reason));
+}
+
+void Program::writeBackupAside(CustomerBackup backup)
+{
+    m_backupWriter = std::thread([this, backup = std::move(backup)] {
+        QString error;
+        if (!writeCustomerBackup(backup, &error))
+            QMetaObject::invokeMethod(
+                this, [this, error] { tellBackupFailed(error); }, Qt::QueuedConnection);
+    });
+}
+
+void Program::waitForBackup()
+{
+    if (m_backupWriter.joinable())
+        m_backupWriter.join();
 }
 
 void Program::adopt(QWidget *window)

@@ -4,6 +4,7 @@
 #include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "calculator/calculator.h"
+#include "customers/customerbackup.h"
 #include "customers/frmbid.h"
 #include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <thread>
 
 // The program object: owns each window at most once, creates it on first use
 // (its Form_Load runs then), hides and shows it, lets a title-bar close
@@ -26,11 +28,14 @@ public:
     explicit Program(Services services, QObject *parent = nullptr);
     ~Program() override;
 
-    // Takes the data folder for this copy, makes the day's backup and
-    // creates and shows the customer form, and nothing else. Another copy on
+    // Takes the data folder for this copy, takes the day's backup (written
+    // while the customer form is up) and creates and shows the customer
+    // form, and nothing else. Another copy on
     // the same folder makes it end at once, with a message.
     void start();
     bool hasEnded() const { return m_ended; }
+    // Returns once the day's copy, written while the program runs, is done.
+    void waitForBackup();
 
     // The windows as they are now; null while not loaded.
     frmBid *customerForm() const { return m_customerForm; }
@@ -69,6 +74,8 @@ private:
     void showModeless(QWidget *window);
     void activated(QWidget *window);
     void unload(QWidget *window);
+    void writeBackupAside(CustomerBackup backup);
+    void tellBackupFailed(const QString &reason);
 
     Services m_services;
     // Held while the program runs; released last, once the windows are gone.
@@ -84,4 +91,5 @@ private:
     // kept while another application is in front.
     QPointer<QWidget> m_lastActive;
     bool m_ended = false;
+    std::thread m_backupWriter;
 };

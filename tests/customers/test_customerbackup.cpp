@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +106,48 @@ private slots:
         const QByteArray copy = readFile(folder.filePath("Backups/Customer 2026-12-22.bid"));
         QCOMPARE(copy.size(), qsizetype(32767) * 155);
         QCOMPARE(copy, readFile(customers).left(32767 * 155));
+    }
+
+    void aTakenCopyHoldsTheFileAsItWasTaken()
+    {
+        // The copy is written while the program runs; a record stored
+        // meanwhile stays out of it.
+        QTemporaryDir folder;
+        const QByteArray before(155 * 3, 'x');
+        writeFile(folder.filePath("Customer.bid"), before);
+        CustomerBackup backup;
+        QString error;
+        QVERIFY(takeCustomerBackup(folder.path(), QDate(2026, 12, 22), backup, &error));
+        QVERIFY(backup.isDue());
+        QVERIFY(!QFileInfo::exists(folder.filePath("Backups")));
+        writeFile(folder.filePath("Customer.bid"), QByteArray(155 * 4, 'y'));
+        QVERIFY2(writeCustomerBackup(backup, &error), qPrintable(error));
+        QCOMPARE(readFile(folder.filePath("Backups/Customer 2026-12-22.bid")), before);
+        QCOMPARE(QDir(folder.filePath("Backups")).entryList(QDir::Files),
+                 QStringList{"Customer 2026-12-22.bid"});
+    }
+
+    void aCopyCutShortNeverCarriesTheName()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath("Customer.bid"), QByteArray(155 * 2, 'x'));
+        QVERIFY(QDir().mkpath(folder.filePath("Backups")));
+        const QString target = folder.filePath("Backups/Customer 2026-12-22.bid");
+
+        // What a copy killed half way leaves: only the copy beside the name,
+        // which the next start writes again from the top.
+        writeFile(target + ".part", QByteArray(100, 'z'));
+        QString error;
+        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QCOMPARE(readFile(target), QByteArray(155 * 2, 'x'));
+        QVERIFY(!QFileInfo::exists(target + ".part"));
+
+        // A copy that cannot be written leaves no file under the name.
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QDir().mkpath(target + ".part/in the way"));
+        QVERIFY(!backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY2(error.contains("Customer 2026-12-22.bid"), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(target));
     }
 
     void reportsAFolderInTheWay()

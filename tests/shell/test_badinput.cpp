@@ -775,8 +775,10 @@ private slots:
         tesk.start(QStringLiteral(TESK_BINARY), {});
         QVERIFY(tesk.waitForStarted());
         // Its lock comes first, then its backup of the day.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QDir(folder + QStringLiteral("/Backups")).entryList(QDir::Files).size() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(folder + QStringLiteral("/Backups"))
+                                         .entryList({QStringLiteral("*.bid")}, QDir::Files)
+                                         .size() == 1,
+                                 20000);
         const QString lock = QDir(folder).filePath(DataFolderLock::FileName);
         QVERIFY(QFileInfo::exists(lock));
         const QMap<QString, QByteArray> before = folderState(folder);

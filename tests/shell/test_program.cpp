@@ -6,6 +6,7 @@
 #include "worksheet/frmworksheet.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +72,33 @@ private slots:
         // The form sets no icon of its own: it shows the one set for the
         // application, as every box does.
         QVERIFY(!form.testAttribute(Qt::WA_SetWindowIcon));
+    }
+
+    void theDaysCopyHoldsTheFileAsTheProgramFoundIt()
+    {
+        fakes = std::make_unique<FakeServices>();
+        const QString customers = fakes->folder.filePath(QStringLiteral("Customer.bid"));
+        const QByteArray found = QByteArray("100").leftJustified(155, ' ');
+        {
+            QFile file(customers);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        program = std::make_unique<Program>(fakes->services());
+        program->start();
+        QVERIFY(program->customerForm()->isVisible());
+        // A record stored while the copy is being written stays out of it.
+        {
+            QFile file(customers);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(QByteArray("101").leftJustified(155, ' '));
+        }
+        program->waitForBackup();
+        QFile copy(fakes->folder.filePath(QStringLiteral("Backups/Customer %1.bid")
+                                              .arg(fakes->clock.today().toString(Qt::ISODate))));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), found);
+        QVERIFY(fakes->dialogs.shown.isEmpty());
     }
 
     void sendHandsTheCustomerOver()
