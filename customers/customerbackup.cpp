@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -40,60 +40,60 @@ void dropOldCopies(QDir backups, const QDate &today)
         backups.remove(byDate.take(byDate.firstKey()));
 }
 
-QString copyFailure(const QString &source, const QString &target, const QString &reason)
+// Copies the first bytes of source that the program reads into target,
+// synced to the disk. False with the reason.
+bool copyReadPart(const QString &source, const QString &target, QString &reason)
 {
-    return QStringLiteral("%1 could not be copied to %2: %3")
-        .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), reason);
+    QFile in;
+    if (!openRegularFile(in, source, QIODevice::ReadOnly, reason))
+        return false;
+    QFile out;
+    if (!openRegularFile(out, target, QIODevice::WriteOnly | QIODevice::Truncate, reason))
+        return false;
+    constexpr qint64 Block = 1024 * 1024;
+    qint64 left = BackedUpCustomerBytes;
+    while (left > 0) {
+        const QByteArray bytes = in.read(std::min(left, Block));
+        if (in.error() != QFileDevice::NoError) {
+            reason = in.errorString();
+            return false;
+        }
+        if (bytes.isEmpty())
+            break;
+        if (!storeBytes(out, target, out.size(), bytes, reason))
+            return false;
+        left -= bytes.size();
+    }
+    return true;
 }
 
 } // namespace
 
-bool takeCustomerBackup(const QString &dataFolder, const QDate &today, CustomerBackup &backup,
-                        QString *error)
+bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *error)
 {
-    backup = CustomerBackup{};
     const QFileInfo customers(dataFolder + QStringLiteral("/Customer.bid"));
     if (!customers.isFile() || customers.size() == 0)
         return true;
+
     const QString backupFolder = dataFolder + QStringLiteral("/Backups");
+    if (!QDir().mkpath(backupFolder))
+        return fail(error, QStringLiteral("The folder %1 could not be created.")
+                               .arg(QDir::toNativeSeparators(backupFolder)));
+
     const QString target =
         backupFolder + QStringLiteral("/Customer %1.bid").arg(today.toString(Qt::ISODate));
     if (QFileInfo::exists(target))
         return true;
-    DataFileRead read = readRegularFile(customers.filePath(), BackedUpCustomerBytes);
-    if (!read.ok())
-        return fail(error, copyFailure(customers.filePath(), target, read.error));
-    backup.bytes = std::move(read.bytes);
-    if (backup.bytes.isEmpty())
-        return true;
-    backup.backupFolder = backupFolder;
-    backup.target = target;
-    backup.today = today;
-    return true;
-}
-
-bool writeCustomerBackup(const CustomerBackup &backup, QString *error)
-{
-    if (!backup.isDue())
-        return true;
-    if (!QDir().mkpath(backup.backupFolder))
-        return fail(error, QStringLiteral("The folder %1 could not be created.")
-                               .arg(QDir::toNativeSeparators(backup.backupFolder)));
 
     // Copy beside the target first, so a half-written copy never carries its name.
-    const QString &target = backup.target;
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
     QString reason;
-    QFile out;
-    const bool written =
-        openRegularFile(out, partial, QIODevice::WriteOnly | QIODevice::Truncate, reason) &&
-        storeBytes(out, partial, 0, backup.bytes, reason);
-    out.close();
-    if (!written) {
+    if (!copyReadPart(customers.filePath(), partial, reason)) {
         QFile::remove(partial);
-        return fail(error, QStringLiteral("The copy %1 could not be written: %2")
-                               .arg(QDir::toNativeSeparators(target), reason));
+        return fail(error, QStringLiteral("%1 could not be copied to %2: %3")
+                               .arg(QDir::toNativeSeparators(customers.filePath()),
+                                    QDir::toNativeSeparators(target), reason));
     }
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
@@ -103,13 +103,6 @@ bool writeCustomerBackup(const CustomerBackup &backup, QString *error)
     // The copy is whole on the disk already; a lost rename would only cost
     // today's copy, made again at the next start.
     syncFolderOf(target, reason);
-    dropOldCopies(QDir(backup.backupFolder), backup.today);
+    dropOldCopies(QDir(backupFolder), today);
     return true;
-}
-
-bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *error)
-{
-    CustomerBackup backup;
-    return takeCustomerBackup(dataFolder, today, backup, error) &&
-           writeCustomerBackup(backup, error);
 }

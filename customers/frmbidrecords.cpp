@@ -1,8 +1,10 @@
 #include "customers/frmbid.h"
 
-#include "platform/dialogs.h"
+#include "base/navigation.h"
+
 #include "base/conversions.h"
 #include "base/services.h"
+#include "platform/dialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -180,6 +182,7 @@ std::optional<qint16> frmBid::targetRecord()
 
 bool frmBid::writeRecord(const CustomerRecord &record, qint16 n)
 {
+    m_navigation.beforeCustomerStore();
     const CustomerFileResult written = m_customerFile->WriteCustomerRecord(record, n);
     if (!written) {
         reportFileFailure(QStringLiteral("cannot be written"), written.reason);
@@ -237,6 +240,7 @@ void frmBid::cmdDelete_Click()
     if (current >= 1 && !currentRecord.isDeleted()) {
         ShowRecord();
         if (m_services.dialogs->askOkCancel(QStringLiteral("Delete Current Record?"))) {
+            m_navigation.beforeCustomerStore();
             const CustomerFileResult marked =
                 m_customerFile->markDeleted(currentRecord, qint16(current));
             if (!marked) {

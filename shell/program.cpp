@@ -51,12 +51,6 @@ void Program::start()
         endProgram();
         return;
     }
-    // The day's copy is taken now, before any window can store a thing, and
-    // written once the customer form is up, so the user does not wait for it.
-    CustomerBackup backup;
-    QString error;
-    if (!takeCustomerBackup(m_services.dataFolder, m_services.clock->today(), backup, &error))
-        tellBackupFailed(error);
 
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);
@@ -65,8 +59,7 @@ void Program::start()
     m_customerForm->Form_Load();
     if (!m_ended)
         showModeless(m_customerForm);
-    if (backup.isDue())
-        writeBackupAside(std::move(backup));
+    backUpAside();
 }
 
 void Program::tellBackupFailed(const QString &reason)
@@ -75,20 +68,29 @@ void Program::tellBackupFailed(const QString &reason)
         QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(reason));
 }
 
-void Program::writeBackupAside(CustomerBackup backup)
+// The day's copy is made while the customer form is up, so the user does not
+// wait for it; a store to the customer file waits for it instead, so the copy
+// holds the file as the program found it.
+void Program::backUpAside()
 {
-    m_backupWriter = std::thread([this, backup = std::move(backup)] {
-        QString error;
-        if (!writeCustomerBackup(backup, &error))
-            QMetaObject::invokeMethod(
-                this, [this, error] { tellBackupFailed(error); }, Qt::QueuedConnection);
-    });
+    m_backupWriter =
+        std::thread([this, folder = m_services.dataFolder, today = m_services.clock->today()] {
+            QString error;
+            if (!backUpCustomerFile(folder, today, &error))
+                QMetaObject::invokeMethod(
+                    this, [this, error] { tellBackupFailed(error); }, Qt::QueuedConnection);
+        });
 }
 
 void Program::waitForBackup()
 {
     if (m_backupWriter.joinable())
         m_backupWriter.join();
+}
+
+void Program::beforeCustomerStore()
+{
+    waitForBackup();
 }
 
 void Program::adopt(QWidget *window)

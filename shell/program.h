@@ -4,7 +4,6 @@
 #include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "calculator/calculator.h"
-#include "customers/customerbackup.h"
 #include "customers/frmbid.h"
 #include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
@@ -63,6 +62,7 @@ public:
     QString worksheetCustomerId() override;
     void endProgram() override;
     void endFromBidSheet() override;
+    void beforeCustomerStore() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,7 +74,7 @@ private:
     void showModeless(QWidget *window);
     void activated(QWidget *window);
     void unload(QWidget *window);
-    void writeBackupAside(CustomerBackup backup);
+    void backUpAside();
     void tellBackupFailed(const QString &reason);
 
     Services m_services;

@@ -108,25 +108,6 @@ private slots:
         QCOMPARE(copy, readFile(customers).left(32767 * 155));
     }
 
-    void aTakenCopyHoldsTheFileAsItWasTaken()
-    {
-        // The copy is written while the program runs; a record stored
-        // meanwhile stays out of it.
-        QTemporaryDir folder;
-        const QByteArray before(155 * 3, 'x');
-        writeFile(folder.filePath("Customer.bid"), before);
-        CustomerBackup backup;
-        QString error;
-        QVERIFY(takeCustomerBackup(folder.path(), QDate(2026, 12, 22), backup, &error));
-        QVERIFY(backup.isDue());
-        QVERIFY(!QFileInfo::exists(folder.filePath("Backups")));
-        writeFile(folder.filePath("Customer.bid"), QByteArray(155 * 4, 'y'));
-        QVERIFY2(writeCustomerBackup(backup, &error), qPrintable(error));
-        QCOMPARE(readFile(folder.filePath("Backups/Customer 2026-12-22.bid")), before);
-        QCOMPARE(QDir(folder.filePath("Backups")).entryList(QDir::Files),
-                 QStringList{"Customer 2026-12-22.bid"});
-    }
-
     void aCopyCutShortNeverCarriesTheName()
     {
         QTemporaryDir folder;

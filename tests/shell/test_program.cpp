@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,13 +87,13 @@ private slots:
         }
         program = std::make_unique<Program>(fakes->services());
         program->start();
-        QVERIFY(program->customerForm()->isVisible());
-        // A record stored while the copy is being written stays out of it.
-        {
-            QFile file(customers);
-            QVERIFY(file.open(QIODevice::Append));
-            file.write(QByteArray("101").leftJustified(155, ' '));
-        }
+        frmBid &form = *program->customerForm();
+        QVERIFY(form.isVisible());
+        // A record stored as soon as the form is up stays out of the copy.
+        form.cmdAdd->click();
+        typeCustomer(form, {QStringLiteral("101"), QStringLiteral("Brick Works")});
+        form.cmdSave->click();
+        QCOMPARE(QFileInfo(customers).size(), 2 * 155);
         program->waitForBackup();
         QFile copy(fakes->folder.filePath(QStringLiteral("Backups/Customer %1.bid")
                                               .arg(fakes->clock.today().toString(Qt::ISODate))));
