@@ -2,6 +2,7 @@
 #include "platform/formlook.h"
 #include "platform/programstyle.h"
 #include "platform/qtdialogs.h"
+#include "platform/workprogress.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -234,6 +235,16 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
         QCOMPARE(iconButtons, 0);
         QCOMPARE(lookUps, 0);
+    }
+
+    void aShortTaskShowsNoProgress()
+    {
+        QtDialogs dialogs;
+        const std::unique_ptr<WorkProgress> progress = dialogs.showProgress(u"Printing"_s);
+        for (int page = 1; page <= 50; ++page)
+            QVERIFY(progress->carryOn(page));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!widget->isVisible() || !widget->inherits("QProgressDialog"));
     }
 
     void thePrintPromptsShareOneWidth()

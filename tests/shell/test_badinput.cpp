@@ -725,6 +725,8 @@ private slots:
         writeFile(customerPath(), twoCustomers());
         startProgram();
         QVERIFY(!program->hasEnded());
+        // The first copy's backup of the day is done; the second must touch nothing.
+        program->waitForBackup();
         const QMap<QString, QByteArray> before = folderState(fakes->folder.path());
 
         // A second copy, a day later, on the same folder.
