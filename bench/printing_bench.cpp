@@ -13,10 +13,10 @@
 #include "platform/printing/printerpagedevice.h"
 #include "platform/printing/printface.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QApplication>
 #include <QHash>
 #include <QPageLayout>
 #include <QPainter>
@@ -25,9 +25,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -98,8 +98,7 @@ double throughLineModel(const EstimateDocument &document, const QString &path)
 
 // Draws the noted texts with a painter on the device, starting a page where
 // the line model did.
-template <typename Device>
-void drawPlainly(const std::vector<Draw> &draws, Device &writer)
+template <typename Device> void drawPlainly(const std::vector<Draw> &draws, Device &writer)
 {
     QPainter painter(&writer);
     QHash<PrintFont, std::pair<QFont, double>> fonts;
