@@ -6,16 +6,27 @@
 //    1.5 times the first thousand);
 //  - Total Estimate costs at most 5 times reading the same amounts with
 //    ParseCurrency in a plain loop.
+// Then the same through the worksheet's "Add to Bid Sheet", with the bid
+// sheet hidden and on screen:
+//  - each Add costs the same at the last thousand rows as at the first
+//    (ratio at most 1.2) and at most 2 ms;
+//  - Total Estimate over the full sheet at most 2 ms;
+//  - Delete Item on the full sheet at most 4 ms.
 
+#include "base/conversions.h"
 #include "bidsheet/frmbidsheet.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
-#include "base/conversions.h"
+#include "shell/program.h"
+#include "worksheet/frmworksheet.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +85,108 @@ QList<double> appendAll(frmBidSheet &form, const QList<EstimateRow> &rows, Event
         blockMs.append(double(timer.nsecsElapsed()) / 1e6);
     }
     return blockMs;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+struct AddFigures {
+    double firstMs = 0; // mean of one Add over the first thousand rows
+    double lastMs = 0;  // and over the last full thousand
+    double totalMs = 0;
+    double deleteMs = 0;
+    bool agrees = false;
+};
+
+// The worksheet prices one item and sends it, as a user does, until the bid
+// sheet is full; then the full sheet is totalled and a row deleted.
+AddFigures addThroughWorksheet(bool sheetOnScreen)
+{
+    FakeServices fake;
+    QFile titles(fake.folder.path() + QStringLiteral("/JobTitle.bid"));
+    if (titles.open(QIODevice::WriteOnly))
+        titles.write("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
+    titles.close();
+    Services services = fake.services();
+    Program program(services);
+    program.start();
+    frmWorkSheet &sheet = program.worksheet();
+    sheet.show();
+    frmBidSheet &bids = program.bidSheet();
+    if (sheetOnScreen)
+        bids.show();
+    QCoreApplication::processEvents();
+
+    QList<double> blockMs;
+    for (int start = 0; start < Rows; start += Block) {
+        const int end = std::min(Rows, start + Block);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = start; i < end; ++i) {
+            sheet.selectEntry(sheet.cboJob, i % sheet.cboJob->count());
+            sheet.selectEntry(sheet.cboUnits, i % sheet.cboUnits->count());
+            sheet.selectEntry(sheet.cboDollar, i % sheet.cboDollar->count());
+            sheet.selectEntry(sheet.cboTimes, 0);
+            sheet.selectEntry(sheet.cboNum1, i % sheet.cboNum1->count());
+            sheet.selectEntry(sheet.cboNum2, 0);
+            sheet.cmdAdd->click();
+            sheet.cmdBid->click();
+            QCoreApplication::processEvents();
+        }
+        blockMs.append(double(timer.nsecsElapsed()) / 1e6 / (end - start));
+    }
+
+    AddFigures figures;
+    figures.firstMs = blockMs.first();
+    figures.lastMs = blockMs.at(blockMs.size() - 2);
+    figures.totalMs = bestOf([&] { bids.cmdTotal_Click(); });
+
+    Currency loopSum;
+    for (const EstimateRow &row : bids.rows())
+        loopSum = *currencySum(loopSum, *ParseCurrency(row.total, services.regional));
+    figures.agrees =
+        bids.rowCount() == Rows && bids.curBidTotal == loopSum && fake.dialogs.unscripted == 0;
+
+    // The first row, so every row after it moves up; the row is put back
+    // (untimed) so each run deletes from a full sheet.
+    QList<double> deleteMs;
+    for (int i = 0; i < Repeats && bids.rowCount() > 0; ++i) {
+        const EstimateRow first = bids.rows().first();
+        bids.lstCode->setCurrentRow(0);
+        fake.dialogs.answerOk();
+        QElapsedTimer timer;
+        timer.start();
+        bids.cmdDelete_Click();
+        QCoreApplication::processEvents();
+        deleteMs.append(double(timer.nsecsElapsed()) / 1e6);
+        bids.appendRow(first);
+    }
+    figures.deleteMs = median(deleteMs);
+    figures.agrees = figures.agrees && bids.rowCount() == Rows;
+    return figures;
+}
+
+bool reportAdds(const char *where, const AddFigures &f)
+{
+    const double ratio = f.lastMs / f.firstMs;
+    const bool ok =
+        ratio <= 1.2 && f.lastMs <= 2.0 && f.totalMs <= 2.0 && f.deleteMs <= 4.0 && f.agrees;
+    std::printf("Add to Bid Sheet, bid sheet %s:\n", where);
+    std::printf("  one Add, first %d rows:     %9.3f ms\n", Block, f.firstMs);
+    std::printf("  one Add, last full %d rows: %9.3f ms (goal <= 2.00) %s\n", Block, f.lastMs,
+                f.lastMs <= 2.0 ? "met" : "MISSED");
+    std::printf("  ratio last / first:         %9.2f (goal <= 1.20) %s\n", ratio,
+                ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("  Total Estimate, %d rows: %9.3f ms (goal <= 2.00) %s\n", Rows, f.totalMs,
+                f.totalMs <= 2.0 ? "met" : "MISSED");
+    std::printf("  Delete Item, %d rows:    %9.3f ms (goal <= 4.00) %s\n", Rows, f.deleteMs,
+                f.deleteMs <= 4.0 ? "met" : "MISSED");
+    if (!f.agrees)
+        std::printf("  the sheet's rows or total disagree with what was sent\n");
+    return ok;
 }
 
 } // namespace
@@ -157,5 +270,8 @@ int main(int argc, char **argv)
                 totalOk ? "met" : "MISSED");
     if (!sameTotal)
         std::printf("Total Estimate disagrees with the plain loop\n");
-    return appendOk && totalOk && sameTotal ? 0 : 1;
+
+    const bool hiddenOk = reportAdds("hidden", addThroughWorksheet(false));
+    const bool shownOk = reportAdds("on screen", addThroughWorksheet(true));
+    return appendOk && totalOk && sameTotal && hiddenOk && shownOk ? 0 : 1;
 }

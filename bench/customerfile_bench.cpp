@@ -2,6 +2,7 @@
 // records in which only record 1 is live. The full wrap-around search should
 // cost at most three times one read of the whole file.
 
+#include "besttime.h"
 #include "customers/customerfile.h"
 
 #include <QElapsedTimer>
@@ -18,17 +19,9 @@ namespace {
 constexpr int Records = CustomerFile::MaxRecords;
 constexpr int Rounds = 25;
 
-// Best of several rounds, in microseconds.
 double bestMicroseconds(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1000.0;
+    return double(bestNanoseconds(Rounds, run)) / 1000.0;
 }
 
 } // namespace
@@ -52,12 +45,12 @@ int main()
         file.write(bytes);
     }
 
-    CustomerFile::Opened opened = CustomerFile::open(path);
-    if (!opened.file) {
-        out << "cannot open " << path << ": " << opened.reason << "\n";
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    if (!opened.ok()) {
+        out << "cannot open " << path << ": " << opened.result.reason() << "\n";
         return 1;
     }
-    CustomerFile &customers = *opened.file;
+    CustomerFile &customers = *opened.value;
     QFile whole(path);
     if (!whole.open(QIODevice::ReadOnly))
         return 1;

@@ -42,13 +42,13 @@ int main(int argc, char *argv[])
         out << "cannot make a folder to measure in\n";
         return 1;
     }
-    CustomerFile::Opened opened =
+    FileRead<std::unique_ptr<CustomerFile>> opened =
         CustomerFile::open(folder.filePath(QStringLiteral("Customer.bid")));
-    if (!opened.file) {
-        out << "cannot open the customer file: " << opened.reason << "\n";
+    if (!opened.ok()) {
+        out << "cannot open the customer file: " << opened.result.reason() << "\n";
         return 1;
     }
-    CustomerFile &customers = *opened.file;
+    CustomerFile &customers = *opened.value;
     CustomerRecord record;
     record.setField(CustomerRecord::IdNumber, QStringLiteral("100"));
     record.setField(CustomerRecord::Company, QStringLiteral("Acme Builders"));
@@ -58,10 +58,10 @@ int main(int argc, char *argv[])
         for (int i = 0; i < Saves; ++i) {
             QElapsedTimer timer;
             timer.start();
-            const CustomerFileResult written = customers.WriteCustomerRecord(record, target(i));
+            const FileResult written = customers.WriteCustomerRecord(record, target(i));
             ms.push_back(double(timer.nsecsElapsed()) / 1e6);
             if (!written) {
-                out << "the save failed: " << written.reason << "\n";
+                out << "the save failed: " << written.reason() << "\n";
                 std::exit(1);
             }
         }

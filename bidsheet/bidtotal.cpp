@@ -1,12 +1,10 @@
 #include "bidsheet/bidtotal.h"
 
-#include "base/conversions.h"
-
-BidTotalResult BidTotal(const QStringList &itemTotals, const RegionalSettings &regional)
+BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts)
 {
     BidTotalResult result;
-    for (qsizetype row = 0; row < itemTotals.size(); ++row) {
-        const std::optional<Currency> amount = ParseCurrency(itemTotals[row], regional);
+    for (qsizetype row = 0; row < amounts.size(); ++row) {
+        const std::optional<Currency> &amount = amounts[row];
         if (!amount)
             return {Currency(), BidTotalResult::Failure::NotAnAmount, int(row)};
         const std::optional<Currency> sum = currencySum(result.total, *amount);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/currency.h"
-#include "base/regionalsettings.h"
 
-#include <QStringList>
+#include <QList>
+
+#include <optional>
 
 // The sum of the bid sheet's item totals. The sheet only ever holds amounts
 // the program wrote, but a sum that cannot be formed must stop at the row
@@ -19,4 +20,5 @@ struct BidTotalResult {
     bool ok() const { return failure == Failure::None; }
 };
 
-BidTotalResult BidTotal(const QStringList &itemTotals, const RegionalSettings &regional);
+// Item totals already read as amounts; an entry that is no amount is empty.
+BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts);

@@ -2,22 +2,23 @@
 #include "platform/pictures/pictures.h"
 #include "platform/plainlabel.h"
 
+#include "base/conversions.h"
+#include "base/navigation.h"
+#include "base/services.h"
 #include "bidsheet/bidtotal.h"
+#include "bidsheet/estimatecolumn.h"
+#include "bidsheet/estimatecolumnview.h"
 #include "bidsheet/printedestimate.h"
 #include "bidsheet/savedbidfile.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
 #include "platform/screen.h"
-#include "base/conversions.h"
-#include "base/navigation.h"
-#include "base/services.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,12 +27,6 @@ namespace {
 
 const QString FormFace = QStringLiteral("MS Sans Serif");
 constexpr double FormPoints = 7.8;
-
-int selectedRow(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
 
 // The printed estimate reads the rows, the three name labels and the stored
 // total as they stand, the worksheet's customer ID and today's date.
@@ -63,7 +58,8 @@ QString totalFailureText(const BidTotalResult &result, const QString &entry)
 } // namespace
 
 frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
-    : FormWindow(9000, 6036, parent), services(services), navigation(navigation)
+    : FormWindow(9000, 6036, parent), table(services.regional), services(services),
+      navigation(navigation)
 {
     setWindowTitle(QStringLiteral("BidSheet "));
     buildMenus();
@@ -95,12 +91,12 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
     Label5[3] = addLabel(QStringLiteral("No. of Units"), 6600, 1200, 1212, 252, true);
     Label5[4] = addLabel(QStringLiteral("ItemTotal"), 7800, 1200, 1092, 252, true);
 
-    lstCode = addList(0, 1560, 1212, 3120);
-    lstJob = addList(1320, 1560, 2172, 3120);
-    lstType = addList(3600, 1560, 1572, 3120);
-    lstCostPer = addList(5280, 1560, 1212, 3120);
-    lstNum = addList(6600, 1560, 972, 3120);
-    lstTotal = addList(7680, 1560, 1212, 3120);
+    lstCode = addList(EstimateTable::Code, 0, 1560, 1212, 3120);
+    lstJob = addList(EstimateTable::Job, 1320, 1560, 2172, 3120);
+    lstType = addList(EstimateTable::Type, 3600, 1560, 1572, 3120);
+    lstCostPer = addList(EstimateTable::CostPer, 5280, 1560, 1212, 3120);
+    lstNum = addList(EstimateTable::Units, 6600, 1560, 972, 3120);
+    lstTotal = addList(EstimateTable::Total, 7680, 1560, 1212, 3120);
 
     cmdBack = addButton(QStringLiteral("&Back to Work Sheet"), 0, 4800, 1932, 348);
     imgBack = place(plainLabel(), 2040, 4800, 384, 384);
@@ -129,6 +125,8 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
 void frmBidSheet::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open Saved Estimate..."));
+    mnuFile->addSeparator();
     mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print Bid Estimate"));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile->addSeparator();
@@ -143,6 +141,7 @@ void frmBidSheet::buildMenus()
     mnuCalculator = menuBar()->addAction(QStringLiteral("&Calculator"));
     mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
 
+    connect(mnuFileOpen, &QAction::triggered, this, &frmBidSheet::mnuFileOpen_Click);
     connect(mnuFilePrint, &QAction::triggered, this, &frmBidSheet::mnuFilePrint_Click);
     connect(mnuFileMain, &QAction::triggered, this, &frmBidSheet::mnuFileMain_Click);
     connect(mnuFileWork, &QAction::triggered, this, &frmBidSheet::mnuFileWork_Click);
@@ -163,14 +162,12 @@ QLabel *frmBidSheet::addLabel(const QString &text, int left, int top, int width,
     return label;
 }
 
-QListWidget *frmBidSheet::addList(int left, int top, int width, int height)
+EstimateColumnView *frmBidSheet::addList(EstimateTable::Column column, int left, int top, int width,
+                                         int height)
 {
-    auto *list = place(new QListWidget, left, top, width, height);
+    auto *list = place(new EstimateColumnView, left, top, width, height);
     list->setFont(formFont(FormFace, FormPoints, true));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every entry is one line of text; a uniform height keeps appending and
-    // scrolling cheap however long the sheet grows.
-    list->setUniformItemSizes(true);
+    list->setModel(new EstimateColumn(&table, column, list));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Text, Navy);
     list->setPalette(palette);
@@ -185,37 +182,9 @@ QPushButton *frmBidSheet::addButton(const QString &caption, int left, int top, i
     return button;
 }
 
-std::array<QListWidget *, 6> frmBidSheet::columns() const
-{
-    return {lstCode, lstJob, lstType, lstCostPer, lstNum, lstTotal};
-}
-
 bool frmBidSheet::appendRow(const EstimateRow &row)
 {
-    if (rowCount() >= MaxRows)
-        return false;
-    const QStringList texts = row.texts();
-    const auto lists = columns();
-    for (std::size_t column = 0; column < lists.size(); ++column)
-        lists[column]->addItem(texts[qsizetype(column)]);
-    return true;
-}
-
-QList<EstimateRow> frmBidSheet::rows() const
-{
-    QList<EstimateRow> result;
-    const int count = rowCount();
-    result.reserve(count);
-    for (int i = 0; i < count; ++i)
-        result.append({lstCode->item(i)->text(), lstJob->item(i)->text(), lstType->item(i)->text(),
-                       lstCostPer->item(i)->text(), lstNum->item(i)->text(),
-                       lstTotal->item(i)->text()});
-    return result;
-}
-
-int frmBidSheet::rowCount() const
-{
-    return lstCode->count();
+    return table.appendRow(row);
 }
 
 void frmBidSheet::setCustomer(const QString &first, const QString &last, const QString &company)
@@ -234,15 +203,10 @@ void frmBidSheet::Form_Load()
 
 void frmBidSheet::cmdTotal_Click()
 {
-    QStringList itemTotals;
-    itemTotals.reserve(lstTotal->count());
-    for (int i = 0; i < lstTotal->count(); ++i)
-        itemTotals.append(lstTotal->item(i)->text());
-
-    const BidTotalResult result = BidTotal(itemTotals, services.regional);
+    const BidTotalResult result = table.total();
     if (!result.ok()) {
         // The box and the stored total keep the last good total.
-        services.dialogs->showWarning(totalFailureText(result, itemTotals[result.row]),
+        services.dialogs->showWarning(totalFailureText(result, table.rows().at(result.row).total),
                                       QStringLiteral("Total Estimate"));
         return;
     }
@@ -252,15 +216,15 @@ void frmBidSheet::cmdTotal_Click()
 
 void frmBidSheet::cmdDelete_Click()
 {
-    const int selected = selectedRow(lstCode);
+    const int selected = lstCode->selectedRow();
     if (selected < 0) {
         services.dialogs->showMessage(
             QStringLiteral("You need to highlight the Job Code Number to delete it."),
             QStringLiteral("Nothing Selected"));
     } else if (services.dialogs->askOkCancel(QStringLiteral("Delete current highlighted item?"))) {
         intDeleteRow = qint16(selected);
-        for (QListWidget *list : {lstCode, lstJob, lstType, lstNum, lstCostPer, lstTotal})
-            delete list->takeItem(intDeleteRow);
+        // One removal takes the row out of all six lists at once.
+        table.removeRow(intDeleteRow);
         // The row that moved up into the gap is not the one the user picked.
         lstCode->clearSelection();
     }
@@ -275,8 +239,7 @@ void frmBidSheet::cmdClear_Click()
                                       QStringLiteral("Action Cancelled"));
         return;
     }
-    for (QListWidget *list : columns())
-        list->clear();
+    table.clear();
     txtTotal->clear();
     // A printed estimate shows the stored total, which must not outlive the rows.
     curBidTotal = Currency();

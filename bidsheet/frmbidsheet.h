@@ -1,8 +1,9 @@
 #pragma once
 
-#include "base/estimaterow.h"
-#include "platform/formwindow.h"
 #include "base/currency.h"
+#include "base/estimaterow.h"
+#include "bidsheet/estimatetable.h"
+#include "platform/formwindow.h"
 
 #include <QList>
 #include <array>
@@ -11,27 +12,29 @@ class Navigation;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class EstimateColumnView;
 class QMenu;
 class QPushButton;
+struct SavedBid;
 struct Services;
 
-// The bid sheet: the itemised estimate for one customer, held in six parallel
-// lists whose entries at one position form a row. It is the only store of the
-// estimate; printing and saving read what it holds.
+// The bid sheet: the itemised estimate for one customer. Its rows live in one
+// table, shown as six lists of one column each, so the lists stay in step by
+// construction. It is the only store of the estimate; printing and saving
+// read what its table and labels hold.
 class frmBidSheet : public FormWindow {
     Q_OBJECT
 public:
     // Positions and counts are 16-bit, so the sheet holds at most this many rows.
-    static constexpr int MaxRows = 32767;
+    static constexpr int MaxRows = EstimateTable::MaxRows;
 
     frmBidSheet(Services &services, Navigation &navigation, QWidget *parent = nullptr);
 
     // One entry at the end of each list; the total is not recomputed. A full
     // sheet takes no more rows and answers false.
     bool appendRow(const EstimateRow &row);
-    QList<EstimateRow> rows() const;
-    int rowCount() const;
+    const QList<EstimateRow> &rows() const { return table.rows(); }
+    int rowCount() const { return table.count(); }
     void setCustomer(const QString &first, const QString &last, const QString &company);
 
     void Form_Load();
@@ -43,6 +46,8 @@ public:
     void cmdPrintSheet_Click();
     void cmdBack_Click();
     void cmdBackTO_Click();
+    // Lists the saved estimates and fills the sheet with the one picked.
+    void mnuFileOpen_Click();
     void mnuFilePrint_Click();
     void mnuFileMain_Click();
     void mnuFileWork_Click();
@@ -60,12 +65,12 @@ public:
     std::array<QLabel *, 5> Label5{};
     QLabel *Label6 = nullptr;
 
-    QListWidget *lstCode = nullptr;
-    QListWidget *lstJob = nullptr;
-    QListWidget *lstType = nullptr;
-    QListWidget *lstCostPer = nullptr;
-    QListWidget *lstNum = nullptr;
-    QListWidget *lstTotal = nullptr;
+    EstimateColumnView *lstCode = nullptr;
+    EstimateColumnView *lstJob = nullptr;
+    EstimateColumnView *lstType = nullptr;
+    EstimateColumnView *lstCostPer = nullptr;
+    EstimateColumnView *lstNum = nullptr;
+    EstimateColumnView *lstTotal = nullptr;
 
     QPushButton *cmdBack = nullptr;
     QLabel *imgBack = nullptr;
@@ -79,6 +84,7 @@ public:
     QPushButton *cmdSave = nullptr;
 
     QMenu *mnuFile = nullptr;
+    QAction *mnuFileOpen = nullptr;
     QAction *mnuFilePrint = nullptr;
     QAction *mnuFileMain = nullptr;
     QAction *mnuFileWork = nullptr;
@@ -86,13 +92,17 @@ public:
     QAction *mnuCalculator = nullptr;
     QAction *mnuHelp = nullptr;
 
+    EstimateTable table;
     Currency curBidTotal;
     qint16 intDeleteRow = 0;
 
 private:
-    std::array<QListWidget *, 6> columns() const;
+    // The sheet as it was saved: rows, names, date, total box and total;
+    // lblCompany is left as it stands.
+    void showSavedBid(const SavedBid &bid);
     QLabel *addLabel(const QString &text, int left, int top, int width, int height, bool italic);
-    QListWidget *addList(int left, int top, int width, int height);
+    EstimateColumnView *addList(EstimateTable::Column column, int left, int top, int width,
+                                int height);
     QPushButton *addButton(const QString &caption, int left, int top, int width, int height);
     void buildMenus();
 

@@ -1,9 +1,9 @@
 #include "bidsheet/printedestimate.h"
 
+#include "base/conversions.h"
 #include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
-#include "base/conversions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/estimaterow.h"
 #include "base/currency.h"
+#include "base/estimaterow.h"
 #include "base/regionalsettings.h"
 
 #include <QDate>

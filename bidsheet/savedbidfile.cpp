@@ -1,9 +1,9 @@
 #include "bidsheet/savedbidfile.h"
 
-#include "platform/files/datafile.h"
-#include "platform/files/systemfile.h"
 #include "base/conversions.h"
 #include "base/quotedline.h"
+#include "platform/files/datafile.h"
+#include "platform/files/systemfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,8 @@
-# Installing the program and its desktop entry, and the Debian package.
+# Installing the program, and its package: on Debian a .deb with the desktop
+# entry, on Windows an installer.
 #   cmake --install build --prefix /usr/local
-#   cmake --build build --target package        (build/tesk_1.0.0_amd64.deb)
-include(GNUInstallDirs)
-
-install(TARGETS tesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/share/tesk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/share/icons/hicolor/scalable/apps/tesk.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tesk)
+#   cmake --build build --target package        (build/tesk_1.0.0_amd64.deb,
+#                                                 build-windows/Tesk-1.0.0-win64.exe)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tesk developers")
 set(CPACK_PACKAGE_CONTACT "Tesk developers")
@@ -18,9 +11,44 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Tesk keeps a file of customers, prices job items on a worksheet, totals them\n\
 on an itemised bid sheet, and prints the estimate or saves it as text. A\n\
 calculator and help windows complete it.")
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  # The program and what it needs beside it (shell/CMakeLists.txt).
+  install(TARGETS tesk RUNTIME DESTINATION .)
+  set(CPACK_GENERATOR NSIS)
+  set(CPACK_PACKAGE_NAME Tesk)
+  set(CPACK_PACKAGE_FILE_NAME Tesk-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Tesk)
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tesk)
+  # A 64-bit installer, installing into the 64-bit Program Files.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_PACKAGE_NAME Tesk)
+  set(CPACK_NSIS_DISPLAY_NAME Tesk)
+  set(CPACK_NSIS_MUI_ICON ${TESK_ICON_FILE})
+  set(CPACK_NSIS_MUI_UNIICON ${TESK_ICON_FILE})
+  set(CPACK_NSIS_INSTALLED_ICON_NAME Tesk.exe)
+  # The Start-menu entry; the program sits at the top of its folder.
+  set(CPACK_PACKAGE_EXECUTABLES Tesk Tesk)
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # The uninstaller takes what was installed and nothing else: the user's
+  # files are in their own data folder and stay.
+  include(CPack)
+  return()
+endif()
+
+include(GNUInstallDirs)
+install(TARGETS tesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/share/tesk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/share/icons/hicolor/scalable/apps/tesk.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tesk)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tesk developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION office)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -32,7 +60,7 @@ if(TESK_DPKG_SHLIBDEPS)
   # Adds the linked libraries, Qt's among them, with their lowest versions.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  list(PREPEND tesk_depends libqt6widgets6 libqt6printsupport6 libqt6svg6)
+  list(PREPEND tesk_depends libqt6widgets6 libqt6printsupport6)
 endif()
 list(JOIN tesk_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 

@@ -13,13 +13,6 @@ namespace {
 
 const QString CopyPattern = QStringLiteral("Customer ???\?-?\?-?\?.bid");
 
-bool fail(QString *error, const QString &reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
-
 QDate copyDate(const QString &name)
 {
     // "Customer " is nine characters, the date ten.
@@ -69,21 +62,22 @@ bool copyReadPart(const QString &source, const QString &target, QString &reason)
 
 } // namespace
 
-bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *error)
+FileResult backUpCustomerFile(const DataFiles &files, const QDate &today)
 {
-    const QFileInfo customers(dataFolder + QStringLiteral("/Customer.bid"));
+    const QFileInfo customers(files.customerFile());
     if (!customers.isFile() || customers.size() == 0)
-        return true;
+        return {};
 
-    const QString backupFolder = dataFolder + QStringLiteral("/Backups");
+    const QString backupFolder = files.backupsFolder();
     if (!QDir().mkpath(backupFolder))
-        return fail(error, QStringLiteral("The folder %1 could not be created.")
-                               .arg(QDir::toNativeSeparators(backupFolder)));
+        return FileResult::failure(backupFolder,
+                                   QStringLiteral("The folder %1 could not be created.")
+                                       .arg(QDir::toNativeSeparators(backupFolder)));
 
     const QString target =
         backupFolder + QStringLiteral("/Customer %1.bid").arg(today.toString(Qt::ISODate));
     if (QFileInfo::exists(target))
-        return true;
+        return {};
 
     // Copy beside the target first, so a half-written copy never carries its name.
     const QString partial = target + QStringLiteral(".part");
@@ -91,18 +85,18 @@ bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *
     QString reason;
     if (!copyReadPart(customers.filePath(), partial, reason)) {
         QFile::remove(partial);
-        return fail(error, QStringLiteral("%1 could not be copied to %2: %3")
-                               .arg(QDir::toNativeSeparators(customers.filePath()),
-                                    QDir::toNativeSeparators(target), reason));
+        return FileResult::failure(target, QStringLiteral("%1 could not be copied to %2: %3")
+                                               .arg(QDir::toNativeSeparators(customers.filePath()),
+                                                    QDir::toNativeSeparators(target), reason));
     }
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
-        return fail(error, QStringLiteral("The copy %1 could not be written.")
-                               .arg(QDir::toNativeSeparators(target)));
+        return FileResult::failure(target, QStringLiteral("The copy %1 could not be written.")
+                                               .arg(QDir::toNativeSeparators(target)));
     }
     // The copy is whole on the disk already; a lost rename would only cost
     // today's copy, made again at the next start.
     syncFolderOf(target, reason);
     dropOldCopies(QDir(backupFolder), today);
-    return true;
+    return {};
 }

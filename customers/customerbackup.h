@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/datafiles.h"
+#include "base/fileresult.h"
+
 #include <QDate>
-#include <QString>
 
 // The customer file is the user's one irreplaceable store: once a day, before
 // it is opened, a copy goes to Backups/Customer YYYY-MM-DD.bid in the data
@@ -12,5 +14,7 @@ inline constexpr int KeptCustomerBackups = 10;
 // bytes. Bytes beyond them are never read, so a huge file costs no more.
 inline constexpr qint64 BackedUpCustomerBytes = 32767 * 155;
 
-// False with the reason when the copy could not be made.
-bool backUpCustomerFile(const QString &dataFolder, const QDate &today, QString *error);
+// When the copy could not be made: the file or folder that failed, and a
+// reason that names every file it involves (the step that failed decides
+// which), so it is shown as it stands.
+FileResult backUpCustomerFile(const DataFiles &files, const QDate &today);

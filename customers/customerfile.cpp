@@ -1,8 +1,8 @@
 #include "customers/customerfile.h"
 
+#include "base/conversions.h"
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
-#include "base/conversions.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -21,21 +21,16 @@ qint64 recordOffset(int n)
     return qint64(n - 1) * CustomerFile::RecordLength;
 }
 
-CustomerFileResult failure(const QString &reason)
-{
-    return {false, reason};
-}
-
 } // namespace
 
-CustomerFile::Opened CustomerFile::open(const QString &path)
+FileRead<std::unique_ptr<CustomerFile>> CustomerFile::open(const QString &path)
 {
     auto file = std::make_unique<QFile>();
     QString reason;
     // Unbuffered, so a write that fails leaves nothing behind in a buffer to
     // land in the file at some later write.
     if (!openRegularFile(*file, path, QIODevice::ReadWrite | QIODevice::Unbuffered, reason))
-        return {nullptr, reason};
+        return {nullptr, FileResult::failure(path, reason)};
     auto opened = std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file)));
     opened->m_path = path;
     return {std::move(opened), {}};
@@ -69,7 +64,12 @@ int CustomerFile::appendRecordNumber() const
     return int((m_device->size() + RecordLength - 1) / RecordLength) + 1;
 }
 
-std::optional<QByteArray> CustomerFile::readRecords(int first, int count, QString &reason) const
+FileResult CustomerFile::failure(const QString &reason) const
+{
+    return FileResult::failure(m_path, reason);
+}
+
+FileRead<QByteArray> CustomerFile::readRecords(int first, int count) const
 {
     const qint64 offset = recordOffset(first);
     const qint64 wanted = qint64(count) * RecordLength;
@@ -78,25 +78,21 @@ std::optional<QByteArray> CustomerFile::readRecords(int first, int count, QStrin
     // not there are not asked for.
     const qint64 present = std::clamp<qint64>(m_device->size() - offset, 0, wanted);
     if (present > 0) {
-        if (!m_device->seek(offset)) {
-            reason = m_device->errorString();
-            return std::nullopt;
-        }
+        if (!m_device->seek(offset))
+            return {{}, failure(m_device->errorString())};
         bytes = m_device->read(present);
-        if (bytes.size() < present) {
-            reason = m_device->errorString();
-            return std::nullopt;
-        }
+        if (bytes.size() < present)
+            return {{}, failure(m_device->errorString())};
     }
     bytes.append(QByteArray(wanted - bytes.size(), ' '));
-    return bytes;
+    return {bytes, {}};
 }
 
 LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n,
                                               bool searchForward)
 {
     if (n < 1)
-        return {LiveRecordResult::Failed, QStringLiteral("there is no record %1").arg(n)};
+        return {LiveRecordResult::Failed, failure(QStringLiteral("there is no record %1").arg(n))};
 
     const double count = recordCount();
     // Forward, the search wraps once the record number passes the count;
@@ -113,11 +109,10 @@ LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qin
         const int runEnd = searchForward ? std::max(position, forwardEnd) : 1;
         const int span = std::min(block, std::abs(runEnd - position) + 1);
         const int low = searchForward ? position : position - span + 1;
-        QString reason;
-        const std::optional<QByteArray> read = readRecords(low, span, reason);
-        if (!read)
-            return {LiveRecordResult::Failed, reason};
-        const QByteArray &bytes = *read;
+        const FileRead<QByteArray> read = readRecords(low, span);
+        if (!read.ok())
+            return {LiveRecordResult::Failed, read.result};
+        const QByteArray &bytes = read.value;
         for (int i = 0; i < span && !cycleClosed; ++i) {
             const int record = searchForward ? position + i : position - i;
             if (visited[record]) {
@@ -141,17 +136,16 @@ LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qin
             position = position - span < 1 ? backwardStart : position - span;
     }
 
-    QString reason;
-    const std::optional<QByteArray> last = readRecords(lastVisited, 1, reason);
-    if (!last)
-        return {LiveRecordResult::Failed, reason};
-    currentRecord = CustomerRecord::fromBytes(*last);
+    const FileRead<QByteArray> last = readRecords(lastVisited, 1);
+    if (!last.ok())
+        return {LiveRecordResult::Failed, last.result};
+    currentRecord = CustomerRecord::fromBytes(last.value);
     n = qint16(lastVisited);
     m_next = lastVisited + 1;
     return {LiveRecordResult::NoneLive, {}};
 }
 
-CustomerFileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n)
+FileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n)
 {
     if (n < 1)
         return failure(QStringLiteral("there is no record %1").arg(n));
@@ -176,11 +170,11 @@ CustomerFileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &curre
     return {};
 }
 
-CustomerFileResult CustomerFile::markDeleted(CustomerRecord &currentRecord, qint16 n)
+FileResult CustomerFile::markDeleted(CustomerRecord &currentRecord, qint16 n)
 {
     CustomerRecord marked = currentRecord;
     marked.markDeleted();
-    const CustomerFileResult written = WriteCustomerRecord(marked, n);
+    const FileResult written = WriteCustomerRecord(marked, n);
     if (written)
         currentRecord = marked;
     return written;

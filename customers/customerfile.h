@@ -1,25 +1,18 @@
 #pragma once
 
+#include "base/fileresult.h"
 #include "customers/customerrecord.h"
 
 #include <QString>
 #include <memory>
-#include <optional>
 
 class QFile;
 class QIODevice;
 
-// What a failed read or write of the customer file gives back.
-struct CustomerFileResult {
-    bool ok = true;
-    QString reason;
-    explicit operator bool() const { return ok; }
-};
-
 struct LiveRecordResult {
     enum Outcome { Found, NoneLive, Failed };
     Outcome outcome = Found;
-    QString reason;
+    FileResult result; // why the search Failed
     bool found() const { return outcome == Found; }
 };
 
@@ -31,12 +24,8 @@ public:
     static constexpr int RecordLength = CustomerRecord::Length;
     static constexpr int MaxRecords = 32767;
 
-    struct Opened {
-        std::unique_ptr<CustomerFile> file;
-        QString reason;
-    };
     // Opens the file for reading and writing, creating it empty when missing.
-    static Opened open(const QString &path);
+    static FileRead<std::unique_ptr<CustomerFile>> open(const QString &path);
 
     // The device must be open for reading and writing; it is not owned.
     explicit CustomerFile(QIODevice &device);
@@ -64,15 +53,17 @@ public:
     LiveRecordResult ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n, bool searchForward);
     // Writes currentRecord as record n (n past the end lengthens the file, a
     // gap is filled with blanks) and syncs it to the disk.
-    CustomerFileResult WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n);
+    FileResult WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n);
     // Stores "*" into the ID and writes the record back; record keeps its
     // old contents if the write fails.
-    CustomerFileResult markDeleted(CustomerRecord &currentRecord, qint16 n);
+    FileResult markDeleted(CustomerRecord &currentRecord, qint16 n);
+
+    // count records from first on, in one read; missing bytes read as blanks.
+    FileRead<QByteArray> readRecords(int first, int count) const;
 
 private:
     CustomerFile(std::unique_ptr<QFile> file);
-    // count records from first on; missing bytes read as blanks.
-    std::optional<QByteArray> readRecords(int first, int count, QString &reason) const;
+    FileResult failure(const QString &reason) const;
 
     std::unique_ptr<QFile> m_ownedFile;
     QIODevice *m_device = nullptr;

@@ -1,17 +1,17 @@
 #include "customers/frmbid.h"
 #include "platform/plainlabel.h"
 
+#include "base/datafiles.h"
+#include "base/navigation.h"
+#include "base/services.h"
 #include "customers/customerprintout.h"
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
 #include "platform/pictures/pictures.h"
 #include "platform/programinfo.h"
-#include "base/navigation.h"
-#include "base/services.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -91,6 +91,10 @@ void frmBid::buildFields()
             cboState = new QComboBox;
             cboState->setEditable(true);
             cboState->setInsertPolicy(QComboBox::NoInsert);
+            // The state is stored as typed: nothing completes it, and without
+            // a completer the box only matches an entry of the same case,
+            // which leaves the text as it was.
+            cboState->setCompleter(nullptr);
             cboState->addItems(States);
             cboState->setCurrentIndex(-1);
             cboState->setEditText(QStringLiteral("States"));
@@ -192,6 +196,9 @@ void frmBid::buildMenus()
     mnuEdit->addSeparator();
     mnuEditColor =
         entry(mnuEdit, QStringLiteral("C&olor"), Qt::CTRL | Qt::Key_C, &frmBid::mnuEditColor_Click);
+    mnuEdit->addSeparator();
+    mnuEditFind =
+        entry(mnuEdit, QStringLiteral("Fi&nd Customer..."), Qt::Key_F3, &frmBid::mnuEditFind_Click);
 
     mnuForms = bar->addMenu(QStringLiteral("For&ms"));
     mnuFormsBidSheet = entry(mnuForms, QStringLiteral("&BidSheet"), Qt::CTRL | Qt::Key_B,
@@ -231,11 +238,6 @@ void frmBid::connectHandlers()
         connect(button, &QPushButton::clicked, this, handler);
 }
 
-QString frmBid::customerFilePath() const
-{
-    return m_services.dataFolder + QStringLiteral("/Customer.bid");
-}
-
 QStringList frmBid::customerTexts() const
 {
     return {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(),        Text1[3]->text(),
@@ -246,23 +248,14 @@ QStringList frmBid::customerTexts() const
 void frmBid::Form_Load()
 {
     centreOn(*m_services.screen);
-    CustomerFile::Opened opened = CustomerFile::open(customerFilePath());
-    if (!opened.file) {
-        m_services.dialogs->showWarning(
-            QStringLiteral("The customer file %1 cannot be opened: %2.")
-                .arg(QDir::toNativeSeparators(customerFilePath()), opened.reason));
+    m_records.setBeforeStore([this] { m_navigation.beforeCustomerStore(); });
+    const RecordOutcome loaded = m_records.load(DataFiles(m_services.dataFolder).customerFile());
+    if (loaded.has(RecordNotice::OpenFailed)) {
+        showNotice(loaded.notices.first());
         m_navigation.endProgram();
         return;
     }
-    m_customerFile = std::move(opened.file);
-    if (m_customerFile->recordCount() > 0) {
-        cmdFirst_Click();
-    } else {
-        m_services.dialogs->showMessage(QStringLiteral("File is Empty!"),
-                                        QStringLiteral("Empty File"));
-        newRecordMode = true;
-    }
-    cmdSave->setEnabled(false);
+    showOutcome(loaded);
 }
 
 void frmBid::Form_KeyDown(int keyCode)
@@ -286,7 +279,7 @@ void frmBid::cmdSend_Click()
 
 void frmBid::cmdExit_Click()
 {
-    m_customerFile.reset();
+    m_records.close();
     m_navigation.endProgram();
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "customers/customerfile.h"
-#include "customers/customerrecord.h"
+#include "customers/recordcommands.h"
 #include "platform/formwindow.h"
 
 #include <QStringList>
 #include <array>
-#include <memory>
-#include <optional>
 
 class Navigation;
 class QAction;
@@ -54,6 +51,7 @@ public:
     QAction *mnuEditItalic = nullptr;
     QAction *mnuEditFonts = nullptr;
     QAction *mnuEditColor = nullptr;
+    QAction *mnuEditFind = nullptr;
     QMenu *mnuForms = nullptr;
     QAction *mnuFormsBidSheet = nullptr;
     QAction *mnuFormsWorkSheet = nullptr;
@@ -61,13 +59,9 @@ public:
     QAction *mnuHelpHelpFile = nullptr;
     QAction *mnuHelpInformation = nullptr;
 
-    CustomerRecord currentRecord;
-    bool newRecordMode = false;
-    bool searchForward = false;
-
-    // The open customer file; null when it could not be opened or after Exit.
-    CustomerFile *customerFile() const { return m_customerFile.get(); }
-    QString customerFilePath() const;
+    // currentRecord, newRecordMode, searchForward and the open customer file
+    // (null when it could not be opened or after Exit).
+    const RecordCommands &records() const { return m_records; }
 
     // The ten texts as they stand on the form, unsaved edits included, in the
     // order of the record: ID, company, last and first name, address, city,
@@ -94,6 +88,8 @@ public:
     void mnuEditItalic_Click();
     void mnuEditFonts_Click();
     void mnuEditColor_Click();
+    // Picks a customer by words typed and shows it as browsing to it would.
+    void mnuEditFind_Click();
     void mnuFormsBidSheet_Click();
     void mnuFormsWorkSheet_Click();
     void mnuHelpHelpFile_Click();
@@ -103,8 +99,6 @@ protected:
     void enterNotTaken() override;
 
 private:
-    struct Snapshot;
-
     void buildFields();
     void buildButtons();
     void buildCreditLine();
@@ -113,27 +107,12 @@ private:
     void connectHandlers();
 
     void ShowRecord();
-    // currentRecord with the controls' texts stored into its fields; it
-    // becomes currentRecord once it is written.
-    CustomerRecord StoreRecord() const;
     void ClearTextBoxes();
-
-    // Reads the first live record from n on and shows it; with no live record
-    // the boxes are emptied and the next Save or Update appends.
-    void showLiveRecord(qint16 n);
-    // Where Save and Update write; empty (after a message) when the file is
-    // full or there is no record to write.
-    std::optional<qint16> targetRecord();
-    // Writes record n and makes record the current one; false after a message.
-    bool writeRecord(const CustomerRecord &record, qint16 n);
-    // Save's and Update's write: the boxes to the record that newRecordMode
-    // chooses; false when nothing was written.
-    bool storeBoxes();
-    void reportFileFailure(const QString &what, const QString &reason);
-    Snapshot snapshot() const;
-    void restore(const Snapshot &before);
+    // The command's messages, then its texts and the record buttons' states.
+    void showOutcome(const RecordOutcome &outcome);
+    void showNotice(const RecordNotice &notice);
 
     Services &m_services;
     Navigation &m_navigation;
-    std::unique_ptr<CustomerFile> m_customerFile;
+    RecordCommands m_records;
 };

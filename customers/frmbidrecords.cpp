@@ -1,16 +1,12 @@
 #include "customers/frmbid.h"
 
-#include "base/navigation.h"
-
-#include "base/conversions.h"
 #include "base/services.h"
 #include "platform/dialogs.h"
+#include "platform/filefailure.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 
@@ -22,28 +18,12 @@ constexpr CustomerRecord::Field BoxFields[] = {
 
 } // namespace
 
-struct frmBid::Snapshot {
-    QStringList texts;
-    QString state;
-    CustomerRecord record;
-    bool newRecordMode;
-    int nextRecord;
-};
-
 void frmBid::ShowRecord()
 {
+    const CustomerRecord &currentRecord = m_records.currentRecord();
     for (int i = 0; i < int(Text1.size()); ++i)
         Text1[i]->setText(currentRecord.field(BoxFields[i]));
     cboState->setEditText(currentRecord.field(CustomerRecord::State));
-}
-
-CustomerRecord frmBid::StoreRecord() const
-{
-    CustomerRecord stored = currentRecord;
-    for (int i = 0; i < int(Text1.size()); ++i)
-        stored.setField(BoxFields[i], Text1[i]->text());
-    stored.setField(CustomerRecord::State, cboState->currentText());
-    return stored;
 }
 
 void frmBid::ClearTextBoxes()
@@ -53,201 +33,111 @@ void frmBid::ClearTextBoxes()
     Text1[0]->setFocus();
 }
 
-void frmBid::reportFileFailure(const QString &what, const QString &reason)
+void frmBid::showNotice(const RecordNotice &notice)
 {
-    m_services.dialogs->showWarning(
-        QStringLiteral("The customer file %1 %2: %3.")
-            .arg(QDir::toNativeSeparators(customerFilePath()), what, reason));
-}
-
-void frmBid::showLiveRecord(qint16 n)
-{
-    const LiveRecordResult read = m_customerFile->ReadLiveRecord(currentRecord, n, searchForward);
-    switch (read.outcome) {
-    case LiveRecordResult::Found:
-        ShowRecord();
-        newRecordMode = false;
+    Dialogs &dialogs = *m_services.dialogs;
+    switch (notice.kind) {
+    case RecordNotice::OpenFailed:
+        showFileFailure(dialogs, QStringLiteral("The customer file %1 cannot be opened: %2."),
+                        notice.file);
         break;
-    case LiveRecordResult::NoneLive:
-        // Every record is deleted: nothing to show, and nothing stored may be
-        // written over, so the next Save or Update appends.
-        ClearTextBoxes();
-        newRecordMode = true;
+    case RecordNotice::ReadFailed:
+        showFileFailure(dialogs, QStringLiteral("The customer file %1 cannot be read: %2."),
+                        notice.file);
         break;
-    case LiveRecordResult::Failed:
-        reportFileFailure(QStringLiteral("cannot be read"), read.reason);
+    case RecordNotice::WriteFailed:
+        showFileFailure(dialogs, QStringLiteral("The customer file %1 cannot be written: %2."),
+                        notice.file);
+        break;
+    case RecordNotice::FileEmpty:
+        dialogs.showMessage(QStringLiteral("File is Empty!"), QStringLiteral("Empty File"));
+        break;
+    case RecordNotice::IdOutOfRange:
+        dialogs.showWarning(
+            QStringLiteral("The new customer ID would fall outside -32,768 to 32,767, "
+                           "so no new record was started."));
+        break;
+    case RecordNotice::FileFull:
+        dialogs.showWarning(
+            QStringLiteral("The customer file already holds 32,767 records, the most it can "
+                           "hold, so this customer was not stored."));
+        break;
+    case RecordNotice::AllBlank:
+        dialogs.showWarning(QStringLiteral("All ten boxes are blank, so no customer was stored."));
         break;
     }
+}
+
+void frmBid::showOutcome(const RecordOutcome &outcome)
+{
+    for (const RecordNotice &notice : outcome.notices)
+        showNotice(notice);
+    switch (outcome.boxes) {
+    case RecordOutcome::Boxes::Kept:
+        break;
+    case RecordOutcome::Boxes::Record:
+        ShowRecord();
+        break;
+    case RecordOutcome::Boxes::Cleared:
+        ClearTextBoxes();
+        break;
+    case RecordOutcome::Boxes::NewRecord:
+        if (outcome.newState)
+            cboState->setEditText(*outcome.newState);
+        ClearTextBoxes();
+        Text1[0]->setText(outcome.newId);
+        Text1[1]->setFocus();
+        break;
+    }
+    cmdSave->setEnabled(m_records.saveEnabled());
+    for (QPushButton *button : {cmdDelete, cmdLast, cmdFirst, cmdNext, cmdPrevious, cmdUpdate})
+        button->setEnabled(m_records.browsingEnabled());
 }
 
 void frmBid::cmdFirst_Click()
 {
-    if (!m_customerFile || m_customerFile->recordCount() <= 0)
-        return;
-    showLiveRecord(1);
+    showOutcome(m_records.first());
 }
 
 void frmBid::cmdLast_Click()
 {
-    if (!m_customerFile)
-        return;
-    const qint16 last = m_customerFile->lastRecordNumber();
-    if (last < 1)
-        return;
-    showLiveRecord(last);
+    showOutcome(m_records.last());
 }
 
 void frmBid::cmdNext_Click()
 {
-    searchForward = true;
-    if (!m_customerFile)
-        return;
-    const int a = m_customerFile->nextRecordNumber();
-    // Past record 32,767 there is no record number; the search starts over.
-    if (a <= CustomerFile::MaxRecords && m_customerFile->recordCount() >= a)
-        showLiveRecord(qint16(a));
-    else
-        cmdFirst_Click();
+    showOutcome(m_records.next());
 }
 
 void frmBid::cmdPrevious_Click()
 {
-    searchForward = false;
-    if (!m_customerFile)
-        return;
-    const int a = m_customerFile->nextRecordNumber() - 2;
-    if (a > 0)
-        showLiveRecord(qint16(a));
-    else
-        cmdLast_Click();
-}
-
-frmBid::Snapshot frmBid::snapshot() const
-{
-    QStringList texts;
-    for (QLineEdit *box : Text1)
-        texts << box->text();
-    return {texts, cboState->currentText(), currentRecord, newRecordMode,
-            m_customerFile ? m_customerFile->nextRecordNumber() : 1};
-}
-
-void frmBid::restore(const Snapshot &before)
-{
-    for (int i = 0; i < int(Text1.size()); ++i)
-        Text1[i]->setText(before.texts[i]);
-    cboState->setEditText(before.state);
-    currentRecord = before.record;
-    newRecordMode = before.newRecordMode;
-    if (m_customerFile)
-        m_customerFile->setNextRecordNumber(before.nextRecord);
+    showOutcome(m_records.previous());
 }
 
 void frmBid::cmdAdd_Click()
 {
-    const Snapshot before = snapshot();
-    cmdLast_Click();
-    const std::optional<qint16> id = ToInteger16(NumericValue(Text1[0]->text()) + 100);
-    if (!id) {
-        restore(before);
-        m_services.dialogs->showWarning(
-            QStringLiteral("The new customer ID would fall outside -32,768 to 32,767, "
-                           "so no new record was started."));
-        return;
-    }
-    cmdSave->setEnabled(true);
-    for (QPushButton *button : {cmdDelete, cmdLast, cmdFirst, cmdNext, cmdPrevious, cmdUpdate})
-        button->setEnabled(false);
-    ClearTextBoxes();
-    newRecordMode = true;
-    Text1[0]->setText(PlainText(qint64(*id)));
-    Text1[1]->setFocus();
-}
-
-std::optional<qint16> frmBid::targetRecord()
-{
-    if (!m_customerFile)
-        return std::nullopt;
-    const int target = newRecordMode ? m_customerFile->appendRecordNumber()
-                                     : m_customerFile->nextRecordNumber() - 1;
-    if (target > CustomerFile::MaxRecords) {
-        m_services.dialogs->showWarning(
-            QStringLiteral("The customer file already holds 32,767 records, the most it can "
-                           "hold, so this customer was not stored."));
-        return std::nullopt;
-    }
-    if (target < 1)
-        return std::nullopt;
-    return qint16(target);
-}
-
-bool frmBid::writeRecord(const CustomerRecord &record, qint16 n)
-{
-    m_navigation.beforeCustomerStore();
-    const CustomerFileResult written = m_customerFile->WriteCustomerRecord(record, n);
-    if (!written) {
-        reportFileFailure(QStringLiteral("cannot be written"), written.reason);
-        return false;
-    }
-    currentRecord = record;
-    return true;
-}
-
-bool frmBid::storeBoxes()
-{
-    // A record of blanks would be a live customer with nothing in it (as
-    // Update right after Save, whose boxes are empty, would append).
-    const QStringList texts = customerTexts();
-    if (std::all_of(texts.cbegin(), texts.cend(),
-                    [](const QString &text) { return text.trimmed().isEmpty(); })) {
-        m_services.dialogs->showWarning(
-            QStringLiteral("All ten boxes are blank, so no customer was stored."));
-        return false;
-    }
-    const std::optional<qint16> target = targetRecord();
-    return target && writeRecord(StoreRecord(), *target);
+    showOutcome(m_records.add(Text1[0]->text()));
 }
 
 void frmBid::cmdSave_Click()
 {
-    if (!storeBoxes())
-        return;
-    for (QPushButton *button :
-         {cmdSave, cmdDelete, cmdLast, cmdFirst, cmdNext, cmdPrevious, cmdUpdate})
-        button->setEnabled(true);
-    ClearTextBoxes();
+    showOutcome(m_records.save(customerTexts()));
 }
 
 void frmBid::cmdUpdate_Click()
 {
-    if (!storeBoxes())
-        return;
-    cmdSave->setEnabled(false);
-    if (newRecordMode) {
-        // The appended record is now the current one; showing it keeps a
-        // further Update on this same customer.
-        newRecordMode = false;
-        ShowRecord();
-    }
+    showOutcome(m_records.update(customerTexts()));
 }
 
 void frmBid::cmdDelete_Click()
 {
-    if (!m_customerFile)
+    if (!m_records.file())
         return;
-    const int current = m_customerFile->nextRecordNumber() - 1;
-    // With no live record on the form (empty file, every record deleted)
-    // there is nothing to delete.
-    if (current >= 1 && !currentRecord.isDeleted()) {
+    // The question comes first whatever the record holds, also when its ID
+    // already begins with "*"; unsaved edits leave the screen before it.
+    if (m_records.isOnRecord())
         ShowRecord();
-        if (m_services.dialogs->askOkCancel(QStringLiteral("Delete Current Record?"))) {
-            m_navigation.beforeCustomerStore();
-            const CustomerFileResult marked =
-                m_customerFile->markDeleted(currentRecord, qint16(current));
-            if (!marked) {
-                reportFileFailure(QStringLiteral("cannot be written"), marked.reason);
-                return;
-            }
-        }
-    }
-    cmdNext_Click();
+    const bool confirmed =
+        m_services.dialogs->askOkCancel(QStringLiteral("Delete Current Record?"));
+    showOutcome(m_records.deleteCurrent(confirmed));
 }

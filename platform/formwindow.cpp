@@ -1,5 +1,6 @@
 #include "platform/formwindow.h"
 
+#include "platform/accesskeyguard.h"
 #include "platform/formlook.h"
 #include "platform/screen.h"
 
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +48,7 @@ FormWindow::FormWindow(int widthTwips, int heightTwips, QWidget *parent)
     m_canvas = new QWidget(this);
     layout->addWidget(m_canvas, 1);
     updateFixedSize();
+    AccessKeyGuard::install();
     qApp->installEventFilter(this);
 }
 
@@ -172,17 +175,120 @@ bool FormWindow::isMenuShortcut(const QKeyEvent &event) const
     return shortcuts.contains(pressed);
 }
 
+bool FormWindow::menuBarActive() const
+{
+    return m_menuBar && QApplication::focusWidget() == m_menuBar && m_menuBar->activeAction();
+}
+
+QKeySequence FormWindow::accessKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::AltModifier)
+        return {};
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(event.key())));
+}
+
+QAbstractButton *FormWindow::buttonFor(const QKeySequence &accessKey) const
+{
+    if (accessKey.isEmpty())
+        return nullptr;
+    QAbstractButton *found = nullptr;
+    for (QAbstractButton *button : m_canvas->findChildren<QAbstractButton *>()) {
+        if (!button->isEnabled() || !button->isVisibleTo(this) ||
+            QKeySequence::mnemonic(button->text()) != accessKey)
+            continue;
+        // Buttons that share a letter are left to the toolkit, which moves
+        // the focus from one to the next as Windows does.
+        if (found)
+            return nullptr;
+        found = button;
+    }
+    return found;
+}
+
+bool FormWindow::menuBarHas(const QKeySequence &accessKey) const
+{
+    const QList<QAction *> entries = m_menuBar->actions();
+    return std::any_of(entries.begin(), entries.end(), [&accessKey](QAction *entry) {
+        return entry->isEnabled() && entry->isVisible() &&
+               QKeySequence::mnemonic(entry->text()) == accessKey;
+    });
+}
+
+QAction *FormWindow::commandEntryFor(const QKeyEvent &event) const
+{
+    QAction *entry = nullptr;
+    if (isEnter(event.key()) || event.key() == Qt::Key_Space) {
+        entry = m_menuBar->activeAction();
+    } else if (event.text().size() == 1 && !(event.modifiers() & ~Qt::AltModifier)) {
+        const QKeySequence letter = QKeySequence::mnemonic(u'&' + event.text());
+        for (QAction *candidate : m_menuBar->actions()) {
+            if (!candidate->isEnabled() || !candidate->isVisible() ||
+                QKeySequence::mnemonic(candidate->text()) != letter)
+                continue;
+            // Entries that share a letter are left to the menu bar, which
+            // moves from one to the next.
+            if (entry)
+                return nullptr;
+            entry = candidate;
+        }
+    }
+    return entry && !entry->menu() && entry->isEnabled() ? entry : nullptr;
+}
+
+bool FormWindow::takesAccessKey(const QKeyEvent &event) const
+{
+    const QKeySequence key = accessKey(event);
+    if (key.isEmpty())
+        return false;
+    // In the active menu bar the letter picks a menu, as it does without Alt.
+    if (menuBarActive())
+        return menuBarHas(key);
+    return buttonFor(key) != nullptr;
+}
+
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isVisible() || !belongsHere(watched))
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        // A button's access key wins over a menu's with the same letter: an
+        // accepted override keeps the shortcuts out, and the key press then
+        // comes here (or to the active menu bar).
+        if (takesAccessKey(key)) {
+            event->accept();
+            return true;
+        }
         // Leaving the override unaccepted lets the menu entry's shortcut run.
-        return isMenuShortcut(*static_cast<QKeyEvent *>(event));
+        return isMenuShortcut(key);
     }
+    if (event->type() == QEvent::FocusIn && watched != m_menuBar)
+        m_focusBeforeMenuBar = static_cast<QWidget *>(watched);
     if (event->type() != QEvent::KeyPress)
         return false;
+    // While the menu bar is active, Esc leaves it and Enter opens its
+    // highlighted entry; the form's default and cancel buttons wait.
+    if (menuBarActive()) {
+        QAction *entry = commandEntryFor(*static_cast<QKeyEvent *>(event));
+        if (!entry)
+            return false;
+        // A top-level entry that is a command runs as a menu entry does:
+        // the menu bar is left first, so the focus is back where it was.
+        if (m_focusBeforeMenuBar)
+            m_focusBeforeMenuBar->setFocus(Qt::MenuBarFocusReason);
+        else
+            m_menuBar->clearFocus();
+        entry->trigger();
+        return true;
+    }
     auto *key = static_cast<QKeyEvent *>(event);
+    // Clicked at once, not after a pressed look as Qt's own access keys do,
+    // so keys typed right after reach the window as the command left it.
+    if (QAbstractButton *button = buttonFor(accessKey(*key))) {
+        button->click();
+        return true;
+    }
     if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return false;
     if (key->key() == Qt::Key_Escape && m_cancelButton) {

@@ -2,10 +2,13 @@
 
 #include "platform/formlook.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
+class QAbstractButton;
+class QAction;
 class QFrame;
 class QMenuBar;
 class Screen;
@@ -14,6 +17,8 @@ class Screen;
 // control places in twips, an optional menu bar above the controls, default and
 // cancel buttons, and menu shortcuts that win over the text boxes' own keys
 // (so Ctrl+C and Ctrl+X run the menu entries also while a box has the focus).
+// A button's access key wins over a menu's with the same letter unless the
+// focus is in the menu bar, as on Windows.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +69,18 @@ private:
     int menuBarHeight() const;
     bool belongsHere(QObject *object) const;
     bool isMenuShortcut(const QKeyEvent &event) const;
+    // The focus is in the menu bar with an entry highlighted, after Alt or a
+    // menu closed with Esc.
+    bool menuBarActive() const;
+    // Alt with one key, or the empty sequence.
+    static QKeySequence accessKey(const QKeyEvent &event);
+    // The one enabled, visible button whose access key this is.
+    QAbstractButton *buttonFor(const QKeySequence &accessKey) const;
+    bool menuBarHas(const QKeySequence &accessKey) const;
+    bool takesAccessKey(const QKeyEvent &event) const;
+    // The top-level entry without a menu that a key runs in the active menu
+    // bar: Enter or Space on the highlighted one, or its letter.
+    QAction *commandEntryFor(const QKeyEvent &event) const;
 
     int m_widthTwips;
     int m_heightTwips;
@@ -73,6 +90,7 @@ private:
     QWidget *m_canvas = nullptr;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QPushButton> m_cancelButton;
+    QPointer<QWidget> m_focusBeforeMenuBar;
 };
 
 // A rule between two points in twips on any widget.

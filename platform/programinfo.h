@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/version.h"
+
 #include <QString>
 
 // The program's title, shown on every untitled message or input box.
@@ -9,8 +11,8 @@ inline QString applicationTitle()
 }
 
 struct ProgramVersion {
-    int major = 1;
-    int minor = 0;
-    int revision = 0;
+    int major = TESK_VERSION_MAJOR;
+    int minor = TESK_VERSION_MINOR;
+    int revision = TESK_VERSION_PATCH;
 };
 inline constexpr ProgramVersion programVersion{};

@@ -1,5 +1,6 @@
 #include "platform/twipsdialog.h"
 
+#include "platform/accesskeyguard.h"
 #include "platform/formlook.h"
 #include "platform/formwindow.h"
 
@@ -16,6 +17,7 @@ TwipsDialog::TwipsDialog(int left, int top, int widthTwips, int heightTwips, boo
     else
         setFixedSize(designed);
     move(twipsToPixels(left), twipsToPixels(top));
+    AccessKeyGuard::install();
 }
 
 void TwipsDialog::placeWidget(QWidget *control, int left, int top, int width, int height)

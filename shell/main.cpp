@@ -4,6 +4,7 @@
 #include "platform/pictures/pictures.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
+#include "platform/programinfo.h"
 #include "platform/programstyle.h"
 #include "platform/qtdialogs.h"
 #include "platform/regionalformats.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TESK_VERSION_TEXT));
     QApplication::setStyle(createProgramStyle());
     installFontSubstitutes();
     // Set once for the application: every window and every box that has no
@@ -45,6 +46,10 @@ int main(int argc, char *argv[])
         dialogs.showMessage(error);
         return 1;
     }
+    const QString copied = earlierFilesMessage(
+        copyEarlierFiles(services.dataFolder, earlierDataFolders()), services.dataFolder);
+    if (!copied.isEmpty())
+        dialogs.showMessage(copied);
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;
     services.registry = registry.get();

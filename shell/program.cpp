@@ -75,10 +75,11 @@ void Program::backUpAside()
 {
     m_backupWriter =
         std::thread([this, folder = m_services.dataFolder, today = m_services.clock->today()] {
-            QString error;
-            if (!backUpCustomerFile(folder, today, &error))
+            const FileResult backup = backUpCustomerFile(DataFiles(folder), today);
+            if (!backup)
                 QMetaObject::invokeMethod(
-                    this, [this, error] { tellBackupFailed(error); }, Qt::QueuedConnection);
+                    this, [this, reason = backup.reason()] { tellBackupFailed(reason); },
+                    Qt::QueuedConnection);
         });
 }
 
@@ -105,7 +106,7 @@ void Program::adopt(QWidget *window)
 frmWorkSheet &Program::worksheet()
 {
     if (!m_worksheet) {
-        m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetValues);
+        m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetPricing);
         adopt(m_worksheet);
         m_worksheet->Form_Load();
     }

@@ -9,7 +9,7 @@
 #include "help/frmhelpfile.h"
 #include "shell/datafolderlock.h"
 #include "worksheet/frmworksheet.h"
-#include "worksheet/worksheetvalues.h"
+#include "worksheet/worksheetpricing.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,7 +48,7 @@ public:
     frmWorkSheet &worksheet();
     frmBidSheet &bidSheet();
 
-    const WorksheetValues &worksheetValues() const { return m_worksheetValues; }
+    const WorksheetPricing &worksheetPricing() const { return m_worksheetPricing; }
 
     void showWorksheet() override;
     void showBidSheet() override;
@@ -80,7 +80,7 @@ private:
     Services m_services;
     // Held while the program runs; released last, once the windows are gone.
     std::unique_ptr<DataFolderLock> m_folderLock;
-    WorksheetValues m_worksheetValues;
+    WorksheetPricing m_worksheetPricing;
     QPointer<frmBid> m_customerForm;
     QPointer<frmWorkSheet> m_worksheet;
     QPointer<frmBidSheet> m_bidSheet;

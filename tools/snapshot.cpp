@@ -2,8 +2,12 @@
 // look at a window without a display:  snapshot OUT_FOLDER
 // The windows are filled with a small sample: two customers, three job titles,
 // one priced item on the bid sheet.
+#include "bidsheet/frmopensavedestimate.h"
+#include "bidsheet/savedbidreader.h"
 #include "calculator/frmabout.h"
+#include "customers/customerfinder.h"
 #include "customers/customerrecord.h"
+#include "customers/frmfindcustomer.h"
 #include "doubles/fakeservices.h"
 #include "help/frmabouthelp.h"
 #include "platform/formlook.h"
@@ -106,5 +110,21 @@ int main(int argc, char *argv[])
     frmAboutHelp info(services);
     info.Form_Load();
     ok &= save(info, out, "frmAboutHelp");
+
+    CustomerFinder finder;
+    finder.load(*program.customerForm()->records().file());
+    frmFindCustomer find(finder);
+    ok &= save(find, out, "frmFindCustomer");
+
+    // Two estimates saved, the older one with a quote typed into a name.
+    const QList<EstimateRow> rows = program.bidSheet().rows();
+    const QByteArray saved =
+        SavedBidFile::block({"Bob \"B\"", "Jones", "December,01 2026", rows, "$0.10"},
+                            services.regional) +
+        SavedBidFile::block({"Anna", "Smith", "December,22 2026", rows, "$0.10"},
+                            services.regional);
+    const QList<SavedBlock> blocks = SavedBidReader::read(saved);
+    frmOpenSavedEstimate open(blocks);
+    ok &= save(open, out, "frmOpenSavedEstimate");
     return ok ? 0 : 1;
 }

@@ -2,11 +2,12 @@
 # private X display and gives the keyboard helpers. The script that sources
 # it provides fail() and a $work folder, and kills $xvfb_pid at its end.
 
-start_xvfb() { # on a display number of its own, so that parallel runs keep apart
-  local display=":$((90 + RANDOM % 400))"
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+start_xvfb() { # Xvfb picks a free display itself, so that parallel runs keep apart
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY="$display"
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
   for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }
 window() { # waits for a window by its exact title and focuses it

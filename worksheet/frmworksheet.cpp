@@ -32,9 +32,9 @@ void keepOwnBackground(QWidget *control)
 
 } // namespace
 
-frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, WorksheetValues &values,
+frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
                            QWidget *parent)
-    : FormWindow(FormWidth, FormHeight, parent), dlgCommon(*services.dialogs), values(values),
+    : FormWindow(FormWidth, FormHeight, parent), dlgCommon(*services.dialogs), pricing(pricing),
       m_services(services), m_navigation(navigation)
 {
     setWindowTitle(QStringLiteral("Bid WorkSheet"));

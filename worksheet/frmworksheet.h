@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/formwindow.h"
-#include "worksheet/worksheetvalues.h"
+#include "worksheet/worksheetpricing.h"
 
 #include <array>
 #include <utility>
@@ -21,7 +21,7 @@ struct Services;
 class frmWorkSheet : public FormWindow {
     Q_OBJECT
 public:
-    frmWorkSheet(Services &services, Navigation &navigation, WorksheetValues &values,
+    frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
                  QWidget *parent = nullptr);
 
     void Form_Load();
@@ -97,8 +97,8 @@ public:
     QAction *mnuCalculatorAbout = nullptr;
     QAction *mnuBidHelp = nullptr;
 
-    // The window's stored amounts, kept by the program object.
-    WorksheetValues &values;
+    // The item's pricing and the stored amounts, kept by the program object.
+    WorksheetPricing &pricing;
 
 private:
     void buildControls();

@@ -1,34 +1,32 @@
 #include "worksheet/frmworksheet.h"
 
-#include "platform/dialogs.h"
 #include "base/conversions.h"
+#include "base/datafiles.h"
 #include "base/navigation.h"
 #include "base/services.h"
+#include "platform/dialogs.h"
+#include "platform/filefailure.h"
 #include "worksheet/jobtitlefile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 
 namespace {
 
-double listNumber(const QComboBox *list)
+std::optional<QString> selectedText(const QComboBox *list)
 {
-    return NumericValue(list->currentText());
-}
-
-bool hasSelection(const QComboBox *list)
-{
-    return list->currentIndex() >= 0;
+    if (list->currentIndex() < 0)
+        return std::nullopt;
+    return list->currentText();
 }
 
 } // namespace
 
 QString frmWorkSheet::jobTitlePath() const
 {
-    return JobTitleFile::pathIn(m_services.dataFolder);
+    return DataFiles(m_services.dataFolder).jobTitleFile();
 }
 
 void frmWorkSheet::Form_Load()
@@ -36,13 +34,13 @@ void frmWorkSheet::Form_Load()
     centreOn(*m_services.screen);
 
     const JobTitleFile file(jobTitlePath());
-    const JobTitleResult loaded = file.load();
+    const FileRead<QStringList> loaded = file.load();
     if (loaded.ok()) {
-        cboJob->addItems(loaded.titles);
+        cboJob->addItems(loaded.value);
         cboJob->setCurrentIndex(-1);
     } else {
-        dlgCommon.showWarning(QStringLiteral("The job titles could not be read from %1: %2")
-                                  .arg(QDir::toNativeSeparators(file.path()), loaded.error));
+        showFileFailure(dlgCommon, QStringLiteral("The job titles could not be read from %1: %2"),
+                        loaded.result);
     }
 
     selectEntry(cboJob, 0);
@@ -100,7 +98,8 @@ void frmWorkSheet::cboUnits_Click()
 void frmWorkSheet::cboDollar_Click()
 {
     txtInput[3]->setText(
-        PlainText(listNumber(cboDollar) * listNumber(cboTimes), m_services.regional));
+        PlainText(WorksheetPricing::listProduct(cboDollar->currentText(), cboTimes->currentText()),
+                  m_services.regional));
     txtInput[5]->clear();
 }
 
@@ -111,7 +110,9 @@ void frmWorkSheet::cboTimes_Click()
 
 void frmWorkSheet::cboNum1_Click()
 {
-    txtInput[4]->setText(PlainText(listNumber(cboNum1) * listNumber(cboNum2), m_services.regional));
+    txtInput[4]->setText(
+        PlainText(WorksheetPricing::listProduct(cboNum1->currentText(), cboNum2->currentText()),
+                  m_services.regional));
     txtInput[5]->clear();
 }
 
@@ -122,39 +123,25 @@ void frmWorkSheet::cboNum2_Click()
 
 void frmWorkSheet::cmdAdd_Click()
 {
-    if (txtInput[0]->text().isEmpty() || txtInput[1]->text().isEmpty() ||
-        txtInput[2]->text().isEmpty()) {
+    const WorksheetPricing::Priced priced =
+        pricing.compute({txtInput[0]->text(), txtInput[1]->text(), txtInput[2]->text(),
+                         selectedText(cboDollar), selectedText(cboTimes), selectedText(cboNum1),
+                         selectedText(cboNum2), txtInput[3]->text(), txtInput[4]->text()});
+    if (priced.refusal == WorksheetPricing::Refusal::SelectionMissing) {
         dlgCommon.showMessage(QStringLiteral(" Select and Highlight an amount in each lsit."),
                               QStringLiteral("Selection Missing"));
         return;
     }
-
-    // The typed boxes are read only while a pair of lists lacks a selection.
-    // An amount out of range there stops the whole item, so the boxes and the
-    // stored values never disagree.
-    const std::optional<Currency> cost =
-        hasSelection(cboDollar) && hasSelection(cboTimes)
-            ? ToCurrency(listNumber(cboDollar) * listNumber(cboTimes))
-            : ToCurrency(NumericValue(txtInput[3]->text()));
-    const std::optional<Currency> count =
-        hasSelection(cboNum1) && hasSelection(cboNum2)
-            ? ToCurrency(listNumber(cboNum1) * listNumber(cboNum2))
-            : ToCurrency(NumericValue(txtInput[4]->text()));
-    const std::optional<Currency> total =
-        cost && count ? currencyProduct(*count, *cost) : std::nullopt;
-    if (!total) {
+    if (priced.refusal == WorksheetPricing::Refusal::AmountTooLarge) {
         dlgCommon.showMessage(
             QStringLiteral("The cost per unit, the number of units or their total is too large "
                            "to compute."),
             QStringLiteral("Amount Too Large"));
         return;
     }
-
-    values.curCostPer = *cost;
-    values.curUnits = *count;
-    txtInput[5]->setText(CurrencyText(*total, m_services.regional));
-    txtInput[3]->setText(CurrencyText(*cost, m_services.regional));
-    txtInput[4]->setText(PlainText(*count, m_services.regional));
+    txtInput[5]->setText(CurrencyText(priced.total, m_services.regional));
+    txtInput[3]->setText(CurrencyText(priced.costPer, m_services.regional));
+    txtInput[4]->setText(PlainText(priced.units, m_services.regional));
 }
 
 void frmWorkSheet::cmdTitle_Click()
@@ -168,10 +155,10 @@ void frmWorkSheet::cmdTitle_Click()
         return;
     }
     const JobTitleFile file(jobTitlePath());
-    const JobTitleResult appended = file.append(title);
+    const FileResult appended = file.append(title);
     if (!appended.ok()) {
-        dlgCommon.showWarning(QStringLiteral("The job title could not be added to %1: %2")
-                                  .arg(QDir::toNativeSeparators(file.path()), appended.error));
+        showFileFailure(dlgCommon, QStringLiteral("The job title could not be added to %1: %2"),
+                        appended);
         return;
     }
     // Qt selects the first entry put into an empty list; the new title is
@@ -184,22 +171,15 @@ void frmWorkSheet::cmdTitle_Click()
 
 void frmWorkSheet::cmdBid_Click()
 {
-    if (txtInput[5]->text().isEmpty()) {
+    const WorksheetPricing::Transfer sent = pricing.transfer(
+        {txtInput[0]->text(), txtInput[1]->text(), txtInput[2]->text(), txtInput[5]->text()},
+        m_services.regional);
+    if (sent.refusal == WorksheetPricing::Refusal::MissingItem) {
         dlgCommon.showMessage(QStringLiteral("You need to complete the bid sheet."),
                               QStringLiteral("Missing Item"));
         return;
     }
-    if (const std::optional<Currency> total = currencyProduct(values.curCostPer, values.curUnits))
-        values.curItemTotal = *total;
-
-    EstimateRow row;
-    row.code = txtInput[0]->text();
-    row.job = txtInput[1]->text();
-    row.type = txtInput[2]->text();
-    row.costPer = CurrencyText(values.curCostPer, m_services.regional);
-    row.units = PlainText(values.curUnits, m_services.regional);
-    row.total = CurrencyText(values.curItemTotal, m_services.regional);
-    m_navigation.appendEstimateRow(row);
+    m_navigation.appendEstimateRow(sent.row);
 
     QPointer<frmWorkSheet> alive(this);
     ClearAllControls(*this);

@@ -6,7 +6,6 @@
 #include "base/conversions.h"
 #include "base/quotedline.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -18,12 +17,15 @@ QString unstorableReason()
     return QStringLiteral("a job title cannot hold a double quote or a line break");
 }
 
-} // namespace
-
-QString JobTitleFile::pathIn(const QString &dataFolder)
+// A device read or written on its own is named only when it is a file.
+QString deviceName(const QIODevice &device)
 {
-    return QDir(dataFolder).filePath(QStringLiteral("JobTitle.bid"));
+    if (const auto *file = qobject_cast<const QFile *>(&device))
+        return file->fileName();
+    return {};
 }
+
+} // namespace
 
 QStringList JobTitleFile::readTitles(const QByteArray &bytes)
 {
@@ -34,11 +36,11 @@ QStringList JobTitleFile::readTitles(const QByteArray &bytes)
     return titles;
 }
 
-JobTitleResult JobTitleFile::readTitles(QIODevice &device)
+FileRead<QStringList> JobTitleFile::readTitles(QIODevice &device)
 {
     const QByteArray bytes = device.readAll();
     if (auto *file = qobject_cast<QFile *>(&device); file && file->error() != QFile::NoError)
-        return {{}, file->errorString()};
+        return {{}, FileResult::failure(file->fileName(), file->errorString())};
     return {readTitles(bytes), {}};
 }
 
@@ -57,23 +59,23 @@ QString JobTitleFile::storedForm(const QString &title)
     return fromCodePage(toCodePage(title));
 }
 
-JobTitleResult JobTitleFile::appendTitle(QIODevice &device, const QString &title)
+FileResult JobTitleFile::appendTitle(QIODevice &device, const QString &title)
 {
     if (!canStore(title))
-        return {{}, unstorableReason()};
+        return FileResult::failure(deviceName(device), unstorableReason());
     const QByteArray bytes = record(title);
     if (device.write(bytes) != bytes.size())
-        return {{}, device.errorString()};
+        return FileResult::failure(deviceName(device), device.errorString());
     return {};
 }
 
-JobTitleResult JobTitleFile::load() const
+FileRead<QStringList> JobTitleFile::load() const
 {
     const DataFileRead read = readRegularFile(m_path, MaxFileBytes);
     if (read.missing)
         return {};
     if (!read.ok())
-        return {{}, read.error};
+        return {{}, failure(read.error)};
     if (read.cut) {
         // Titles are read up to the last whole line within the limit.
         const qsizetype lineEnd = read.bytes.lastIndexOf('\n');
@@ -96,28 +98,27 @@ QByteArray JobTitleFile::closingBefore(const QByteArray &existing, const QString
     return QByteArrayLiteral("\"\r\n");
 }
 
-JobTitleResult JobTitleFile::append(const QString &title) const
+FileResult JobTitleFile::append(const QString &title) const
 {
     if (!canStore(title))
-        return {{}, unstorableReason()};
+        return failure(unstorableReason());
     const DataFileRead existing = readRegularFile(m_path, MaxFileBytes);
     if (!existing.ok())
-        return {{}, existing.error};
+        return failure(existing.error);
     // A title past what the worksheet reads would never come back.
     if (existing.cut)
-        return {{},
-                QStringLiteral("the file is longer than the %1 MB the worksheet reads")
-                    .arg(MaxFileBytes / (1024 * 1024))};
+        return failure(QStringLiteral("the file is longer than the %1 MB the worksheet reads")
+                           .arg(MaxFileBytes / (1024 * 1024)));
     QFile file;
     QString reason;
     // Unbuffered, so a failure shows in the write itself and the file can be
     // cut back to what it held.
     if (!openRegularFile(file, m_path,
                          QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
-        return {{}, reason};
+        return failure(reason);
     const QByteArray bytes = closingBefore(existing.bytes, title) + record(title);
     if (!storeBytes(file, m_path, file.size(), bytes, reason))
-        return {{}, reason};
+        return failure(reason);
     return {};
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "base/fileresult.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// The outcome of reading or extending the job title file.
-struct JobTitleResult {
-    QStringList titles; // what a load read, in file order
-    QString error;      // why it failed; empty on success
-    bool ok() const { return error.isEmpty(); }
-};
 
 // The job title file: one double-quoted title a line, in the data files' code
 // page, never rewritten, only appended to. A title's place gives its job code.
@@ -22,20 +17,19 @@ public:
     static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
     explicit JobTitleFile(QString path) : m_path(std::move(path)) {}
-    static QString pathIn(const QString &dataFolder);
     const QString &path() const { return m_path; }
 
     // A missing file is an empty list; it is made by the first append. Only a
-    // regular file is read or appended to.
-    JobTitleResult load() const;
+    // regular file is read or appended to. The titles come in file order.
+    FileRead<QStringList> load() const;
     // Appends the title whole or not at all, synced to the disk.
-    JobTitleResult append(const QString &title) const;
+    FileResult append(const QString &title) const;
 
     // Every item is one title: two quoted texts on a line are two titles, a
     // blank line is an empty title.
     static QStringList readTitles(const QByteArray &bytes);
-    static JobTitleResult readTitles(QIODevice &device);
-    static JobTitleResult appendTitle(QIODevice &device, const QString &title);
+    static FileRead<QStringList> readTitles(QIODevice &device);
+    static FileResult appendTitle(QIODevice &device, const QString &title);
 
     // The record form has no escape, so a double quote or a line break would
     // come back as a different title (or several).
@@ -46,6 +40,10 @@ public:
     static QString storedForm(const QString &title);
 
 private:
+    FileResult failure(QString reason) const
+    {
+        return FileResult::failure(m_path, std::move(reason));
+    }
     // What goes between the file's last bytes and a new record so that the
     // titles before it read as they did and the record reads as one title.
     static QByteArray closingBefore(const QByteArray &existing, const QString &title);

@@ -1,13 +1,13 @@
 #include "platform/pictures/pictures.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
-#include <array>
+#include <algorithm>
 
 // The resource lives in a static library, so nothing would pull it into the program unless
 // it is registered explicitly; this must sit outside any namespace.
@@ -27,21 +27,45 @@ qreal screenPixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
+// The drawings are stored as pictures of a few sizes (NAME-SIDE.png); a size in between is
+// scaled down from the next larger one, which stays sharp where scaling up would blur.
+QImage storedPicture(const QString &name, int pixels)
+{
+    static QHash<QString, QList<int>> sides;
+    auto found = sides.find(name);
+    if (found == sides.end()) {
+        QList<int> stored;
+        const QString prefix = name + u'-';
+        for (const QString &file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
+            if (!file.startsWith(prefix) || !file.endsWith(u".png"))
+                continue;
+            bool ok = false;
+            const int side = QStringView(file).sliced(prefix.size()).chopped(4).toInt(&ok);
+            if (ok)
+                stored.append(side);
+        }
+        std::sort(stored.begin(), stored.end());
+        found = sides.insert(name, stored);
+    }
+    if (found->isEmpty())
+        return {};
+    const auto larger = std::lower_bound(found->cbegin(), found->cend(), pixels);
+    const int side = larger == found->cend() ? found->last() : *larger;
+    QImage image(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(side));
+    if (image.isNull() || side == pixels)
+        return image;
+    return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // A null pixmap when the drawing is missing or unreadable, so a caller can tell.
 QPixmap renderDrawing(const QString &name, int side, qreal pixelRatio)
 {
     registerPictures();
     if (side <= 0)
         return {};
-    QSvgRenderer renderer(QStringLiteral(":/pictures/") + name);
-    if (!renderer.isValid())
+    QImage image = storedPicture(name, qRound(side * pixelRatio));
+    if (image.isNull())
         return {};
-    const int pixels = qRound(side * pixelRatio);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
     image.setDevicePixelRatio(pixelRatio);
     return QPixmap::fromImage(image);
 }
@@ -95,51 +119,51 @@ QIcon windowIcon(const QString &large, const QString &small)
 QIcon applicationIcon()
 {
     // Every main window shows it; one engine keeps what it has drawn for all of them.
-    static const QIcon icon = windowIcon(QStringLiteral("tesk.svg"), QStringLiteral("tesk-16.svg"));
+    static const QIcon icon = windowIcon(QStringLiteral("tesk"), QStringLiteral("tesk-16"));
     return icon;
 }
 
 QIcon helpFileIcon()
 {
-    return windowIcon(QStringLiteral("helpfile.svg"), QStringLiteral("helpfile-16.svg"));
+    return windowIcon(QStringLiteral("helpfile"), QStringLiteral("helpfile-16"));
 }
 
 QIcon bidHelpIcon()
 {
-    return windowIcon(QStringLiteral("bidhelp.svg"), QStringLiteral("bidhelp-16.svg"));
+    return windowIcon(QStringLiteral("bidhelp"), QStringLiteral("bidhelp-16"));
 }
 
 QIcon calculatorIcon()
 {
-    return windowIcon(QStringLiteral("calculator.svg"), QStringLiteral("calculator-16.svg"));
+    return windowIcon(QStringLiteral("calculator"), QStringLiteral("calculator-16"));
 }
 
 QPixmap sendButtonPicture(int side)
 {
-    return renderDrawing(QStringLiteral("send.svg"), side, screenPixelRatio());
+    return renderDrawing(QStringLiteral("send"), side, screenPixelRatio());
 }
 
 QPixmap backArrowPicture(int side)
 {
-    return renderDrawing(QStringLiteral("back.svg"), side, screenPixelRatio());
+    return renderDrawing(QStringLiteral("back"), side, screenPixelRatio());
 }
 
 QPixmap pointerPicture(int side)
 {
-    return renderDrawing(QStringLiteral("pointer.svg"), side, screenPixelRatio());
+    return renderDrawing(QStringLiteral("pointer"), side, screenPixelRatio());
 }
 
 QPixmap creditPicture(int side)
 {
-    return renderDrawing(QStringLiteral("credit.svg"), side, screenPixelRatio());
+    return renderDrawing(QStringLiteral("credit"), side, screenPixelRatio());
 }
 
 QPixmap aboutIcon(int side)
 {
-    return renderDrawing(QStringLiteral("about.svg"), side, screenPixelRatio());
+    return renderDrawing(QStringLiteral("about"), side, screenPixelRatio());
 }
 
 QPixmap calculatorAboutIcon(int side)
 {
-    return renderDrawing(QStringLiteral("calculator-29.svg"), side, screenPixelRatio());
+    return renderDrawing(QStringLiteral("calculator-29"), side, screenPixelRatio());
 }

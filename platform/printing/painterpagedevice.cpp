@@ -42,7 +42,13 @@ PageDevice::Measures PainterPageDevice::measure(const PrintFont &font)
 
 double PainterPageDevice::textWidth(const QString &text, const PrintFont &font)
 {
-    return cached(font).metrics.horizontalAdvance(text);
+    // A long estimate repeats its codes, titles and amounts line after line;
+    // shaping a text costs as much as drawing it, so it is done once per font.
+    const CachedFont &entry = cached(font);
+    auto known = entry.widths.constFind(text);
+    if (known == entry.widths.cend())
+        known = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
+    return *known;
 }
 
 double PainterPageDevice::pageHeight()

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <deque>
 
@@ -31,6 +32,8 @@ private:
         PrintFont state;
         QFont font;
         QFontMetricsF metrics;
+        // Each distinct text is measured once in this font.
+        mutable QHash<QString, double> widths;
     };
     const CachedFont &cached(const PrintFont &font);
 

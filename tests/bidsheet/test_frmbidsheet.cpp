@@ -1,20 +1,23 @@
 #include "bidsheet/frmbidsheet.h"
 
 #include "bidsheetfixtures.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
-#include "doubles/fakeservices.h"
-#include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
 
+#include "bidsheet/estimatecolumnview.h"
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using Kind = ScriptedDialogs::Kind;
@@ -22,14 +25,8 @@ Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
-struct Sheet {
-    FakeServices fake;
-    Services services = fake.services();
-    RecordingNavigation navigation;
-    frmBidSheet form{services, navigation};
-
-    Sheet() { form.Form_Load(); }
-    ScriptedDialogs &dialogs() { return fake.dialogs; }
+struct Sheet : WindowHarness<frmBidSheet> {
+    Sheet() { load(); }
     QString savedFile() const { return QDir(services.dataFolder).filePath("SaveTesk.txt"); }
 };
 
@@ -42,6 +39,15 @@ void addRows(frmBidSheet &form, const QList<EstimateRow> &rows)
 {
     for (const EstimateRow &r : rows)
         QVERIFY(form.appendRow(r));
+}
+
+// More rows than the lists show at once, on screen.
+void showHundredRows(frmBidSheet &f)
+{
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(f.appendRow(row(QString::number(1000 + i), "$1.00")));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
 }
 
 QWidget *control(frmBidSheet &f, const QString &name)
@@ -130,9 +136,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, place);
         Sheet sheet;
-        QWidget *widget = control(sheet.form, name);
+        QWidget *widget = control(*sheet.form, name);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), sheet.form.canvas());
+        QCOMPARE(widget->parentWidget(), sheet.form->canvas());
         QCOMPARE(widget->geometry(), place);
         QCOMPARE(textOf(widget), text);
     }
@@ -140,14 +146,14 @@ private slots:
     void windowAndLook()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         QCOMPARE(f.windowTitle(), QString("BidSheet "));
         QCOMPARE(f.designedSizeTwips(), QSize(9000, 6036));
         // Centred on the 1024 x 768 screen (15360 x 11520 twips) from the outer size.
         const QSize outer = f.outerSizeTwips();
         QVERIFY(outer.width() > 9000 && outer.height() > 6036);
         QCOMPARE(f.pos(), QPoint(twipsToPixels((15360 - outer.width()) / 2.0f),
-                                twipsToPixels((11520 - outer.height()) / 2.0f)));
+                                 twipsToPixels((11520 - outer.height()) / 2.0f)));
 
         QCOMPARE(f.lblHeader->font().pointSizeF(), 12.0);
         QVERIFY(f.lblHeader->font().bold() && f.lblHeader->font().italic());
@@ -166,7 +172,7 @@ private slots:
         QVERIFY(!f.lblCompany->isVisible());
         QVERIFY(f.lblCompany->font().bold() && !f.lblCompany->font().italic());
 
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal}) {
             QVERIFY(list->font().bold() && !list->font().italic());
             QCOMPARE(list->palette().color(QPalette::Text), Navy);
@@ -187,7 +193,7 @@ private slots:
         Sheet sheet;
         QList<QPair<QRect, QColor>> found;
         for (QFrame *frame :
-             sheet.form.canvas()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
+             sheet.form->canvas()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
             if (frame->metaObject() == &QFrame::staticMetaObject)
                 found.append({frame->geometry(), frame->palette().color(QPalette::Window)});
         QList<QPair<QRect, QColor>> expected;
@@ -201,15 +207,16 @@ private slots:
     void menus()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         QStringList entries;
         for (QAction *action : f.mnuFile->actions())
             entries << (action->isSeparator()
                             ? QString("-")
                             : action->text() + " " + action->shortcut().toString());
         QCOMPARE(entries,
-                 QStringList({"&Print Bid Estimate Ctrl+P", "-", "&To Main Form Ctrl+T", "-",
-                              "&Go Back to Work Sheet Ctrl+G", "-", "E&xit Program Ctrl+X"}));
+                 QStringList({"&Open Saved Estimate... ", "-", "&Print Bid Estimate Ctrl+P", "-",
+                              "&To Main Form Ctrl+T", "-", "&Go Back to Work Sheet Ctrl+G", "-",
+                              "E&xit Program Ctrl+X"}));
         QStringList top;
         for (QAction *action : f.menuBar()->actions())
             top << action->text();
@@ -244,12 +251,12 @@ private slots:
     void appendAndCustomer()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.txtTotal->setText("typed");
         addRows(f, threeFixtureRows());
         QCOMPARE(f.rows(), threeFixtureRows());
-        QCOMPARE(f.lstCostPer->item(2)->text(), QString("$0.10"));
-        QCOMPARE(f.lstNum->item(1)->text(), QString("35.7143"));
+        QCOMPARE(f.lstCostPer->text(2), QString("$0.10"));
+        QCOMPARE(f.lstNum->text(1), QString("35.7143"));
         // Appending neither totals nor touches the box.
         QCOMPARE(f.txtTotal->text(), QString("typed"));
         QCOMPARE(f.curBidTotal, Currency());
@@ -265,11 +272,69 @@ private slots:
     {
         Sheet sheet;
         for (int i = 0; i < frmBidSheet::MaxRows; ++i)
-            QVERIFY(sheet.form.appendRow(row(QString::number(i), "$1.00")));
-        QVERIFY(!sheet.form.appendRow(row("extra", "$1.00")));
-        QCOMPARE(sheet.form.lstTotal->count(), frmBidSheet::MaxRows);
-        sheet.form.cmdTotal_Click();
-        QCOMPARE(sheet.form.txtTotal->text(), QString("$32,767.00"));
+            QVERIFY(sheet.form->appendRow(row(QString::number(i), "$1.00")));
+        QVERIFY(!sheet.form->appendRow(row("extra", "$1.00")));
+        QCOMPARE(sheet.form->lstTotal->count(), frmBidSheet::MaxRows);
+        sheet.form->cmdTotal_Click();
+        QCOMPARE(sheet.form->txtTotal->text(), QString("$32,767.00"));
+    }
+
+    // Each list keeps its own selection and scroll position; only lstCode
+    // picks the row the commands act on.
+    void listsSelectAndScrollOnTheirOwn()
+    {
+        Sheet sheet;
+        frmBidSheet &f = *sheet.form;
+        showHundredRows(f);
+
+        const QRect second = f.lstJob->visualRect(f.lstJob->model()->index(1, 0));
+        QTest::mouseClick(f.lstJob->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+        QCOMPARE(f.lstCode->selectedRow(), -1);
+
+        f.lstCode->setFocus();
+        QTest::keyClick(f.lstCode, Qt::Key_End);
+        QCOMPARE(f.lstCode->selectedRow(), 99);
+        QCOMPARE(f.lstCode->indexAt(f.lstCode->visualRect(f.lstCode->currentIndex()).center())
+                     .data()
+                     .toString(),
+                 QString("1099"));
+        QVERIFY(f.lstCode->viewport()->rect().contains(
+            f.lstCode->visualRect(f.lstCode->currentIndex())));
+        QTest::keyClick(f.lstCode, Qt::Key_Up);
+        QCOMPARE(f.lstCode->selectedRow(), 98);
+        // The other lists neither follow the selection nor scroll.
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+        QCOMPARE(f.lstTotal->selectedRow(), -1);
+        QCOMPARE(f.lstJob->indexAt(QPoint(2, 2)).row(), 0);
+
+        sheet.dialogs().answerOk();
+        f.cmdDelete_Click();
+        QCOMPARE(f.rows().size(), 99);
+        QCOMPARE(f.lstCode->text(98), QString("1099"));
+        QCOMPARE(f.lstJob->selectedRow(), 1);
+    }
+
+    // A list scrolls on its own, and assistive tools read one entry a row,
+    // the list's own column.
+    void listsScrollAndReportTheirRows()
+    {
+        Sheet sheet;
+        frmBidSheet &f = *sheet.form;
+        showHundredRows(f);
+
+        f.lstJob->verticalScrollBar()->setValue(10);
+        QCOMPARE(f.lstJob->indexAt(QPoint(2, 2)).row(), 10);
+        QCOMPARE(f.lstCode->indexAt(QPoint(2, 2)).row(), 0);
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.lstJob);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QVERIFY(list->tableInterface());
+        QCOMPARE(list->tableInterface()->rowCount(), 100);
+        QCOMPARE(list->tableInterface()->columnCount(), 1);
+        QCOMPARE(list->tableInterface()->cellAt(42, 0)->text(QAccessible::Name),
+                 QString("Job 1042"));
     }
 
     void total_data()
@@ -288,29 +353,29 @@ private slots:
         QFETCH(qint64, stored);
         Sheet sheet;
         for (const QString &t : itemTotals)
-            addRows(sheet.form, {row("1000", t)});
-        sheet.form.txtTotal->setText("typed");
-        QTest::mouseClick(sheet.form.cmdTotal, Qt::LeftButton);
-        QCOMPARE(sheet.form.txtTotal->text(), shown);
-        QCOMPARE(sheet.form.curBidTotal.tenThousandths(), stored);
+            addRows(*sheet.form, {row("1000", t)});
+        sheet.form->txtTotal->setText("typed");
+        QTest::mouseClick(sheet.form->cmdTotal, Qt::LeftButton);
+        QCOMPARE(sheet.form->txtTotal->text(), shown);
+        QCOMPARE(sheet.form->curBidTotal.tenThousandths(), stored);
         QVERIFY(sheet.dialogs().shown.isEmpty());
     }
 
     void totalStopsAtBadEntry()
     {
         Sheet sheet;
-        addRows(sheet.form, {row("1000", "$5.00")});
-        sheet.form.cmdTotal_Click();
-        addRows(sheet.form, {row("1001", "$1.00"), row("1002", "Roofing")});
-        sheet.form.cmdTotal_Click();
+        addRows(*sheet.form, {row("1000", "$5.00")});
+        sheet.form->cmdTotal_Click();
+        addRows(*sheet.form, {row("1001", "$1.00"), row("1002", "Roofing")});
+        sheet.form->cmdTotal_Click();
 
         QCOMPARE(sheet.dialogs().shown.size(), 1);
         const auto shown = sheet.dialogs().shown.first();
         QCOMPARE(shown.kind, Kind::Warning);
         QVERIFY2(shown.text.contains("row 3") && shown.text.contains("\"Roofing\""),
                  qPrintable(shown.text));
-        QCOMPARE(sheet.form.txtTotal->text(), QString("$5.00"));
-        QCOMPARE(sheet.form.curBidTotal, Currency::fromWhole(5));
+        QCOMPARE(sheet.form->txtTotal->text(), QString("$5.00"));
+        QCOMPARE(sheet.form->curBidTotal, Currency::fromWhole(5));
     }
 
     void deleteItem_data()
@@ -337,7 +402,7 @@ private slots:
         QFETCH(QList<int>, rowsLeft);
         QFETCH(QString, total);
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         const QList<EstimateRow> rows{{"1000", "Siding", "Per Foot", "$1.00", "1", "$1.00"},
                                       {"1001", "Roofing", "Each", "$2.00", "2", "$2.00"},
                                       {"1002", "Trim", "Per Yard", "$4.00", "3", "$4.00"}};
@@ -346,7 +411,7 @@ private slots:
             f.lstCode->setCurrentRow(0);
         else if (selectIn == "lstJob")
             f.lstJob->setCurrentRow(0);
-        QCOMPARE(f.lstCode->selectedItems().isEmpty(), selectIn != "lstCode");
+        QCOMPARE(f.lstCode->selectedRow() < 0, selectIn != "lstCode");
         if (box == Kind::OkCancel)
             answerOk ? sheet.dialogs().answerOk() : sheet.dialogs().answerCancel();
 
@@ -374,14 +439,14 @@ private slots:
         QCOMPARE(f.txtTotal->text(), total);
         if (answerOk) {
             QCOMPARE(f.intDeleteRow, qint16(0));
-            QVERIFY(f.lstCode->selectedItems().isEmpty());
+            QVERIFY(f.lstCode->selectedRow() < 0);
         }
     }
 
     void deleteTwiceAndDeleteOnlyRow()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         addRows(f, {row("1000", "$3.00"), row("1001", "$4.00")});
         f.lstCode->setCurrentRow(1);
         sheet.dialogs().answerOk();
@@ -397,7 +462,7 @@ private slots:
         f.lstCode->setCurrentRow(0);
         sheet.dialogs().answerOk();
         f.cmdDelete_Click();
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
             QCOMPARE(list->count(), 0);
         QCOMPARE(f.txtTotal->text(), QString("$0.00"));
@@ -415,7 +480,7 @@ private slots:
     {
         QFETCH(bool, yes);
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.setCustomer("Ann", "Lee", "Lee Builders");
         addRows(f, threeFixtureRows());
         f.cmdTotal_Click();
@@ -429,7 +494,7 @@ private slots:
         QCOMPARE(asked.title, QString("Confirm Clear"));
         if (yes) {
             QCOMPARE(sheet.dialogs().shown.size(), 1);
-            for (QListWidget *list :
+            for (EstimateColumnView *list :
                  {f.lstCode, f.lstJob, f.lstType, f.lstCostPer, f.lstNum, f.lstTotal})
                 QCOMPARE(list->count(), 0);
             QCOMPARE(f.txtTotal->text(), QString());
@@ -452,7 +517,7 @@ private slots:
     void saveAppendsBlocks()
     {
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.setCustomer(QString::fromUtf8("José      "), "Ortiz          ", "Ortiz Homes");
         addRows(f, threeFixtureRows());
         f.cmdTotal_Click();
@@ -460,8 +525,8 @@ private slots:
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
         f.cmdSave_Click();
 
-        const QByteArray block = fixture("three_rows.txt");
-        QCOMPARE(fileContents(sheet.savedFile()), block + block);
+        const QByteArray block = fixtureBytes("bidsheet/three_rows.txt");
+        QCOMPARE(readFileBytes(sheet.savedFile()), block + block);
         QCOMPARE(sheet.dialogs().shown.size(), 2);
         for (const auto &box : sheet.dialogs().shown) {
             QCOMPARE(box.kind, Kind::Message);
@@ -476,23 +541,24 @@ private slots:
     void saveTakesTheBoxAsItStands()
     {
         Sheet sheet;
-        sheet.form.setCustomer("John", "Smith", "");
-        sheet.form.cmdSave_Click();
-        QCOMPARE(fileContents(sheet.savedFile()), fixture("empty_sheet.txt"));
+        sheet.form->setCustomer("John", "Smith", "");
+        sheet.form->cmdSave_Click();
+        QCOMPARE(readFileBytes(sheet.savedFile()), fixtureBytes("bidsheet/empty_sheet.txt"));
 
         QFile::remove(sheet.savedFile());
-        sheet.form.txtTotal->setText("1500");
-        sheet.form.cmdSave_Click();
-        QVERIFY(fileContents(sheet.savedFile()).contains("\r\n\"Total of Bid\",\"$1,500.00\"\r\n"));
-        QCOMPARE(sheet.form.txtTotal->text(), QString("1500"));
+        sheet.form->txtTotal->setText("1500");
+        sheet.form->cmdSave_Click();
+        QVERIFY(
+            readFileBytes(sheet.savedFile()).contains("\r\n\"Total of Bid\",\"$1,500.00\"\r\n"));
+        QCOMPARE(sheet.form->txtTotal->text(), QString("1500"));
     }
 
     void saveFailureIsReported()
     {
         Sheet sheet;
         QVERIFY(QDir(sheet.services.dataFolder).mkdir("SaveTesk.txt"));
-        addRows(sheet.form, threeFixtureRows());
-        sheet.form.cmdSave_Click();
+        addRows(*sheet.form, threeFixtureRows());
+        sheet.form->cmdSave_Click();
 
         QCOMPARE(sheet.dialogs().shown.size(), 1);
         const auto &box = sheet.dialogs().shown.first();
@@ -523,7 +589,7 @@ private slots:
         QFETCH(bool, staysVisible);
         QFETCH(QStringList, calls);
         Sheet sheet;
-        frmBidSheet &f = sheet.form;
+        frmBidSheet &f = *sheet.form;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.activateWindow();

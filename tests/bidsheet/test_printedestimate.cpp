@@ -1,9 +1,10 @@
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/printedestimate.h"
-#include "doubles/fakeservices.h"
-#include "doubles/recordingnavigation.h"
 #include "doubles/recordingprinter.h"
 #include "platform/printing/lineprinter.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
 #include <QAction>
 #include <QDir>
@@ -187,28 +188,18 @@ void TestPrintedEstimate::rowsContinueOnTheNextPageWithoutTitles()
 namespace {
 
 // The bid sheet holding the three rows, totalled, with the customer sent.
-struct Sheet {
-    FakeServices fake;
-    RecordingNavigation navigation;
-    RecordingPrinterService printers;
-    Services services;
-    std::unique_ptr<frmBidSheet> form;
-
+struct Sheet : WindowHarness<frmBidSheet> {
     Sheet()
     {
         fake.clock.moment = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
-        services = fake.services();
-        services.printers = &printers;
         navigation.customerId = "7";
-        form = std::make_unique<frmBidSheet>(services, navigation);
-        form->Form_Load();
+        load();
         for (const EstimateRow &r : threeRows().rows)
             form->appendRow(r);
         form->setCustomer("Ann", "Lee", "Brick Works");
         form->cmdTotal_Click();
         fake.dialogs.clearShown();
     }
-    ScriptedDialogs &dialogs() { return fake.dialogs; }
     void answerHeading()
     {
         dialogs()

@@ -1,8 +1,12 @@
 #include "bidsheet/savedbidfile.h"
 
 #include "bidsheetfixtures.h"
-#include "doubles/filesizelimit.h"
-#include "doubles/readonlyfile.h"
+#ifdef TESK_FILE_SIZE_LIMIT
+#include "support/filesizelimit.h"
+#endif
+#include "support/fixtures.h"
+#include "support/readonlyfile.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,13 +15,6 @@
 #include <QTest>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 SavedBid threeRows()
 {
@@ -73,7 +70,7 @@ private slots:
     {
         QFETCH(SavedBid, bid);
         QFETCH(QString, expected);
-        QCOMPARE(blockOf(bid), fixture(expected));
+        QCOMPARE(blockOf(bid), fixtureBytes(QStringLiteral("bidsheet/") + expected));
     }
 
     void totalLine_data()
@@ -103,7 +100,8 @@ private slots:
 
         const SavedBidFile::Result result = file.append(blockOf(threeRows()));
         QVERIFY2(result.ok, qPrintable(result.reason));
-        QCOMPARE(fileContents(file.path()), fixture(QStringLiteral("three_rows.txt")));
+        QCOMPARE(readFileBytes(file.path()),
+                 fixtureBytes(QStringLiteral("bidsheet/three_rows.txt")));
     }
 
     void appendKeepsEarlierBytes()
@@ -117,7 +115,7 @@ private slots:
         const QByteArray block = blockOf(threeRows());
         QVERIFY(file.append(block).ok);
         QVERIFY(file.append(block).ok);
-        QCOMPARE(fileContents(file.path()), earlier + block + block);
+        QCOMPARE(readFileBytes(file.path()), earlier + block + block);
     }
 
     void failureLeavesFileAsItWas_data()
@@ -157,9 +155,10 @@ private slots:
         if (obstacle == QLatin1String("folder"))
             QVERIFY(QFileInfo(watched).isDir());
         else
-            QCOMPARE(fileContents(watched), earlier);
+            QCOMPARE(readFileBytes(watched), earlier);
     }
 
+#ifdef TESK_FILE_SIZE_LIMIT
     void partialWriteIsCutBack()
     {
         QTemporaryDir root;
@@ -176,8 +175,9 @@ private slots:
         }
         QVERIFY(!result.ok);
         QVERIFY(!result.reason.isEmpty());
-        QCOMPARE(fileContents(file.path()), earlier);
+        QCOMPARE(readFileBytes(file.path()), earlier);
     }
+#endif
 
     void shortWriteOnDeviceIsFailure()
     {
@@ -190,7 +190,7 @@ private slots:
         QBuffer whole;
         QVERIFY(whole.open(QIODevice::WriteOnly));
         QVERIFY(SavedBidFile::write(whole, blockOf(emptySheet())).ok);
-        QCOMPARE(whole.data(), fixture(QStringLiteral("empty_sheet.txt")));
+        QCOMPARE(whole.data(), fixtureBytes(QStringLiteral("bidsheet/empty_sheet.txt")));
     }
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QtTest>
 
@@ -25,15 +27,30 @@ inline QByteArray recordBytes(const QByteArray &id, const QByteArray &company = 
     return recordBytes(QList<QByteArray>{id, company});
 }
 
-inline QByteArray fixtureBytes(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/customers/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
 inline QByteArray recordOf(const QByteArray &file, int n)
 {
     return file.mid((n - 1) * 155, 155);
+}
+
+// five.bid with the IDs of the listed records replaced.
+inline QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
+{
+    QByteArray bytes = fixtureBytes("customers/five.bid");
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
+    return bytes;
+}
+
+inline QByteArray fiveDeleted(const QList<int> &deleted)
+{
+    QMap<int, QByteArray> ids;
+    for (int n : deleted)
+        ids[n] = "*";
+    return fiveWithIds(ids);
+}
+
+// A field's text as read: the text and the spaces up to the width.
+inline QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width, u' ');
 }

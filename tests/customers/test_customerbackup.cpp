@@ -1,24 +1,11 @@
 #include "customers/customerbackup.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class TestCustomerBackup : public QObject {
     Q_OBJECT
@@ -28,24 +15,22 @@ private slots:
         QTemporaryDir folder;
         const QByteArray records(155 * 2, 'x');
         writeFile(folder.filePath("Customer.bid"), records);
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         const QString copy = folder.filePath("Backups/Customer 2026-12-22.bid");
-        QCOMPARE(readFile(copy), records);
+        QCOMPARE(readFileBytes(copy), records);
 
         // A later start the same day keeps the morning's copy.
         writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'y'));
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
-        QCOMPARE(readFile(copy), records);
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
+        QCOMPARE(readFileBytes(copy), records);
     }
 
     void noCopyOfEmptyOrMissingFile()
     {
         QTemporaryDir folder;
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         writeFile(folder.filePath("Customer.bid"), {});
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         QVERIFY(!QFileInfo::exists(folder.filePath("Backups/Customer 2026-12-22.bid")));
     }
 
@@ -55,9 +40,8 @@ private slots:
         writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'x'));
         QDir().mkpath(folder.filePath("Backups"));
         writeFile(folder.filePath("Backups/notes.txt"), "mine");
-        QString error;
         for (int day = 1; day <= 12; ++day)
-            QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, day), &error));
+            QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, day)).ok());
         const QStringList left =
             QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
         QCOMPARE(left.size(), 11);
@@ -82,8 +66,7 @@ private slots:
                 folder.filePath(
                     QStringLiteral("Backups/Customer 2026-11-%1.bid").arg(day, 2, 10, QChar(u'0'))),
                 "earlier");
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
 
         const QStringList left =
             QDir(folder.filePath("Backups")).entryList(QDir::Files, QDir::Name);
@@ -101,11 +84,10 @@ private slots:
         const QString customers = folder.filePath("Customer.bid");
         writeFile(customers, QByteArray(155, 'x'));
         QVERIFY(QFile::resize(customers, 40 * 1024 * 1024));
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
-        const QByteArray copy = readFile(folder.filePath("Backups/Customer 2026-12-22.bid"));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
+        const QByteArray copy = readFileBytes(folder.filePath("Backups/Customer 2026-12-22.bid"));
         QCOMPARE(copy.size(), qsizetype(32767) * 155);
-        QCOMPARE(copy, readFile(customers).left(32767 * 155));
+        QCOMPARE(copy, readFileBytes(customers).left(32767 * 155));
     }
 
     void aCopyCutShortNeverCarriesTheName()
@@ -118,16 +100,16 @@ private slots:
         // What a copy killed half way leaves: only the copy beside the name,
         // which the next start writes again from the top.
         writeFile(target + ".part", QByteArray(100, 'z'));
-        QString error;
-        QVERIFY(backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
-        QCOMPARE(readFile(target), QByteArray(155 * 2, 'x'));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
+        QCOMPARE(readFileBytes(target), QByteArray(155 * 2, 'x'));
         QVERIFY(!QFileInfo::exists(target + ".part"));
 
         // A copy that cannot be written leaves no file under the name.
         QVERIFY(QFile::remove(target));
         QVERIFY(QDir().mkpath(target + ".part/in the way"));
-        QVERIFY(!backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
-        QVERIFY2(error.contains("Customer 2026-12-22.bid"), qPrintable(error));
+        const FileResult failed = backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22));
+        QVERIFY(!failed);
+        QVERIFY2(failed.reason().contains("Customer 2026-12-22.bid"), qPrintable(failed.reason()));
         QVERIFY(!QFileInfo::exists(target));
     }
 
@@ -136,10 +118,11 @@ private slots:
         QTemporaryDir folder;
         writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'x'));
         writeFile(folder.filePath("Backups"), "a file, not a folder");
-        QString error;
-        QVERIFY(!backUpCustomerFile(folder.path(), QDate(2026, 12, 22), &error));
-        QVERIFY2(error.contains("Backups"), qPrintable(error));
-        QCOMPARE(readFile(folder.filePath("Customer.bid")), QByteArray(155, 'x'));
+        const FileResult backup = backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22));
+        QVERIFY(!backup);
+        QVERIFY2(backup.reason().contains("Backups"), qPrintable(backup.reason()));
+        QCOMPARE(backup.path(), folder.filePath("Backups"));
+        QCOMPARE(readFileBytes(folder.filePath("Customer.bid")), QByteArray(155, 'x'));
     }
 };
 

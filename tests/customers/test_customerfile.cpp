@@ -1,5 +1,6 @@
 #include "customerbytes.h"
 #include "customers/customerfile.h"
+#include "support/fixtures.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -97,12 +98,12 @@ void TestCustomerFile::recordBytesInFieldOrder()
         "Springfield", "IL",           "62701", "(217) 555-0101", "(217) 555-0102"};
     for (int f = 0; f < CustomerRecord::FieldCount; ++f)
         record.setField(CustomerRecord::Field(f), QString::fromLatin1(texts[f]));
-    QCOMPARE(record.toBytes(), recordOf(fixtureBytes("five.bid"), 1));
+    QCOMPARE(record.toBytes(), recordOf(fixtureBytes("customers/five.bid"), 1));
 }
 
 void TestCustomerFile::markDeletedChangesOnlyTheId()
 {
-    const QByteArray original = fixtureBytes("five.bid");
+    const QByteArray original = fixtureBytes("customers/five.bid");
     MemoryFile memory(original);
 
     CustomerRecord record;
@@ -120,7 +121,7 @@ void TestCustomerFile::markDeletedChangesOnlyTheId()
 
 void TestCustomerFile::appendLengthensByOneRecord()
 {
-    MemoryFile memory(fixtureBytes("five.bid").left(4 * 155));
+    MemoryFile memory(fixtureBytes("customers/five.bid").left(4 * 155));
     CustomerFile &file = memory.file;
     const QByteArray &bytes = memory.bytes;
     QCOMPARE(file.recordCount(), 4.0);
@@ -132,7 +133,7 @@ void TestCustomerFile::appendLengthensByOneRecord()
     QVERIFY(file.WriteCustomerRecord(record, 5));
 
     QCOMPARE(bytes.size(), 5 * 155);
-    QCOMPARE(bytes.left(4 * 155), fixtureBytes("five.bid").left(4 * 155));
+    QCOMPARE(bytes.left(4 * 155), fixtureBytes("customers/five.bid").left(4 * 155));
     QCOMPARE(recordOf(bytes, 5), recordBytes("600", "Frost Glass"));
     QCOMPARE(file.recordCount(), 5.0);
     QCOMPARE(file.nextRecordNumber(), 6);
@@ -227,7 +228,7 @@ void TestCustomerFile::longSearchesCrossBlocks()
 
 void TestCustomerFile::partialLastRecord()
 {
-    const QByteArray original = fixtureBytes("partial.bid");
+    const QByteArray original = fixtureBytes("customers/partial.bid");
     MemoryFile memory(original);
     CustomerFile &file = memory.file;
     QByteArray &bytes = memory.bytes;
@@ -261,7 +262,7 @@ void TestCustomerFile::partialLastRecord()
 
 void TestCustomerFile::codePageRoundTrip()
 {
-    const QByteArray original = fixtureBytes("cp1252.bid");
+    const QByteArray original = fixtureBytes("customers/cp1252.bid");
     MemoryFile memory(original);
     CustomerRecord current;
     qint16 n = 1;
@@ -290,20 +291,22 @@ void TestCustomerFile::openCreatesMissingFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Customer.bid"));
-    CustomerFile::Opened opened = CustomerFile::open(path);
-    QVERIFY2(opened.file, qPrintable(opened.reason));
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    QVERIFY2(opened.value, qPrintable(opened.result.reason()));
     QVERIFY(QFile::exists(path));
-    QCOMPARE(opened.file->recordCount(), 0.0);
-    QCOMPARE(opened.file->nextRecordNumber(), 1);
+    QCOMPARE(opened.value->recordCount(), 0.0);
+    QCOMPARE(opened.value->nextRecordNumber(), 1);
 }
 
 void TestCustomerFile::openReportsFailure()
 {
     QTemporaryDir folder;
-    CustomerFile::Opened opened =
-        CustomerFile::open(folder.filePath(QStringLiteral("missing/Customer.bid")));
-    QVERIFY(!opened.file);
-    QVERIFY(!opened.reason.isEmpty());
+    const QString path = folder.filePath(QStringLiteral("missing/Customer.bid"));
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    QVERIFY(!opened.value);
+    QVERIFY(!opened.ok());
+    QVERIFY(!opened.result.reason().isEmpty());
+    QCOMPARE(opened.result.path(), path);
 }
 
 void TestCustomerFile::writesReachTheFile()
@@ -313,15 +316,15 @@ void TestCustomerFile::writesReachTheFile()
     {
         QFile seed(path);
         QVERIFY(seed.open(QIODevice::WriteOnly));
-        seed.write(fixtureBytes("five.bid"));
+        seed.write(fixtureBytes("customers/five.bid"));
     }
-    CustomerFile::Opened opened = CustomerFile::open(path);
-    QVERIFY(opened.file);
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    QVERIFY(opened.value);
     CustomerRecord current;
     qint16 n = 2;
-    QVERIFY(opened.file->ReadLiveRecord(current, n, true).found());
-    QVERIFY(opened.file->markDeleted(current, 2));
-    QVERIFY(opened.file->WriteCustomerRecord(CustomerRecord::fromBytes(recordBytes("600")), 6));
+    QVERIFY(opened.value->ReadLiveRecord(current, n, true).found());
+    QVERIFY(opened.value->markDeleted(current, 2));
+    QVERIFY(opened.value->WriteCustomerRecord(CustomerRecord::fromBytes(recordBytes("600")), 6));
 
     // Read by another handle while the customer file is still open.
     QFile reader(path);
@@ -334,11 +337,11 @@ void TestCustomerFile::writesReachTheFile()
 
 void TestCustomerFile::writeFailureCarriesReason()
 {
-    MemoryFile memory(fixtureBytes("five.bid"), QIODevice::ReadOnly);
-    const CustomerFileResult written = memory.file.WriteCustomerRecord(CustomerRecord(), 1);
+    MemoryFile memory(fixtureBytes("customers/five.bid"), QIODevice::ReadOnly);
+    const FileResult written = memory.file.WriteCustomerRecord(CustomerRecord(), 1);
     QVERIFY(!written);
-    QVERIFY(!written.reason.isEmpty());
-    QCOMPARE(memory.bytes, fixtureBytes("five.bid"));
+    QVERIFY(!written.reason().isEmpty());
+    QCOMPARE(memory.bytes, fixtureBytes("customers/five.bid"));
     QCOMPARE(memory.file.nextRecordNumber(), 1);
 }
 

@@ -1,9 +1,10 @@
 #include "customers/customerprintout.h"
 #include "customers/frmbid.h"
-#include "doubles/fakeservices.h"
-#include "doubles/recordingnavigation.h"
 #include "doubles/recordingprinter.h"
 #include "platform/printing/lineprinter.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -91,22 +92,12 @@ void TestCustomerPrintout::headingIsItalicTheRestUpright()
 namespace {
 
 // The customer form on a fresh, empty customer file, its start-up box put away.
-struct Form {
-    FakeServices fake;
-    RecordingNavigation navigation;
-    RecordingPrinterService printers;
-    Services services;
-    std::unique_ptr<frmBid> form;
-
+struct Form : WindowHarness<frmBid> {
     Form()
     {
-        services = fake.services();
-        services.printers = &printers;
-        form = std::make_unique<frmBid>(services, navigation);
-        form->Form_Load();
+        load();
         fake.dialogs.clearShown();
     }
-    ScriptedDialogs &dialogs() { return fake.dialogs; }
 
     // Texts as they stand in the boxes, typed or read, saved or not.
     void show(const CustomerSheetTexts &texts)

@@ -1,7 +1,8 @@
 #include "customerbytes.h"
 #include "customers/frmbid.h"
-#include "doubles/fakeservices.h"
-#include "doubles/recordingnavigation.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,51 +17,20 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
-// five.bid with the IDs of the listed records replaced.
-QByteArray fiveWithIds(const QMap<int, QByteArray> &ids)
-{
-    QByteArray bytes = fixtureBytes("five.bid");
-    for (auto it = ids.begin(); it != ids.end(); ++it)
-        bytes.replace((it.key() - 1) * 155, 10, it.value().leftJustified(10, ' ', true));
-    return bytes;
-}
-
-QByteArray fiveDeleted(const QList<int> &deleted)
-{
-    QMap<int, QByteArray> ids;
-    for (int n : deleted)
-        ids[n] = "*";
-    return fiveWithIds(ids);
-}
-
 // A customer form over a customer file in a fresh data folder; a null
 // contents leaves the file missing.
-struct Harness {
-    FakeServices fake;
-    RecordingNavigation navigation;
-    Services services;
-    std::unique_ptr<frmBid> form;
-
+struct Harness : WindowHarness<frmBid> {
     explicit Harness(const QByteArray &contents = QByteArray(), const QString &subfolder = {})
     {
-        services = fake.services();
         if (!subfolder.isEmpty())
             services.dataFolder += QLatin1Char('/') + subfolder;
-        if (!contents.isNull()) {
-            QFile file(path());
-            if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
-                qFatal("cannot write the customer file");
-        }
-        form = std::make_unique<frmBid>(services, navigation);
-        form->Form_Load();
+        if (!contents.isNull() && !writeFileBytes(path(), contents))
+            qFatal("cannot write the customer file");
+        load();
     }
 
     QString path() const { return services.dataFolder + QStringLiteral("/Customer.bid"); }
-    QByteArray fileBytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return readFileBytes(path()); }
     QStringList texts() const { return form->customerTexts(); }
     QString id() const { return form->Text1[0]->text(); }
     void type(int box, const QString &text)
@@ -116,11 +86,6 @@ struct Harness {
     }
 };
 
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
-
 } // namespace
 
 class TestFrmBid : public QObject {
@@ -157,6 +122,8 @@ private slots:
     void deleteAnswered();
     void deleteDropsEditsFirst();
     void deletingEveryRecord();
+    void stateStoredAsTyped_data();
+    void stateStoredAsTyped();
 
     void enterPressesSend();
     void enterOnFocusedButtonPressesIt();
@@ -200,7 +167,7 @@ void TestFrmBid::layout()
 {
     QFETCH(QString, control);
     QFETCH(QRect, pixels);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QMap<QString, QWidget *> controls = {
         {"Text1(0)", f.Text1[0]}, {"Text1(4)", f.Text1[4]}, {"Text1(8)", f.Text1[8]},
@@ -214,7 +181,7 @@ void TestFrmBid::layout()
 
 void TestFrmBid::captionsFontsAndStates()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Customer Information Form"));
     // Every control, the credit line included, shows whole.
@@ -280,7 +247,7 @@ void TestFrmBid::captionsFontsAndStates()
 
 void TestFrmBid::menus()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     auto describe = [](QMenu *menu) {
         QStringList entries{menu->title()};
@@ -293,7 +260,8 @@ void TestFrmBid::menus()
     QCOMPARE(describe(f.mnuFile),
              QStringLiteral("&File|&Print Customer Information Ctrl+P|-|E&xit Ctrl+X"));
     QCOMPARE(describe(f.mnuEdit),
-             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C"));
+             QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C|-|"
+                            "Fi&nd Customer... F3"));
     QCOMPARE(describe(f.mnuForms), QStringLiteral("For&ms|&BidSheet Ctrl+B|-|&WorkSheet Ctrl+W"));
     QCOMPARE(describe(f.mnuHelp),
              QStringLiteral("&Help|Help File Ctrl+H|-|Help Information Ctrl+N"));
@@ -303,7 +271,7 @@ void TestFrmBid::menus()
 
 void TestFrmBid::tabOrder()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     frmBid &f = *h.form;
     QCOMPARE(QApplication::focusWidget(), f.Text1[1]);
@@ -329,7 +297,7 @@ void TestFrmBid::opensOnFirstLiveRecord_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("state");
 
-    QTest::newRow("record 1 live") << fixtureBytes("five.bid") << "100       "
+    QTest::newRow("record 1 live") << fixtureBytes("customers/five.bid") << "100       "
                                    << "IL";
     // First runs before any Next, so it searches backward from the end.
     QTest::newRow("record 1 deleted") << fiveDeleted({1}) << "500       "
@@ -349,8 +317,8 @@ void TestFrmBid::opensOnFirstLiveRecord()
     QCOMPARE(h.form->cboState->currentText(), state);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
     QVERIFY(h.fake.dialogs.shown.isEmpty());
-    QVERIFY(!h.form->newRecordMode);
-    QVERIFY(!h.form->searchForward);
+    QVERIFY(!h.form->records().newRecordMode());
+    QVERIFY(!h.form->records().searchForward());
     QCOMPARE(h.fileBytes(), contents);
     // Centred on the 1024 x 768 screen.
     const QSize outer = h.form->outerSizeTwips() / 15;
@@ -364,7 +332,7 @@ void TestFrmBid::browsing_data()
     QTest::addColumn<QString>("commands");
     QTest::addColumn<QString>("id");
 
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     QTest::newRow("next") << five << "N"
                           << "200";
     QTest::newRow("next to the last") << five << "NNNN"
@@ -414,7 +382,7 @@ void TestFrmBid::openFailureEndsTheProgram()
     const QString text = h.fake.dialogs.shown.first().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(h.path())), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("No such file or directory")), qPrintable(text));
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     // Whatever is pressed before the program is gone does nothing.
     for (QChar command : QStringLiteral("FLNPADSU"))
         h.press(command);
@@ -424,7 +392,7 @@ void TestFrmBid::openFailureEndsTheProgram()
 
 void TestFrmBid::partialRecordIsKept()
 {
-    const QByteArray original = fixtureBytes("partial.bid");
+    const QByteArray original = fixtureBytes("customers/partial.bid");
     Harness h(original);
     QCOMPARE(h.id(), padded("100", 10));
 
@@ -449,7 +417,7 @@ void TestFrmBid::emptyFileStart()
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Empty File"));
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "States", "", "", ""}));
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
     QVERIFY(QFile::exists(h.path()));
     QCOMPARE(h.fileBytes().size(), 0);
 }
@@ -459,12 +427,16 @@ void TestFrmBid::emptyFileBrowsingChangesNothing()
     Harness h(QByteArray(""));
     h.type(1, QStringLiteral("Typed"));
     const QStringList before = h.texts();
+    // Delete asks as always; even OK finds no record to mark.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("FNLPD"))
         h.press(command);
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.fileBytes().size(), 0);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1); // only "File is Empty!"
-    QVERIFY(h.form->newRecordMode);
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("File is Empty!"));
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::emptyFileAddThenSave()
@@ -489,7 +461,7 @@ void TestFrmBid::emptyFileUpdateStoresStatesCut()
     // The boxes show the record as stored, now the current one.
     QCOMPARE(h.id(), padded("1", 10));
     QCOMPARE(h.form->cboState->currentText(), QStringLiteral("St"));
-    QVERIFY(!h.form->newRecordMode);
+    QVERIFY(!h.form->records().newRecordMode());
     QVERIFY(!h.form->cmdSave->isEnabled());
 
     h.type(1, QStringLiteral("Renamed Co"));
@@ -503,11 +475,9 @@ void TestFrmBid::addDerivesNewId_data()
     QTest::addColumn<QByteArray>("lastId");
     QTest::addColumn<QString>("newId");
 
+    // The other derivations are the record rules' (test_recordcommands).
     QTest::newRow("300 and seven spaces") << QByteArray("300       ") << "400";
     QTest::newRow("no number") << QByteArray("abc") << "100";
-    QTest::newRow("half goes to even") << QByteArray("12.5") << "112";
-    QTest::newRow("blanks inside") << QByteArray(" 2 5") << "125";
-    QTest::newRow("negative") << QByteArray("-350") << "-250";
 }
 
 void TestFrmBid::addDerivesNewId()
@@ -523,7 +493,7 @@ void TestFrmBid::addDerivesNewId()
     QCOMPARE(h.recordButtons(), QStringLiteral("1000000"));
     QVERIFY(h.form->cmdAdd->isEnabled() && h.form->cmdSend->isEnabled() &&
             h.form->cmdExit->isEnabled());
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 }
 
 void TestFrmBid::addOutsideIdRangeChangesNothing()
@@ -538,8 +508,8 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::Warning));
     QCOMPARE(h.texts(), before);
     QCOMPARE(h.recordButtons(), QStringLiteral("0111111"));
-    QVERIFY(!h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 2);
+    QVERIFY(!h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 2);
     QCOMPARE(h.fileBytes(), contents);
     h.press('N');
     QCOMPARE(h.id(), padded("200", 10));
@@ -547,7 +517,7 @@ void TestFrmBid::addOutsideIdRangeChangesNothing()
 
 void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.showActive();
     h.press('A');
@@ -561,8 +531,8 @@ void TestFrmBid::saveAppendsAndKeepsNewRecordMode()
     QCOMPARE(h.texts(), QStringList({"", "", "", "", "", "", "MN", "", "", ""}));
     QCOMPARE(QApplication::focusWidget(), h.form->Text1[0]);
     QCOMPARE(h.recordButtons(), QStringLiteral("1111111"));
-    QVERIFY(h.form->newRecordMode);
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 7);
+    QVERIFY(h.form->records().newRecordMode());
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 7);
 }
 
 void TestFrmBid::newRecordSequences_data()
@@ -604,7 +574,7 @@ void TestFrmBid::newRecordSequences()
     QFETCH(QString, shownId);
     QFETCH(bool, modeAfter);
 
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     const QByteArray customerA =
         recordBytes(QList<QByteArray>{"600", "Customer A", "", "", "", "", "WI"});
     Harness h(five);
@@ -627,12 +597,12 @@ void TestFrmBid::newRecordSequences()
         QCOMPARE(recordOf(bytes, 7), expected);
     }
     QCOMPARE(h.id(), shownId);
-    QCOMPARE(h.form->newRecordMode, modeAfter);
+    QCOMPARE(h.form->records().newRecordMode(), modeAfter);
 }
 
 void TestFrmBid::updateOverwritesCurrentRecord()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.press('N');
     h.type(1, QStringLiteral("Baker Homes And Gardens"));
@@ -643,7 +613,7 @@ void TestFrmBid::updateOverwritesCurrentRecord()
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.form->Text1[1]->text(), QStringLiteral("Baker Homes And Gardens"));
     QVERIFY(!h.form->cmdSave->isEnabled());
-    QCOMPARE(h.form->customerFile()->nextRecordNumber(), 3);
+    QCOMPARE(h.form->records().file()->nextRecordNumber(), 3);
 }
 
 void TestFrmBid::fullFileRefusesNewRecord()
@@ -684,37 +654,49 @@ void TestFrmBid::fullFileRefusesNewRecord()
 void TestFrmBid::deleteAnswered_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancel") << false;
+    QTest::addColumn<QString>("storedId");
+    QTest::newRow("OK") << true << QString();
+    QTest::newRow("Cancel") << false << QString();
+    // An ID typed with a leading "*" and stored with Update makes the record
+    // count as deleted; Delete still asks before it moves on.
+    QTest::newRow("OK, ID stored with *") << true << "*200";
+    QTest::newRow("Cancel, ID stored with *") << false << "*200";
 }
 
 void TestFrmBid::deleteAnswered()
 {
     QFETCH(bool, ok);
-    const QByteArray five = fixtureBytes("five.bid");
-    Harness h(five);
+    QFETCH(QString, storedId);
+    Harness h(fixtureBytes("customers/five.bid"));
+    h.press('N');
+    if (!storedId.isEmpty()) {
+        h.type(0, storedId);
+        h.press('U');
+    }
+    const QByteArray before = h.fileBytes();
+    QCOMPARE(before.mid(155, 10),
+             storedId.isEmpty() ? QByteArray("200       ") : storedId.toLatin1().leftJustified(10));
     if (ok)
         h.fake.dialogs.answerOk();
     else
         h.fake.dialogs.answerCancel();
-    h.press('N');
     h.press('D');
 
     QCOMPARE(h.fake.dialogs.shown.size(), 1);
     QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::OkCancel));
     QCOMPARE(h.fake.dialogs.shown[0].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.shown[0].title, QStringLiteral("Tesk"));
-    QByteArray expected = five;
+    QByteArray expected = before;
     if (ok)
         expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.id(), padded("300", 10));
-    QVERIFY(h.form->searchForward);
+    QVERIFY(h.form->records().searchForward());
 }
 
 void TestFrmBid::deleteDropsEditsFirst()
 {
-    const QByteArray five = fixtureBytes("five.bid");
+    const QByteArray five = fixtureBytes("customers/five.bid");
     Harness h(five);
     h.fake.dialogs.answerOk();
     h.press('L');
@@ -741,14 +723,18 @@ void TestFrmBid::deletingEveryRecord()
     expected.replace(155, 10, "*         ");
     QCOMPARE(h.fileBytes(), expected);
     QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
-    QVERIFY(h.form->newRecordMode);
+    QVERIFY(h.form->records().newRecordMode());
 
-    // Nothing is left to delete or to show.
+    // Nothing is left to show; Delete still asks first, and marking a
+    // deleted record again changes no byte.
+    h.fake.dialogs.answerOk();
     for (QChar command : QStringLiteral("DFLNP"))
         h.press(command);
-    QCOMPARE(h.fake.dialogs.shown.size(), 1);
+    QCOMPARE(h.fake.dialogs.shown.size(), 2);
+    QCOMPARE(h.fake.dialogs.shown[1].text, QStringLiteral("Delete Current Record?"));
     QCOMPARE(h.fake.dialogs.unscripted, 0);
     QCOMPARE(h.fileBytes(), expected);
+    QCOMPARE(h.texts().mid(0, 6), QStringList({"", "", "", "", "", ""}));
 
     // A customer typed now is added, no deleted record is written over.
     h.type(0, QStringLiteral("600"));
@@ -758,9 +744,38 @@ void TestFrmBid::deletingEveryRecord()
     QCOMPARE(recordOf(h.fileBytes(), 6).left(30), recordBytes("600", "Fresh Start").left(30));
 }
 
+void TestFrmBid::stateStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("first letter of several") << "N" << QByteArray("N ");
+    QTest::newRow("lower case") << "w" << QByteArray("w ");
+    QTest::newRow("an entry in lower case") << "il" << QByteArray("il");
+    QTest::newRow("an entry") << "NC" << QByteArray("NC");
+    QTest::newRow("no entry") << "Ont" << QByteArray("On");
+}
+
+// No completion while typing, no match to an entry when the focus leaves.
+void TestFrmBid::stateStoredAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    Harness h(fixtureBytes("customers/five.bid"));
+    h.showActive();
+    h.form->cboState->setFocus();
+    h.form->cboState->lineEdit()->selectAll();
+    QTest::keyClicks(h.form->cboState->lineEdit(), typed);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    QTest::keyClick(h.form->cboState->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.form->Text1[6]);
+    QCOMPARE(h.form->cboState->currentText(), typed);
+    h.press('U');
+    QCOMPARE(h.fileBytes().mid(CustomerRecord::offset(CustomerRecord::State), 2), stored);
+}
+
 void TestFrmBid::enterPressesSend()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.type(3, QStringLiteral("Johnny"));
     h.form->Text1[2]->setFocus();
@@ -777,12 +792,12 @@ void TestFrmBid::enterPressesSend()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(h.navigation.handOffs.size(), 2);
     QCOMPARE(h.form->cboState->count(), 51);
-    QCOMPARE(h.fileBytes(), fixtureBytes("five.bid"));
+    QCOMPARE(h.fileBytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestFrmBid::enterOnFocusedButtonPressesIt()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->cmdNext->setFocus();
     QTest::keyClick(h.form->cmdNext, Qt::Key_Return);
@@ -792,7 +807,7 @@ void TestFrmBid::enterOnFocusedButtonPressesIt()
 
 void TestFrmBid::enterNotTakenMovesFocus()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->setDefaultButton(nullptr);
     h.form->Text1[1]->setFocus();
@@ -804,18 +819,18 @@ void TestFrmBid::enterNotTakenMovesFocus()
 
 void TestFrmBid::escapeEndsProgram()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     h.form->Text1[4]->setFocus();
     QTest::keyClick(h.form->Text1[4], Qt::Key_Escape);
     QCOMPARE(h.navigation.calls, QStringList{QStringLiteral("endProgram")});
-    QVERIFY(!h.form->customerFile());
+    QVERIFY(!h.form->records().file());
     QVERIFY(h.fake.dialogs.shown.isEmpty());
 }
 
 void TestFrmBid::menuShortcutsWinOverTextBoxes()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.showActive();
     QLineEdit *box = h.form->Text1[1];
     box->setFocus();
@@ -850,18 +865,18 @@ void TestFrmBid::menuCommands()
 {
     QFETCH(QString, entry);
     QFETCH(QString, call);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     for (QMenu *menu : {h.form->mnuFile, h.form->mnuForms, h.form->mnuHelp})
         for (QAction *action : menu->actions())
             if (action->text() == entry)
                 action->trigger();
     QCOMPARE(h.navigation.calls, QStringList{call});
-    QCOMPARE(h.fileBytes(), fixtureBytes("five.bid"));
+    QCOMPARE(h.fileBytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestFrmBid::customerTextsInRecordOrder()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     h.type(8, QStringLiteral("fax typed"));
     QCOMPARE(h.texts(), QStringList({padded("100", 10), padded("Acme Roofing", 20),
                                      padded("Smith", 20), padded("John", 20),
@@ -871,7 +886,7 @@ void TestFrmBid::customerTextsInRecordOrder()
 
 void TestFrmBid::italicTwice()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.mnuEditItalic->trigger();
     QVERIFY(f.mnuEditItalic->isChecked());
@@ -891,7 +906,7 @@ void TestFrmBid::italicTwice()
 
 void TestFrmBid::changeFonts()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.mnuEditItalic_Click();
     QFont answer(QStringLiteral("DejaVu Serif"));
@@ -915,7 +930,7 @@ void TestFrmBid::changeFonts()
 
 void TestFrmBid::changeFontsCancel()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QFont label = f.Label1[4]->font();
     const QFont state = f.cboState->font();
@@ -927,7 +942,7 @@ void TestFrmBid::changeFontsCancel()
 
 void TestFrmBid::changeColour()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QPalette box = f.Text1[2]->palette();
     const QColor formColour = f.canvas()->palette().color(QPalette::Window);
@@ -952,7 +967,7 @@ void TestFrmBid::changeColour()
 
 void TestFrmBid::changeColourCancel()
 {
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     const QPalette label = f.Label1[0]->palette();
     const QPalette state = f.cboState->palette();
@@ -977,7 +992,7 @@ void TestFrmBid::creditLineReadableOnAnyColour_data()
 void TestFrmBid::creditLineReadableOnAnyColour()
 {
     QFETCH(QColor, chosen);
-    Harness h(fixtureBytes("five.bid"));
+    Harness h(fixtureBytes("customers/five.bid"));
     frmBid &f = *h.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));

@@ -1,7 +1,5 @@
 #include "doubles/recordingprinter.h"
 
-#include "doubles/testfiles.h"
-
 #include "platform/printing/deviceprintjob.h"
 #include "platform/printing/lineprinter.h"
 
@@ -93,16 +91,6 @@ QString laidOut(const RecordingPageDevice::Line &line)
 }
 
 } // namespace
-
-QString printingFixture(const QString &name)
-{
-    const QByteArray bytes = fixtureBytes(QStringLiteral("printing/") + name);
-    if (bytes.isEmpty())
-        return QStringLiteral("(missing fixture printing/%1)").arg(name);
-    return QString::fromUtf8(bytes);
-}
-
-void keepActualPrintout(const QString &name, const QString &text) { keepActual(name, text.toUtf8()); }
 
 char *toString(const PrintFont &font)
 {

@@ -11,12 +11,6 @@
 #include <memory>
 #include <vector>
 
-// The expected printout tests/fixtures/printing/<name>; a note naming the
-// file when it is missing.
-QString printingFixture(const QString &name);
-// Leaves a printout that did not match beside the test as actual_<name>.
-void keepActualPrintout(const QString &name, const QString &text);
-
 // Readable font states in failed comparisons.
 char *toString(const PrintFont &font);
 

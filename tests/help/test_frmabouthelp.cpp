@@ -1,8 +1,10 @@
+#include "doubles/fakelauncher.h"
+#include "doubles/fakeregistry.h"
 #include "doubles/fakeservices.h"
-#include "fakeregistry.h"
 #include "help/frmabouthelp.h"
-#include "modalrun.h"
 #include "platform/formlook.h"
+#include "platform/programinfo.h"
+#include "support/modalbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,7 +54,7 @@ void TestFrmAboutHelp::showsTitleVersionAndTexts()
     box.Form_Load();
     QCOMPARE(box.windowTitle(), QStringLiteral("About Tesk"));
     QCOMPARE(box.lblTitle->text(), QStringLiteral("Tesk"));
-    QCOMPARE(box.lblVersion->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(box.lblVersion->text(), QStringLiteral("Version " TESK_VERSION_TEXT));
     QCOMPARE(box.lblDescription->text(),
              QStringLiteral("Program to help contractors and others to prepare bids for "
                             "contracting jobs in the trades industry. The primary goal is to "

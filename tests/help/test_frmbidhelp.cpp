@@ -1,7 +1,7 @@
 #include "doubles/fakeservices.h"
 #include "help/frmbidhelp.h"
-#include "modalrun.h"
 #include "platform/formlook.h"
+#include "support/modalbox.h"
 
 #include <QApplication>
 #include <QDir>

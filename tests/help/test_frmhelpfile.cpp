@@ -1,8 +1,8 @@
 #include "doubles/fakeservices.h"
 #include "help/frmbidhelp.h"
 #include "help/frmhelpfile.h"
-#include "modalrun.h"
 #include "platform/formlook.h"
+#include "support/modalbox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,6 +47,10 @@ void TestFrmHelpFile::showsTheHelpDocument()
         QVERIFY2(lines[at - 1].isEmpty(), qPrintable(heading));
         previous = at;
     }
+    // The commands it tells of are the program's own: finding a customer and
+    // opening a saved estimate again.
+    QVERIFY(text.contains(QStringLiteral("press F3 (\"Find Customer\" in the Edit menu)")));
+    QVERIFY(text.contains(QStringLiteral("\"Open Saved Estimate\" in the File menu")));
     QVERIFY(text.size() > 2500 && text.size() < 3500);
     QVERIFY(lines.size() >= 35);
     // Nothing of the rich-text markup shows, and no one is named to write to.

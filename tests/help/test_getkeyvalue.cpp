@@ -1,4 +1,4 @@
-#include "fakeregistry.h"
+#include "doubles/fakeregistry.h"
 #include "help/sysinfo.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "fixturefile.h"
 #include "help/richtextreader.h"
+#include "support/fixtures.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -46,12 +46,13 @@ void TestRichTextReader::readsTheText()
 {
     QFETCH(QString, file);
     QFETCH(QString, expected);
-    QCOMPARE(RichTextReader::plainText(helpFixture(file)), expected);
+    QCOMPARE(RichTextReader::plainText(fixtureBytes(QStringLiteral("help/") + file)), expected);
 }
 
 void TestRichTextReader::keepsBoldItalicAndUnderline()
 {
-    const QList<RichTextRun> runs = RichTextReader::read(helpFixture(QStringLiteral("nested.rtf")));
+    const QList<RichTextRun> runs =
+        RichTextReader::read(fixtureBytes(QStringLiteral("help/nested.rtf")));
     const QList<RichTextRun> expected{
         {QStringLiteral("Plain "), false, false, false},
         {QStringLiteral("bold "), true, false, false},
@@ -112,7 +113,7 @@ void TestRichTextReader::oddInput()
 void TestRichTextReader::documentsCutAnywhere()
 {
     for (const QString &name : Fixtures) {
-        const QByteArray whole = helpFixture(name);
+        const QByteArray whole = fixtureBytes(QStringLiteral("help/") + name);
         const QString full = RichTextReader::plainText(whole);
         for (qsizetype length = 0; length <= whole.size(); ++length) {
             const QString text = RichTextReader::plainText(whole.left(length));

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QImage>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include <functional>
@@ -128,12 +127,18 @@ void TestPictures::everyDrawingInTheResourceIsReadable()
     applicationIcon();
     const QDir folder(QStringLiteral(":/pictures"));
     const QStringList names = folder.entryList(QDir::Files);
-    QVERIFY(names.size() >= 14);
+    QSet<QString> drawings;
     for (const QString &name : names) {
-        QSvgRenderer renderer(folder.filePath(name));
-        QVERIFY2(renderer.isValid(), qPrintable(name));
-        QVERIFY2(!renderer.viewBoxF().isEmpty(), qPrintable(name));
+        // NAME-SIDE.png, a square picture of that side.
+        const qsizetype dash = name.lastIndexOf(u'-');
+        QVERIFY2(dash > 0 && name.endsWith(u".png"), qPrintable(name));
+        const int side = QStringView(name).sliced(dash + 1).chopped(4).toInt();
+        const QImage image(folder.filePath(name));
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), QSize(side, side));
+        drawings.insert(name.left(dash));
     }
+    QCOMPARE(drawings.size(), 14);
 }
 
 QTEST_MAIN(TestPictures)

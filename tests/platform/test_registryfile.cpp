@@ -1,5 +1,5 @@
-#include "help/fixturefile.h"
 #include "platform/registry/registryfile.h"
+#include "support/fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,7 +97,7 @@ void TestRegistryFile::readsAnExport()
     QFETCH(quint32, type);
     QFETCH(QByteArray, data);
 
-    RegistryFile registry(helpFixture(file));
+    RegistryFile registry(fixtureBytes(QStringLiteral("help/") + file));
     const Read read = readValue(registry, key, name);
     QCOMPARE(read.result, Registry::Success);
     QCOMPARE(read.type, type);
@@ -106,7 +106,7 @@ void TestRegistryFile::readsAnExport()
 
 void TestRegistryFile::namesIgnoreCase()
 {
-    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(fixtureBytes(QStringLiteral("help/version5.reg")));
     QCOMPARE(readValue(registry, "software\\MICROSOFT\\shared tools\\msinfo", "path").result,
              Registry::Success);
     QCOMPARE(readValue(registry, Location, "CAF\xc9").data, QByteArray("Cr\xe8me \x80\0", 8));
@@ -114,7 +114,7 @@ void TestRegistryFile::namesIgnoreCase()
 
 void TestRegistryFile::keysThatAreNotThere()
 {
-    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(fixtureBytes(QStringLiteral("help/version5.reg")));
     Registry::Key key = 0;
     QCOMPARE(registry.openKey(Registry::LocalMachine, "SOFTWARE\\Missing", 0, 0x2003F, key),
              Registry::FileNotFound);
@@ -130,7 +130,7 @@ void TestRegistryFile::keysThatAreNotThere()
 
 void TestRegistryFile::aValueLongerThanTheBuffer()
 {
-    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(fixtureBytes(QStringLiteral("help/version5.reg")));
     const Read shortBuffer = readValue(registry, Msinfo, "PATH", 66);
     QCOMPARE(shortBuffer.result, Registry::MoreData);
     QCOMPARE(shortBuffer.data, QByteArray("67"));
@@ -147,7 +147,7 @@ void TestRegistryFile::aValueLongerThanTheBuffer()
 
 void TestRegistryFile::handles()
 {
-    RegistryFile registry(helpFixture(QStringLiteral("version5.reg")));
+    RegistryFile registry(fixtureBytes(QStringLiteral("help/version5.reg")));
     Registry::Key first = 0;
     Registry::Key second = 0;
     QCOMPARE(registry.openKey(Registry::LocalMachine, Msinfo, 0, 0x2003F, first),
@@ -167,7 +167,7 @@ void TestRegistryFile::handles()
 
 void TestRegistryFile::skipsBadLines()
 {
-    RegistryFile registry(helpFixture(QStringLiteral("malformed.reg")));
+    RegistryFile registry(fixtureBytes(QStringLiteral("help/malformed.reg")));
     const QByteArray good = "SOFTWARE\\Good";
     QCOMPARE(readValue(registry, good, "Before").data, QByteArray("kept", 5));
     QCOMPARE(readValue(registry, good, "After").data, QByteArray("\x07\0\0\0", 4));
@@ -199,7 +199,7 @@ void TestRegistryFile::aFileCutAnywhereNeverCrashes()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, pathEnd);
-    const QByteArray whole = helpFixture(file);
+    const QByteArray whole = fixtureBytes(QStringLiteral("help/") + file);
     const QByteArray path =
         "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
     const qsizetype readable =
@@ -245,7 +245,7 @@ void TestRegistryFile::readsTheFileOrNothing()
              Registry::FileNotFound);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(helpFixture(QStringLiteral("version5.reg")));
+    file.write(fixtureBytes(QStringLiteral("help/version5.reg")));
     file.close();
     QCOMPARE(readValue(*RegistryFile::fromFile(path), Msinfo, "PATH").result, Registry::Success);
 }

@@ -1,8 +1,8 @@
 #include "doubles/fakeservices.h"
-#include "doubles/filesizelimit.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
 #include "platform/printing/systemprinterservice.h"
+#include "support/filesizelimit.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,19 +3,20 @@
 #include "customers/customerbytes.h"
 #include "customers/customerfile.h"
 #include "customers/frmbid.h"
+#include "doubles/fakelauncher.h"
 #include "doubles/fakeservices.h"
-#include "doubles/filesizelimit.h"
-#include "doubles/modalanswer.h"
-#include "doubles/readonlyfile.h"
 #include "doubles/recordedsyncs.h"
-#include "doubles/testfiles.h"
 #include "help/frmabouthelp.h"
 #include "help/frmbidhelp.h"
 #include "help/helptext.h"
-#include "platform/registry/launcher.h"
 #include "platform/registry/systemregistry.h"
 #include "shell/datafolderlock.h"
 #include "shell/program.h"
+#include "support/filesizelimit.h"
+#include "support/fixtures.h"
+#include "support/modalbox.h"
+#include "support/readonlyfile.h"
+#include "support/testfiles.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QComboBox>
@@ -40,11 +41,7 @@ namespace {
 
 QByteArray badInputFixture(const QString &name)
 {
-    const QString path =
-        qEnvironmentVariable("TESK_FIXTURES") + QStringLiteral("/badinput/") + name;
-    if (!QFileInfo::exists(path))
-        qFatal("missing fixture %s", qPrintable(path));
-    return readFileBytes(path);
+    return fixtureBytes(QStringLiteral("badinput/") + name);
 }
 
 QByteArray randomBytes(int length, quint32 seed)
@@ -61,11 +58,6 @@ QByteArray twoCustomers()
     return recordBytes(
                {"100", "Acme Builders", "Smith", "Anna", "1 Main St", "Springfield", "IL"}) +
            recordBytes({"200", "Brick & Co", "Jones", "Bob"});
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
 }
 
 void discardClosedWindows()
@@ -127,17 +119,6 @@ QString errnoText(int code)
     return qt_error_string(code);
 }
 
-class NoLauncher final : public Launcher {
-public:
-    QStringList started;
-    bool fileExists(const QString &) const override { return false; }
-    bool start(const QString &path) override
-    {
-        started << path;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestBadInput : public QObject {
@@ -146,7 +127,7 @@ private:
     std::unique_ptr<FakeServices> fakes;
     std::unique_ptr<Program> program;
     std::unique_ptr<Registry> registry;
-    NoLauncher launcher;
+    FakeLauncher launcher; // finds no file and fails every start
 
     QString dataPath(const QString &name) const
     {
@@ -161,6 +142,7 @@ private:
             services.dataFolder = dataFolder;
         registry = makeSystemRegistry(services.dataFolder);
         services.registry = registry.get();
+        launcher.startSucceeds = false;
         services.launcher = &launcher;
         program = std::make_unique<Program>(services);
         program->start();
@@ -908,7 +890,7 @@ private slots:
         CustomerFile customers(file);
         CustomerRecord record;
         record.setField(CustomerRecord::Company, QStringLiteral("No Room Ltd"));
-        CustomerFileResult written;
+        FileResult written;
         {
             FileSizeLimit limit(twoCustomers().size() + 80);
             if (!limit.set())
@@ -916,9 +898,9 @@ private slots:
             written = customers.WriteCustomerRecord(record, 3);
         }
         QVERIFY(!written);
-        QVERIFY2(written.reason.contains(QStringLiteral("may hold a partial record")),
-                 qPrintable(written.reason));
-        QVERIFY(written.reason.contains(QDir::toNativeSeparators(customerPath())));
+        QVERIFY2(written.reason().contains(QStringLiteral("may hold a partial record")),
+                 qPrintable(written.reason()));
+        QVERIFY(written.reason().contains(QDir::toNativeSeparators(customerPath())));
     }
 
     void registryExportChangedWhileRunningIsSeen()

@@ -5,12 +5,12 @@
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>

@@ -2,23 +2,17 @@
 // worksheet, the bid sheet, and back for the next customer.
 #include "doubles/fakeservices.h"
 #include "shell/program.h"
+#include "support/testfiles.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray record(const QString &id, const QString &company, const QString &last, const QString &first)
 {
@@ -32,11 +26,11 @@ QByteArray record(const QString &id, const QString &company, const QString &last
 
 int indexOf(QComboBox *list, const QString &text) { return list->findText(text); }
 
-QStringList column(QListWidget *list)
+QStringList column(EstimateColumnView *list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+        texts << list->text(i);
     return texts;
 }
 

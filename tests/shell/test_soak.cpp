@@ -1,18 +1,19 @@
+#include "base/codepage.h"
 #include "bidsheet/frmbidsheet.h"
 #include "calculator/calculator.h"
 #include "customers/customerbytes.h"
 #include "customers/frmbid.h"
+#include "doubles/fakelauncher.h"
 #include "doubles/fakeservices.h"
-#include "doubles/modalanswer.h"
 #include "doubles/randomdialogs.h"
-#include "doubles/testfiles.h"
-#include "platform/registry/launcher.h"
 #include "platform/registry/registryfile.h"
-#include "base/codepage.h"
 #include "shell/program.h"
+#include "support/modalbox.h"
+#include "support/testfiles.h"
 #include "worksheet/frmworksheet.h"
 #include "worksheet/jobtitlefile.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -38,12 +38,6 @@ constexpr quint32 DialogSeed = 1225;
 // leading asterisk now and then (which marks a record deleted once stored),
 // and a character outside plain ASCII.
 const QString Typed = QStringLiteral("abcXYZ 0123456789-.,&*$\u00e9");
-
-class NoLauncher final : public Launcher {
-public:
-    bool fileExists(const QString &) const override { return false; }
-    bool start(const QString &) override { return false; }
-};
 
 // The 155 bytes the form's ten texts make once stored, built field by field.
 QByteArray storedBytes(const QStringList &texts)
@@ -80,7 +74,7 @@ private:
     FakeServices fakes;
     RandomDialogs dialogs{DialogSeed};
     RegistryFile registry;
-    NoLauncher launcher;
+    FakeLauncher launcher; // finds no file and fails every start
     std::unique_ptr<Program> program;
     QRandomGenerator random{WalkSeed};
 
@@ -172,8 +166,9 @@ private:
     void storeStep(QPushButton *button)
     {
         frmBid &form = *program->customerForm();
-        const int target = form.newRecordMode ? int(records.size()) + 1
-                                              : form.customerFile()->nextRecordNumber() - 1;
+        const int target = form.records().newRecordMode()
+                               ? int(records.size()) + 1
+                               : form.records().file()->nextRecordNumber() - 1;
         const QByteArray expected = storedBytes(form.customerTexts());
         const bool enabled = button->isEnabled();
         const qsizetype from = askedSoFar();
@@ -185,9 +180,9 @@ private:
     void deleteStep()
     {
         frmBid &form = *program->customerForm();
-        const int current = form.customerFile()->nextRecordNumber() - 1;
-        const bool live = !form.currentRecord.isDeleted();
-        const QByteArray held = form.currentRecord.toBytes();
+        const int current = form.records().file()->nextRecordNumber() - 1;
+        const bool live = !form.records().currentRecord().isDeleted();
+        const QByteArray held = form.records().currentRecord().toBytes();
         const bool enabled = form.cmdDelete->isEnabled();
         const qsizetype from = askedSoFar();
         form.cmdDelete->click();
@@ -334,8 +329,9 @@ private:
             {"Total", [=, this] { bids->cmdTotal->click(); }},
             {"Pick a row",
              [=, this] {
-                 const QList<QListWidget *> lists{bids->lstCode, bids->lstJob, bids->lstTotal};
-                 QListWidget *list = pickFrom(lists);
+                 const QList<EstimateColumnView *> lists{bids->lstCode, bids->lstJob,
+                                                         bids->lstTotal};
+                 EstimateColumnView *list = pickFrom(lists);
                  list->setCurrentRow(pick(list->count() + 1) - 1);
              }},
             {"Delete", [=, this] { bids->cmdDelete->click(); }},
@@ -445,6 +441,7 @@ private slots:
         Services services = fakes.services();
         services.dialogs = &dialogs;
         services.registry = &registry;
+        launcher.startSucceeds = false;
         services.launcher = &launcher;
         program = std::make_unique<Program>(services);
         program->start();
@@ -470,7 +467,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         frmBidSheet &bids = program->bidSheet();
-        for (QListWidget *list :
+        for (EstimateColumnView *list :
              {bids.lstJob, bids.lstType, bids.lstCostPer, bids.lstNum, bids.lstTotal})
             QCOMPARE(list->count(), bids.lstCode->count());
 

@@ -3,32 +3,23 @@
 // and the pages it prints are compared with expected fixtures.
 #include "doubles/fakeservices.h"
 #include "doubles/recordingprinter.h"
-#include "doubles/testfiles.h"
+#include "doubles/switchableprinters.h"
 #include "platform/printing/systemprinterservice.h"
 #include "shell/program.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 
+#include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
 namespace {
-
-// Sends each document to whichever service the road is using now.
-class SwitchablePrinters final : public PrinterService {
-public:
-    PrinterService *target = nullptr;
-    std::unique_ptr<PrintJob> startDocument(const QString &kind, QString *error) override
-    {
-        return target->startDocument(kind, error);
-    }
-    void preview(const QString &kind, const Document &document) override { target->preview(kind, document); }
-};
 
 struct Customer {
     QString company, last, first, address, city, state, zip, phone, fax;

@@ -1,10 +1,12 @@
 #include "worksheet/frmworksheet.h"
 
+#include "base/datafiles.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
 #include "platform/formlook.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 #include "worksheet/jobtitlefile.h"
-#include "worksheet/worksheetfixtures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,22 +35,22 @@ struct Bench {
     FakeServices fake;
     Services services = fake.services();
     RecordingNavigation navigation;
-    WorksheetValues values;
+    WorksheetPricing pricing;
     std::unique_ptr<frmWorkSheet> form;
 
     explicit Bench(const QString &titlesFixture = QStringLiteral("three-titles.bid"))
     {
         if (!titlesFixture.isEmpty()) {
             const QString path = titlesPath();
-            QFile::copy(fixture(titlesFixture), path);
+            QFile::copy(fixturePath(QStringLiteral("worksheet/") + titlesFixture), path);
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         }
     }
-    QString titlesPath() const { return JobTitleFile::pathIn(services.dataFolder); }
+    QString titlesPath() const { return DataFiles(services.dataFolder).jobTitleFile(); }
 
     frmWorkSheet &load()
     {
-        form = std::make_unique<frmWorkSheet>(services, navigation, values);
+        form = std::make_unique<frmWorkSheet>(services, navigation, pricing);
         form->Form_Load();
         return *form;
     }
@@ -312,83 +314,21 @@ private slots:
         QTest::mouseClick(form.cmdAdd, Qt::LeftButton);
         QCOMPARE(boxes(form),
                  (QStringList{"1000", "Painting", "Per Cabinet", "$0.10", "1", "$0.10"}));
-        QCOMPARE(bench.values.curCostPer, amount("0.1"));
-        QCOMPARE(bench.values.curUnits, amount("1"));
+        QCOMPARE(bench.pricing.curCostPer, amount("0.1"));
+        QCOMPARE(bench.pricing.curUnits, amount("1"));
         QVERIFY(bench.fake.dialogs.shown.isEmpty());
-    }
-
-    void compute_data()
-    {
-        QTest::addColumn<QString>("dollar");
-        QTest::addColumn<QString>("times");
-        QTest::addColumn<QString>("num1");
-        QTest::addColumn<QString>("num2");
-        QTest::addColumn<QStringList>("picked");   // cost and count boxes after the picks
-        QTest::addColumn<QStringList>("computed"); // cost, count and total after Compute
-        QTest::newRow("floating product rounds to the cent")
-            << ".35"
-            << "3"
-            << "12"
-            << "10" << QStringList{"1.05", "120"} << QStringList{"$1.05", "120", "$126.00"};
-        QTest::newRow("largest item") << "20.00"
-                                      << "100"
-                                      << "25"
-                                      << "1000" << QStringList{"2000", "25000"}
-                                      << QStringList{"$2,000.00", "25000", "$50,000,000.00"};
-    }
-    void compute()
-    {
-        QFETCH(QString, dollar);
-        QFETCH(QString, times);
-        QFETCH(QString, num1);
-        QFETCH(QString, num2);
-        QFETCH(QStringList, picked);
-        QFETCH(QStringList, computed);
-        Bench bench;
-        frmWorkSheet &form = bench.open();
-        pick(form.cboDollar, dollar);
-        pick(form.cboTimes, times);
-        pick(form.cboNum1, num1);
-        pick(form.cboNum2, num2);
-        QCOMPARE(boxes(form).mid(3), (picked + QStringList{""}));
-        form.cmdAdd->click();
-        QCOMPARE(boxes(form).mid(3), computed);
-        QCOMPARE(boxes(form).mid(0, 3), (QStringList{"1000", "Painting", "Per Cabinet"}));
-    }
-
-    void typedCostIsReadOnlyWithoutAListSelection_data()
-    {
-        QTest::addColumn<bool>("activated");
-        QTest::addColumn<QString>("cost");
-        QTest::addColumn<QStringList>("computed");
-        QTest::newRow("lists selected: typed cost ignored")
-            << true << "99" << QStringList{"$0.10", "1", "$0.10"};
-        QTest::newRow("amount list unselected: typed cost used")
-            << false << "2.5" << QStringList{"$2.50", "1", "$2.50"};
-    }
-    void typedCostIsReadOnlyWithoutAListSelection()
-    {
-        QFETCH(bool, activated);
-        QFETCH(QString, cost);
-        QFETCH(QStringList, computed);
-        Bench bench;
-        frmWorkSheet &form = activated ? bench.open() : bench.load();
-        form.txtInput[3]->clear();
-        QTest::keyClicks(form.txtInput[3], cost);
-        form.cmdAdd->click();
-        QCOMPARE(boxes(form).mid(3), computed);
     }
 
     void typedCostBeyondTheRangeChangesNothing()
     {
         Bench bench;
         frmWorkSheet &form = bench.load();
-        bench.values.curCostPer = amount("7");
+        bench.pricing.curCostPer = amount("7");
         form.txtInput[3]->setText(QStringLiteral("1e300"));
         const QStringList before = boxes(form);
         form.cmdAdd->click();
         QCOMPARE(boxes(form), before);
-        QCOMPARE(bench.values.curCostPer, amount("7"));
+        QCOMPARE(bench.pricing.curCostPer, amount("7"));
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
         QCOMPARE(bench.fake.dialogs.shown[0].title, QStringLiteral("Amount Too Large"));
     }
@@ -405,7 +345,7 @@ private slots:
         QFETCH(int, emptied);
         Bench bench;
         frmWorkSheet &form = bench.open();
-        bench.values.curCostPer = amount("3");
+        bench.pricing.curCostPer = amount("3");
         form.txtInput[emptied]->clear();
         const QStringList before = boxes(form);
         form.cmdAdd->click();
@@ -413,7 +353,7 @@ private slots:
         checkShown(bench.fake.dialogs, 0, Kind::Message, SelectionMissing,
                    QStringLiteral("Selection Missing"));
         QCOMPARE(boxes(form), before);
-        QCOMPARE(bench.values.curCostPer, amount("3"));
+        QCOMPARE(bench.pricing.curCostPer, amount("3"));
     }
 
     void emptyTitleListLeavesCodeAndTitleEmpty()
@@ -498,9 +438,9 @@ private slots:
                  (QStringList{"1002", "Roofing", "Per Sq Foot", "$1.05", "120", "$126.00"}));
         QCOMPARE(selections(form), FirstEntries);
         QCOMPARE(boxes(form), AfterClearing);
-        QCOMPARE(bench.values.curItemTotal, amount("126"));
-        QCOMPARE(bench.values.curCostPer, amount("1.05"));
-        QCOMPARE(bench.values.curUnits, amount("120"));
+        QCOMPARE(bench.pricing.curItemTotal, amount("126"));
+        QCOMPARE(bench.pricing.curCostPer, amount("1.05"));
+        QCOMPARE(bench.pricing.curUnits, amount("120"));
         QVERIFY(bench.fake.dialogs.shown.isEmpty());
 
         form.cmdBid->click();
@@ -592,7 +532,7 @@ private slots:
         QCOMPARE(selections(form), FirstEntries);
         QCOMPARE(form.Label1[0]->text(), QStringLiteral("C-17"));
         QCOMPARE(form.Label1[13]->text(), QStringLiteral("Job Code"));
-        QCOMPARE(bench.values.curUnits, amount("30"));
+        QCOMPARE(bench.pricing.curUnits, amount("30"));
         QVERIFY(bench.navigation.rows.isEmpty());
     }
 
@@ -633,8 +573,8 @@ private slots:
         form.Form_Activate();
         QCOMPARE(boxes(form), FirstShow);
         QCOMPARE(selections(form), FirstEntries);
-        QCOMPARE(bench.values.curCostPer, amount("4"));
-        QCOMPARE(bench.values.curUnits, amount("500"));
+        QCOMPARE(bench.pricing.curCostPer, amount("4"));
+        QCOMPARE(bench.pricing.curUnits, amount("500"));
 
         // Every list already shows entry 0; selecting it again still rewrites the boxes.
         form.txtInput[0]->setText(QStringLiteral("9"));
@@ -654,8 +594,9 @@ private slots:
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
         checkShown(bench.fake.dialogs, 0, Kind::Text, QStringLiteral("Enter a new name."),
                    QStringLiteral("Tesk"));
-        QCOMPARE(bytesOf(bench.titlesPath()),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
+        QCOMPARE(readFileBytes(bench.titlesPath()),
+                 readFileBytes(
+                     fixturePath(QStringLiteral("worksheet/three-titles-and-tile-setting.bid"))));
         QCOMPARE(entries(form.cboJob),
                  (QStringList{"Painting", "Drywall", "Roofing", "Tile Setting"}));
         QCOMPARE(form.cboJob->currentIndex(), 1);
@@ -671,8 +612,9 @@ private slots:
         bench.fake.dialogs.answerText(QStringLiteral("\u03A9mega"));
         form.cmdTitle->click();
         QCOMPARE(bench.fake.dialogs.shown.size(), 1);
-        QCOMPARE(bytesOf(bench.titlesPath()),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-omega.bid"))));
+        QCOMPARE(
+            readFileBytes(bench.titlesPath()),
+            readFileBytes(fixturePath(QStringLiteral("worksheet/three-titles-and-omega.bid"))));
         const QStringList expected{"Painting", "Drywall", "Roofing", "?mega"};
         QCOMPARE(entries(form.cboJob), expected);
 
@@ -690,7 +632,7 @@ private slots:
         QCOMPARE(entries(form.cboJob), QStringList{QStringLiteral("Doors, Trim")});
         QCOMPARE(form.cboJob->currentIndex(), -1);
         QCOMPARE(boxes(form).mid(0, 2), (QStringList{"", ""}));
-        QCOMPARE(bytesOf(bench.titlesPath()), QByteArray("\"Doors, Trim\"\r\n"));
+        QCOMPARE(readFileBytes(bench.titlesPath()), QByteArray("\"Doors, Trim\"\r\n"));
 
         // The next window reads it back as one title.
         frmWorkSheet &again = bench.open();

@@ -1,5 +1,7 @@
+#include "base/datafiles.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
 #include "worksheet/jobtitlefile.h"
-#include "worksheet/worksheetfixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +14,7 @@ class TestJobTitleFile : public QObject {
 private slots:
     void pathIsInTheDataFolder()
     {
-        QCOMPARE(JobTitleFile::pathIn(QStringLiteral("/data/Tesk")),
+        QCOMPARE(DataFiles(QStringLiteral("/data/Tesk")).jobTitleFile(),
                  QStringLiteral("/data/Tesk/JobTitle.bid"));
     }
 
@@ -34,66 +36,72 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, titles);
-        const JobTitleResult loaded = JobTitleFile(fixture(name)).load();
-        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
-        QCOMPARE(loaded.titles, titles);
+        const FileRead<QStringList> loaded =
+            JobTitleFile(fixturePath(QStringLiteral("worksheet/") + name)).load();
+        QVERIFY2(loaded.ok(), qPrintable(loaded.result.reason()));
+        QCOMPARE(loaded.value, titles);
     }
 
     void missingFileIsAnEmptyList()
     {
         QTemporaryDir folder;
-        const JobTitleResult loaded = JobTitleFile(JobTitleFile::pathIn(folder.path())).load();
+        const FileRead<QStringList> loaded =
+            JobTitleFile(DataFiles(folder.path()).jobTitleFile()).load();
         QVERIFY(loaded.ok());
-        QVERIFY(loaded.titles.isEmpty());
+        QVERIFY(loaded.value.isEmpty());
     }
 
     void unreadableFileGivesItsReason()
     {
         QTemporaryDir folder;
-        const QString path = JobTitleFile::pathIn(folder.path());
+        const QString path = DataFiles(folder.path()).jobTitleFile();
         // A folder in the file's place cannot be read, also for the superuser.
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("JobTitle.bid")));
-        const JobTitleResult loaded = JobTitleFile(path).load();
+        const FileRead<QStringList> loaded = JobTitleFile(path).load();
         QVERIFY(!loaded.ok());
-        QVERIFY(loaded.titles.isEmpty());
-        const JobTitleResult appended = JobTitleFile(path).append(QStringLiteral("Tile Setting"));
+        QVERIFY(loaded.value.isEmpty());
+        QCOMPARE(loaded.result.path(), path);
+        QVERIFY(!loaded.result.reason().isEmpty());
+        const FileResult appended = JobTitleFile(path).append(QStringLiteral("Tile Setting"));
         QVERIFY(!appended.ok());
+        QCOMPARE(appended.path(), path);
+        QVERIFY(!appended.reason().isEmpty());
     }
 
     void appendIsByteExact()
     {
         QTemporaryDir folder;
-        const QString path = JobTitleFile::pathIn(folder.path());
-        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        const QString path = DataFiles(folder.path()).jobTitleFile();
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/three-titles.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
-        QCOMPARE(bytesOf(path),
-                 bytesOf(fixture(QStringLiteral("three-titles-and-tile-setting.bid"))));
-        const JobTitleResult loaded = file.load();
-        QCOMPARE(loaded.titles.size(), 4);
-        QCOMPARE(jobCode(loaded.titles.indexOf(QStringLiteral("Tile Setting"))), qint16(1003));
+        QCOMPARE(readFileBytes(path), readFileBytes(fixturePath(QStringLiteral(
+                                          "worksheet/three-titles-and-tile-setting.bid"))));
+        const FileRead<QStringList> loaded = file.load();
+        QCOMPARE(loaded.value.size(), 4);
+        QCOMPARE(jobCode(loaded.value.indexOf(QStringLiteral("Tile Setting"))), qint16(1003));
     }
 
     void appendAfterALastLineWithoutItsEnd()
     {
         QTemporaryDir folder;
-        const QString path = JobTitleFile::pathIn(folder.path());
-        QVERIFY(QFile::copy(fixture(QStringLiteral("no-final-line-end.bid")), path));
+        const QString path = DataFiles(folder.path()).jobTitleFile();
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/no-final-line-end.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QVERIFY(file.append(QStringLiteral("Roofing")).ok());
-        QCOMPARE(bytesOf(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
-        QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing"}));
+        QCOMPARE(readFileBytes(path), QByteArray("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n"));
+        QCOMPARE(file.load().value, (QStringList{"Painting", "Drywall", "Roofing"}));
     }
 
     void appendCreatesTheFile()
     {
         QTemporaryDir folder;
-        const JobTitleFile file(JobTitleFile::pathIn(folder.path()));
+        const JobTitleFile file(DataFiles(folder.path()).jobTitleFile());
         QVERIFY(file.append(QStringLiteral("  Doors, Trim ")).ok());
-        QCOMPARE(bytesOf(file.path()), QByteArray("\"  Doors, Trim \"\r\n"));
-        QCOMPARE(file.load().titles, QStringList{QStringLiteral("  Doors, Trim ")});
+        QCOMPARE(readFileBytes(file.path()), QByteArray("\"  Doors, Trim \"\r\n"));
+        QCOMPARE(file.load().value, QStringList{QStringLiteral("  Doors, Trim ")});
     }
 
     void appendsInTheCodePage()
@@ -101,7 +109,8 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(JobTitleFile::appendTitle(buffer, QStringLiteral("Façade Repair")).ok());
-        QCOMPARE(buffer.data(), bytesOf(fixture(QStringLiteral("code-page.bid"))));
+        QCOMPARE(buffer.data(),
+                 readFileBytes(fixturePath(QStringLiteral("worksheet/code-page.bid"))));
     }
 
     void titlesOutsideTheCodePageAreStoredAsShown_data()
@@ -120,18 +129,19 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, expected);
         QTemporaryDir folder;
-        const QString path = JobTitleFile::pathIn(folder.path());
-        QVERIFY(QFile::copy(fixture(QStringLiteral("three-titles.bid")), path));
+        const QString path = DataFiles(folder.path()).jobTitleFile();
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("worksheet/three-titles.bid")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const JobTitleFile file(path);
         QCOMPARE(JobTitleFile::storedForm(title), stored);
         QVERIFY(file.append(title).ok());
-        QCOMPARE(bytesOf(path), bytesOf(fixture(expected)));
-        QCOMPARE(file.load().titles, (QStringList{"Painting", "Drywall", "Roofing", stored}));
+        QCOMPARE(readFileBytes(path),
+                 readFileBytes(fixturePath(QStringLiteral("worksheet/") + expected)));
+        QCOMPARE(file.load().value, (QStringList{"Painting", "Drywall", "Roofing", stored}));
 
         // The next title follows on its own line.
         QVERIFY(file.append(QStringLiteral("Tile Setting")).ok());
-        QCOMPARE(file.load().titles,
+        QCOMPARE(file.load().value,
                  (QStringList{"Painting", "Drywall", "Roofing", stored, "Tile Setting"}));
     }
 
@@ -146,7 +156,7 @@ private slots:
     {
         QFETCH(QString, title);
         QTemporaryDir folder;
-        const JobTitleFile file(JobTitleFile::pathIn(folder.path()));
+        const JobTitleFile file(DataFiles(folder.path()).jobTitleFile());
         QVERIFY(!JobTitleFile::canStore(title));
         QVERIFY(!file.append(title).ok());
         QVERIFY(!QFile::exists(file.path()));

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CustomerRecord record = CustomerRecord::fromBytes(recordAt(original, 1));
     record.setField(CustomerRecord::Company, QString::fromUtf8(fieldText));
     check(record.toBytes().size() == CustomerRecord::Length);
-    const CustomerFileResult written =
+    const FileResult written =
         deleteIt ? file.markDeleted(record, writeAt) : file.WriteCustomerRecord(record, writeAt);
     if (writeAt < 1) {
         check(!written);

@@ -1,6 +1,7 @@
 // Any bytes as the job title file: loading ends, reads the same from bytes and
 // from a device, every title the file could store reads back as itself, and
 // adding a title to the file keeps the titles before it and adds just that one.
+#include "base/datafiles.h"
 #include "worksheet/jobtitlefile.h"
 
 #include <QBuffer>
@@ -29,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray copy = bytes;
     QBuffer device(&copy);
     check(device.open(QIODevice::ReadOnly));
-    const JobTitleResult loaded = JobTitleFile::readTitles(device);
+    const FileRead<QStringList> loaded = JobTitleFile::readTitles(device);
     check(loaded.ok());
-    check(loaded.titles == titles);
+    check(loaded.value == titles);
 
     for (qsizetype i = 0; i < titles.size(); ++i) {
         const std::optional<qint16> code = jobCode(i);
@@ -48,20 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer appendDevice(&grown);
     check(appendDevice.open(QIODevice::WriteOnly | QIODevice::Append));
     const QString title = titles.isEmpty() ? QStringLiteral("Painting") : titles.first();
-    const JobTitleResult appended = JobTitleFile::appendTitle(appendDevice, title);
+    const FileResult appended = JobTitleFile::appendTitle(appendDevice, title);
     check(appended.ok() == JobTitleFile::canStore(title));
     check(grown == (appended.ok() ? bytes + JobTitleFile::record(title) : bytes));
 
     // The file by name, as the worksheet adds to it: whatever the file ends
     // with, the new title is one more title after those already there.
     static const QTemporaryDir folder;
-    const JobTitleFile file(JobTitleFile::pathIn(folder.path()));
+    const JobTitleFile file(DataFiles(folder.path()).jobTitleFile());
     QFile stored(file.path());
     check(stored.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
           stored.write(bytes) == bytes.size());
     stored.close();
-    check(file.load().titles == titles);
+    check(file.load().value == titles);
     check(file.append(title).ok() == JobTitleFile::canStore(title));
-    check(file.load().titles == (JobTitleFile::canStore(title) ? titles + QStringList{title} : titles));
+    check(file.load().value ==
+          (JobTitleFile::canStore(title) ? titles + QStringList{title} : titles));
     return 0;
 }

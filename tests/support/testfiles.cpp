@@ -1,6 +1,7 @@
-#include "doubles/testfiles.h"
+#include "support/testfiles.h"
 
 #include <QFile>
+#include <QTest>
 
 QByteArray readFileBytes(const QString &path)
 {
@@ -14,12 +15,17 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray fixtureBytes(const QString &relativePath)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
-    return readFileBytes(qEnvironmentVariable("TESK_FIXTURES") + QLatin1Char('/') + relativePath);
+    QVERIFY2(writeFileBytes(path, bytes), qPrintable(path));
 }
 
 void keepActual(const QString &name, const QByteArray &bytes)
 {
     writeFileBytes(QStringLiteral("actual_") + name, bytes);
+}
+
+void keepActualPrintout(const QString &name, const QString &text)
+{
+    keepActual(name, text.toUtf8());
 }

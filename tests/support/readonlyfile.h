@@ -53,7 +53,10 @@ public:
 #ifdef Q_OS_LINUX
         return ::geteuid() != 0 || m_immutable;
 #else
-        return true;
+        // Wine run by the superuser maps the read-only attribute onto
+        // permissions that the superuser writes through.
+        QFile probe(m_path);
+        return !probe.open(QIODevice::Append);
 #endif
     }
 

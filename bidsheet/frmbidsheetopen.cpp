@@ -1,0 +1,89 @@
+#include "base/conversions.h"
+#include "base/services.h"
+#include "bidsheet/frmbidsheet.h"
+#include "bidsheet/frmopensavedestimate.h"
+#include "bidsheet/savedbidreader.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString BoxTitle = QStringLiteral("Open Saved Estimate");
+
+QString damageText(int damaged, int all)
+{
+    if (damaged == 1)
+        return QStringLiteral("1 of the %1 saved estimates is damaged and cannot be opened; the "
+                              "others can.")
+            .arg(all);
+    return QStringLiteral("%1 of the %2 saved estimates are damaged and cannot be opened; the "
+                          "others can.")
+        .arg(damaged)
+        .arg(all);
+}
+
+} // namespace
+
+void frmBidSheet::mnuFileOpen_Click()
+{
+    const SavedBidFile file(services.dataFolder);
+    const QString path = QDir::toNativeSeparators(file.path());
+    const SavedBidReader::Result read = SavedBidReader::readFile(file.path());
+    if (read.status == SavedBidReader::Result::Missing) {
+        services.dialogs->showMessage(
+            QStringLiteral("No estimate has been saved yet: there is no file %1.").arg(path),
+            BoxTitle);
+        return;
+    }
+    if (read.status == SavedBidReader::Result::Failed) {
+        services.dialogs->showWarning(
+            QStringLiteral("The saved estimates in %1 cannot be read: %2.").arg(path, read.reason),
+            BoxTitle);
+        return;
+    }
+    const int damaged = read.damagedCount();
+    const int all = int(read.blocks.size());
+    if (all == 0) {
+        services.dialogs->showMessage(QStringLiteral("%1 holds no saved estimate.").arg(path),
+                                      BoxTitle);
+        return;
+    }
+    if (damaged == all) {
+        services.dialogs->showWarning(
+            all == 1 ? QStringLiteral("The one saved estimate in %1 is damaged and cannot be "
+                                      "opened.")
+                           .arg(path)
+                     : QStringLiteral("All %1 saved estimates in %2 are damaged and cannot be "
+                                      "opened.")
+                           .arg(all)
+                           .arg(path),
+            BoxTitle);
+        return;
+    }
+    if (damaged > 0)
+        services.dialogs->showWarning(damageText(damaged, all), BoxTitle);
+
+    const std::optional<int> chosen = frmOpenSavedEstimate::chooseBlock(read.blocks, this);
+    if (!chosen)
+        return;
+    if (rowCount() > 0 &&
+        !services.dialogs->askYesNo(
+            QStringLiteral("The bid sheet holds rows. Replace them with the saved estimate?"),
+            BoxTitle))
+        return;
+    showSavedBid(read.blocks[*chosen].bid);
+}
+
+void frmBidSheet::showSavedBid(const SavedBid &bid)
+{
+    table.replaceRows(bid.rows);
+    lblFirst->setText(bid.firstName);
+    lblLast->setText(bid.lastName);
+    lblDate->setText(bid.date);
+    txtTotal->setText(bid.totalText);
+    // A total that is no amount (typed by hand) prints as nothing.
+    curBidTotal = ParseCurrency(bid.totalText, services.regional).value_or(Currency());
+}

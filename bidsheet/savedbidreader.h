@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bidsheet/savedbidfile.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// One estimate of the saved bid file as read back.
+struct SavedBlock {
+    // A damaged block cannot be opened; bid then holds what its name line
+    // gave, if anything.
+    bool damaged = false;
+    QString damage;
+    // Where the block starts in the file, counted from 1.
+    int firstLine = 0;
+    SavedBid bid;
+};
+
+// Reads the saved bid file back, block by block. Texts were written without
+// escaping, so a block is read only when every line has exactly the shape
+// that saving gives it; any other block is damaged, and reading goes on at
+// the next block's first line.
+class SavedBidReader {
+public:
+    // A bid sheet holds no more rows than this.
+    static constexpr int MaxRows = 32767;
+
+    struct Result {
+        enum Status { Read, Missing, Failed };
+        Status status = Read;
+        QString reason;
+        // In file order, oldest first.
+        QList<SavedBlock> blocks;
+        int damagedCount() const;
+    };
+
+    static QList<SavedBlock> read(QByteArrayView bytes);
+    static Result readFile(const QString &path);
+};

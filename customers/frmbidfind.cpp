@@ -1,0 +1,20 @@
+#include "customers/customerfinder.h"
+#include "customers/frmbid.h"
+#include "customers/frmfindcustomer.h"
+
+void frmBid::mnuEditFind_Click()
+{
+    const CustomerFile *file = m_records.file();
+    if (!file)
+        return;
+    CustomerFinder finder;
+    const FileResult loaded = finder.load(*file);
+    if (!loaded) {
+        showNotice({RecordNotice::ReadFailed, loaded});
+        return;
+    }
+    const std::optional<qint16> chosen = frmFindCustomer::chooseCustomer(finder, this);
+    if (!chosen)
+        return;
+    showOutcome(m_records.browseTo(*chosen));
+}

@@ -1,0 +1,82 @@
+#include "customers/frmfindcustomer.h"
+
+#include "customers/customerfinder.h"
+#include "platform/formlook.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+
+namespace {
+
+// The fields shown in the list, with the width of each column in twips.
+constexpr std::pair<CustomerRecord::Field, int> Columns[] = {
+    {CustomerRecord::IdNumber, 1000}, {CustomerRecord::Company, 2000},
+    {CustomerRecord::LastName, 1700}, {CustomerRecord::FirstName, 1500},
+    {CustomerRecord::City, 1400},     {CustomerRecord::Phone, 1400},
+};
+
+QString shownText(const CustomerRecord &record, CustomerRecord::Field field)
+{
+    QString text = record.field(field);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+frmFindCustomer::frmFindCustomer(const CustomerFinder &finder, QWidget *parent)
+    : ChoiceDialog(1200, 1200, 9600, 4920,
+                   {QStringLiteral("ID"), QStringLiteral("Company"), QStringLiteral("Last Name"),
+                    QStringLiteral("First Name"), QStringLiteral("City"), QStringLiteral("Phone")},
+                   parent),
+      m_finder(finder)
+{
+    setWindowTitle(QStringLiteral("Find Customer"));
+    const QFont font = formFont(QStringLiteral("MS Sans Serif"), 7.8, true);
+
+    lblFind = place(new QLabel(QStringLiteral("Find:")), 120, 120, 720, 372);
+    lblFind->setFont(font);
+    txtFind = place(new QLineEdit, 840, 120, 8640, 372);
+    txtFind->setFont(font);
+
+    QTreeView *list = place(listView(), 120, 600, 9360, 4200);
+    list->setFont(font);
+    // Typing always goes to the search box; the list follows it.
+    list->setFocusPolicy(Qt::NoFocus);
+    for (int column = 0; column < int(std::size(Columns)); ++column)
+        list->header()->resizeSection(column, twipsToPixels(Columns[column].second));
+    steerListFrom(txtFind);
+
+    connect(txtFind, &QLineEdit::textChanged, this, &frmFindCustomer::txtFind_Change);
+    txtFind_Change();
+    txtFind->setFocus();
+}
+
+std::optional<qint16> frmFindCustomer::chooseCustomer(const CustomerFinder &finder, QWidget *parent)
+{
+    frmFindCustomer box(finder, parent);
+    box.exec();
+    return box.chosenRecord();
+}
+
+std::optional<qint16> frmFindCustomer::chosenRecord() const
+{
+    const std::optional<int> row = chosenRow();
+    if (!row)
+        return std::nullopt;
+    return m_finder.customers()[std::size_t(m_found[std::size_t(*row)])].recordNumber;
+}
+
+void frmFindCustomer::txtFind_Change()
+{
+    m_found = m_finder.matches(txtFind->text());
+    model()->setRows(int(m_found.size()), [this](int row, int column) {
+        const CustomerRecord &record =
+            m_finder.customers()[std::size_t(m_found[std::size_t(row)])].record;
+        return shownText(record, Columns[column].first);
+    });
+    selectFirstOpenable();
+}

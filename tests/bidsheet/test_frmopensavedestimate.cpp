@@ -1,0 +1,226 @@
+#include "bidsheet/frmbidsheet.h"
+#include "bidsheet/frmopensavedestimate.h"
+
+#include "bidsheetfixtures.h"
+#include "support/fixtures.h"
+#include "support/modalbox.h"
+#include "support/tablerows.h"
+#include "support/testfiles.h"
+#include "support/windowharness.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeView>
+
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+struct Sheet : WindowHarness<frmBidSheet> {
+    Sheet() { load(); }
+    QString savedFile() const { return QDir(services.dataFolder).filePath("SaveTesk.txt"); }
+    void writeSaved(const QByteArray &bytes) const
+    {
+        if (!writeFileBytes(savedFile(), bytes))
+            qFatal("cannot write the saved bid file");
+    }
+
+    // Chooses the menu entry and plays keys in the list box, if it opens;
+    // the rows the box listed, cells joined by '|'.
+    QStringList open(const std::function<void(frmOpenSavedEstimate &)> &keys)
+    {
+        QStringList listed;
+        whenModalOpens([&](QWidget *box) {
+            auto *list = qobject_cast<frmOpenSavedEstimate *>(box);
+            if (!list || list->windowTitle() != QStringLiteral("Open Saved Estimate"))
+                return;
+            listed = tableRows(*list->listView()->model());
+            keys(*list);
+        });
+        form->mnuFileOpen->trigger();
+        return listed;
+    }
+    QStringList column(QListWidget *list) const
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+};
+
+void press(frmOpenSavedEstimate &box, Qt::Key key)
+{
+    QTest::keyClick(box.listView(), key);
+}
+
+} // namespace
+
+class TestFrmOpenSavedEstimate : public QObject {
+    Q_OBJECT
+private slots:
+    void listsNewestFirstAndOpensByKeys();
+    void damagedBlocksCannotBeTaken();
+    void escChangesNothing();
+    void replacingRowsAsksFirst_data();
+    void replacingRowsAsksFirst();
+    void saveOpenSaveGivesTheSameBlock();
+    void fileWithoutEstimates_data();
+    void fileWithoutEstimates();
+};
+
+void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
+{
+    Sheet sheet;
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
+                     fixtureBytes("bidsheet/empty_sheet.txt"));
+    sheet.form->setCustomer("Kept", "Kept", "Company Kept");
+    const QStringList listed = sheet.open([](frmOpenSavedEstimate &box) {
+        QCOMPARE(box.listView()->currentIndex().row(), 0);
+        press(box, Qt::Key_Down);
+        press(box, Qt::Key_Return);
+    });
+    QCOMPARE(listed, (QStringList{"December,22 2026|John|Smith|0|",
+                                  QString::fromUtf8("December,22 2026|José|Ortiz|3|$1,287.60")}));
+    QVERIFY(sheet.dialogs().shown.isEmpty()); // an empty sheet is not asked about
+
+    frmBidSheet &f = *sheet.form;
+    QCOMPARE(f.rows(), threeFixtureRows());
+    QCOMPARE(f.lblFirst->text(), QString::fromUtf8("José      "));
+    QCOMPARE(f.lblLast->text(), QStringLiteral("Ortiz          "));
+    QCOMPARE(f.lblDate->text(), QStringLiteral("December,22 2026"));
+    QCOMPARE(f.txtTotal->text(), QStringLiteral("$1,287.60"));
+    QCOMPARE(f.curBidTotal, Currency::fromTenThousandths(12876000));
+    QCOMPARE(f.lblCompany->text(), QStringLiteral("Company Kept"));
+    QCOMPARE(readFileBytes(sheet.savedFile()),
+             fixtureBytes("bidsheet/three_rows.txt") + fixtureBytes("bidsheet/empty_sheet.txt"));
+}
+
+void TestFrmOpenSavedEstimate::damagedBlocksCannotBeTaken()
+{
+    Sheet sheet;
+    // Oldest first: a good block, one with a quote in a text, a good one.
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
+                     fixtureBytes("bidsheet/damaged_quote.txt"));
+    int afterDown = -1;
+    const QStringList listed = sheet.open([&](frmOpenSavedEstimate &box) {
+        // Down passes over the damaged row to the next one that opens.
+        press(box, Qt::Key_Down);
+        afterDown = box.listView()->currentIndex().row();
+        press(box, Qt::Key_Return);
+    });
+    QCOMPARE(afterDown, 2);
+    QCOMPARE(listed.size(), 3);
+    QCOMPARE(listed[1], QString::fromUtf8("December,22 2026|José|Ortiz|damaged|"));
+    QCOMPARE(sheet.form->rows(), threeFixtureRows());
+    QCOMPARE(sheet.dialogs().shown.size(), 1);
+    QCOMPARE(sheet.dialogs().shown[0].kind, Kind::Warning);
+    QCOMPARE(sheet.dialogs().shown[0].text,
+             QStringLiteral(
+                 "1 of the 3 saved estimates is damaged and cannot be opened; the others can."));
+}
+
+void TestFrmOpenSavedEstimate::escChangesNothing()
+{
+    Sheet sheet;
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt"));
+    sheet.form->setCustomer("Ann", "Lee", "Lee Co");
+    sheet.form->appendRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
+    sheet.form->cmdTotal_Click();
+    const QList<EstimateRow> before = sheet.form->rows();
+    const QString date = sheet.form->lblDate->text();
+    sheet.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Escape); });
+    QCOMPARE(sheet.form->rows(), before);
+    QCOMPARE(sheet.form->lblFirst->text(), QStringLiteral("Ann"));
+    QCOMPARE(sheet.form->lblDate->text(), date);
+    QCOMPARE(sheet.form->txtTotal->text(), QStringLiteral("$2.00"));
+    QVERIFY(sheet.dialogs().shown.isEmpty());
+}
+
+void TestFrmOpenSavedEstimate::replacingRowsAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No keeps the sheet") << false;
+    QTest::newRow("Yes replaces the rows") << true;
+}
+
+void TestFrmOpenSavedEstimate::replacingRowsAsksFirst()
+{
+    QFETCH(bool, yes);
+    Sheet sheet;
+    sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt"));
+    sheet.form->setCustomer("Ann", "Lee", "Lee Co");
+    const EstimateRow own{"1001", "Paint", "Each", "$2.00", "1", "$2.00"};
+    sheet.form->appendRow(own);
+    sheet.form->cmdTotal_Click();
+    yes ? sheet.dialogs().answerYes() : sheet.dialogs().answerNo();
+    sheet.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
+
+    QCOMPARE(sheet.dialogs().shown.size(), 1);
+    QCOMPARE(sheet.dialogs().shown[0].kind, Kind::YesNo);
+    QCOMPARE(sheet.dialogs().shown[0].title, QStringLiteral("Open Saved Estimate"));
+    QCOMPARE(sheet.form->rows(), yes ? threeFixtureRows() : QList<EstimateRow>{own});
+    QCOMPARE(sheet.form->lblLast->text(), yes ? QStringLiteral("Ortiz          ") : "Lee");
+    QCOMPARE(sheet.form->txtTotal->text(), yes ? QStringLiteral("$1,287.60") : "$2.00");
+    QCOMPARE(sheet.form->curBidTotal, Currency::fromTenThousandths(yes ? 12876000 : 20000));
+    QCOMPARE(sheet.form->lblCompany->text(), QStringLiteral("Lee Co"));
+}
+
+void TestFrmOpenSavedEstimate::saveOpenSaveGivesTheSameBlock()
+{
+    Sheet sheet;
+    frmBidSheet &f = *sheet.form;
+    f.setCustomer(QStringLiteral("Zoë                 "), QStringLiteral("Müller              "),
+                  "Co");
+    for (const EstimateRow &row : threeFixtureRows())
+        f.appendRow(row);
+    f.txtTotal->setText(QStringLiteral("1500"));
+    f.cmdSave_Click();
+    const QByteArray first = readFileBytes(sheet.savedFile());
+
+    // A fresh sheet, made on another day, opens the block and saves it again.
+    Sheet later;
+    later.fake.clock.moment = later.fake.clock.moment.addDays(40);
+    later.form->Form_Load();
+    later.writeSaved(first);
+    later.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
+    later.form->cmdSave_Click();
+    QCOMPARE(readFileBytes(later.savedFile()), first + first);
+    QCOMPARE(later.form->curBidTotal, Currency::fromTenThousandths(15000000));
+}
+
+void TestFrmOpenSavedEstimate::fileWithoutEstimates_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // null: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QByteArray() << "No estimate has been saved yet";
+    QTest::newRow("empty file") << QByteArray("") << "holds no saved estimate";
+    QTest::newRow("every block damaged")
+        << fixtureBytes("bidsheet/three_rows.txt").left(200) << "The one saved estimate in";
+}
+
+void TestFrmOpenSavedEstimate::fileWithoutEstimates()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    Sheet sheet;
+    if (!contents.isNull())
+        sheet.writeSaved(contents);
+    sheet.form->appendRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
+    bool listOpened = false;
+    sheet.open([&](frmOpenSavedEstimate &) { listOpened = true; });
+    QVERIFY(!listOpened);
+    QCOMPARE(sheet.dialogs().shown.size(), 1);
+    QVERIFY2(sheet.dialogs().shown[0].text.contains(message),
+             qPrintable(sheet.dialogs().shown[0].text));
+    QCOMPARE(sheet.dialogs().shown[0].title, QStringLiteral("Open Saved Estimate"));
+    QCOMPARE(sheet.form->rowCount(), 1);
+    QCOMPARE(QFile::exists(sheet.savedFile()), !contents.isNull());
+}
+
+QTEST_MAIN(TestFrmOpenSavedEstimate)
+#include "test_frmopensavedestimate.moc"

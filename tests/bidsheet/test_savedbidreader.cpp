@@ -1,0 +1,211 @@
+#include "bidsheet/savedbidreader.h"
+
+#include "bidsheetfixtures.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+SavedBid threeRows()
+{
+    return {QStringLiteral("José      "), QStringLiteral("Ortiz          "),
+            QStringLiteral("December,22 2026"), threeFixtureRows(), QStringLiteral("$1,287.60")};
+}
+
+SavedBid emptySheet()
+{
+    return {QStringLiteral("John"),
+            QStringLiteral("Smith"),
+            QStringLiteral("December,22 2026"),
+            {},
+            {}};
+}
+
+QByteArray blockOf(const SavedBid &bid)
+{
+    return SavedBidFile::block(bid, RegionalSettings::usEnglish());
+}
+
+// One word per block: "ok" with its row count, or "damaged" with its first line.
+QString summary(const QList<SavedBlock> &blocks)
+{
+    QStringList words;
+    for (const SavedBlock &block : blocks)
+        words << (block.damaged ? QStringLiteral("damaged@%1").arg(block.firstLine)
+                                : QStringLiteral("ok%1").arg(block.bid.rows.size()));
+    return words.join(u' ');
+}
+
+void compareBids(const SavedBid &actual, const SavedBid &expected)
+{
+    QCOMPARE(actual.firstName, expected.firstName);
+    QCOMPARE(actual.lastName, expected.lastName);
+    QCOMPARE(actual.date, expected.date);
+    QCOMPARE(actual.rows, expected.rows);
+    QCOMPARE(actual.totalText, expected.totalText);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SavedBid)
+
+class TestSavedBidReader : public QObject {
+    Q_OBJECT
+private slots:
+    void goodBlocks();
+    void damage_data();
+    void damage();
+    void roundTrip_data();
+    void roundTrip();
+    void emptyAndMissingFiles();
+};
+
+void TestSavedBidReader::goodBlocks()
+{
+    const QList<SavedBlock> blocks = SavedBidReader::read(fixtureBytes("bidsheet/three_rows.txt") +
+                                                          fixtureBytes("bidsheet/empty_sheet.txt"));
+    QCOMPARE(summary(blocks), QStringLiteral("ok3 ok0"));
+    compareBids(blocks[0].bid, threeRows());
+    compareBids(blocks[1].bid, emptySheet());
+    QCOMPARE(blocks[1].firstLine, 16);
+}
+
+void TestSavedBidReader::damage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("blocks");
+    QTest::addColumn<QString>("damage");
+
+    // The quote cuts the title short, so the row no longer reads as six texts.
+    QTest::newRow("a quote inside a text")
+        << fixtureBytes("bidsheet/damaged_quote.txt") << "damaged@1 ok0"
+        << "line 7 is not a row of six texts";
+    QTest::newRow("a line cut short")
+        << fixtureBytes("bidsheet/damaged_cut.txt") << "ok0 damaged@13 ok0"
+        << "line 20 is not a row of six texts";
+    QTest::newRow("the file ends inside a block")
+        << fixtureBytes("bidsheet/damaged_end.txt") << "ok0 damaged@13"
+        << "the file ends inside the estimate";
+    QTest::newRow("the last line without its line end")
+        << fixtureBytes("bidsheet/empty_sheet.txt").chopped(2) << "damaged@1"
+        << "the file ends inside the estimate";
+    QByteArray lineFeeds = fixtureBytes("bidsheet/three_rows.txt");
+    lineFeeds.replace("\r\n", "\n");
+    QTest::newRow("line feeds for line ends")
+        << lineFeeds + fixtureBytes("bidsheet/empty_sheet.txt") << "damaged@1 ok0"
+        << "line 1 is no part of a saved estimate";
+    QTest::newRow("a quote inside a name") << blockOf({QStringLiteral("Bob \"The Builder\""),
+                                                       QStringLiteral("Jones"),
+                                                       QStringLiteral("June,05 1998"),
+                                                       {},
+                                                       {}})
+                                           << "damaged@1"
+                                           << "line 3 is not the name and date line";
+    QTest::newRow("a comma and quotes inside a name add an item")
+        << blockOf({QStringLiteral("Bob\",\"Jr"),
+                    QStringLiteral("Jones"),
+                    QStringLiteral("June,05 1998"),
+                    {},
+                    {}})
+        << "damaged@1"
+        << "line 3 is not the name and date line";
+    QTest::newRow("a quote inside the total") << blockOf({QStringLiteral("Bob"),
+                                                          QStringLiteral("Jones"),
+                                                          QStringLiteral("June,05 1998"),
+                                                          {},
+                                                          QStringLiteral("about 15\" of it")})
+                                              << "damaged@1"
+                                              << "line 8 is not the total line";
+    QTest::newRow("a line feed inside a text")
+        << blockOf({QStringLiteral("Bob"),
+                    QStringLiteral("Jones"),
+                    QStringLiteral("June,05 1998"),
+                    {{"1000", "two\nlines", "Each", "$1.00", "1", "$1.00"}},
+                    {}})
+        << "damaged@1"
+        << "line 7 does not end with CR LF";
+    QByteArray lostEnd = fixtureBytes("bidsheet/empty_sheet.txt");
+    lostEnd.replace("\"End of record\"", "\"End of rec");
+    QTest::newRow("the end line cut short")
+        << lostEnd + fixtureBytes("bidsheet/three_rows.txt") << "damaged@1 ok3"
+        << "line 10 is not the end line";
+    QTest::newRow("text before the first block")
+        << QByteArray("notes about the job\r\n\r\n") + fixtureBytes("bidsheet/empty_sheet.txt")
+        << "damaged@1 ok0"
+        << "line 1 is no part of a saved estimate";
+}
+
+void TestSavedBidReader::damage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, blocks);
+    QFETCH(QString, damage);
+
+    const QList<SavedBlock> read = SavedBidReader::read(bytes);
+    QCOMPARE(summary(read), blocks);
+    const auto first = std::find_if(read.begin(), read.end(),
+                                    [](const SavedBlock &block) { return block.damaged; });
+    QVERIFY(first != read.end());
+    QCOMPARE(first->damage, damage);
+}
+
+void TestSavedBidReader::roundTrip_data()
+{
+    QTest::addColumn<SavedBid>("bid");
+    QTest::newRow("rows with commas and padded names") << threeRows();
+    QTest::newRow("empty sheet, empty total") << emptySheet();
+    QTest::newRow("a text typed as the total")
+        << SavedBid{QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("June,05 1998"),
+                    threeFixtureRows(), QStringLiteral("about fifteen hundred")};
+    QTest::newRow("empty names and texts")
+        << SavedBid{{}, {}, {}, {{{}, {}, {}, {}, {}, {}}}, QStringLiteral("$0.00")};
+}
+
+void TestSavedBidReader::roundTrip()
+{
+    QFETCH(SavedBid, bid);
+    // Saved, read back and saved again, the block comes out byte for byte.
+    const QByteArray first = blockOf(bid);
+    const QList<SavedBlock> read = SavedBidReader::read(first + first);
+    QCOMPARE(summary(read), QStringLiteral("ok%1 ok%1").arg(bid.rows.size()));
+    compareBids(read[1].bid, bid);
+    QCOMPARE(blockOf(read[1].bid), first);
+}
+
+void TestSavedBidReader::emptyAndMissingFiles()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(SavedBidFile::FileName);
+
+    const SavedBidReader::Result missing = SavedBidReader::readFile(path);
+    QCOMPARE(missing.status, SavedBidReader::Result::Missing);
+    QVERIFY(missing.blocks.isEmpty());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const SavedBidReader::Result empty = SavedBidReader::readFile(path);
+    QCOMPARE(empty.status, SavedBidReader::Result::Read);
+    QVERIFY(empty.blocks.isEmpty());
+
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fixtureBytes("bidsheet/damaged_cut.txt"));
+    file.close();
+    const SavedBidReader::Result read = SavedBidReader::readFile(path);
+    QCOMPARE(read.status, SavedBidReader::Result::Read);
+    QCOMPARE(read.damagedCount(), 1);
+    QCOMPARE(read.blocks.size(), 3);
+    // Reading leaves the file as it was.
+    QCOMPARE(readFileBytes(path), fixtureBytes("bidsheet/damaged_cut.txt"));
+
+    const SavedBidReader::Result folderAsFile = SavedBidReader::readFile(folder.path());
+    QCOMPARE(folderAsFile.status, SavedBidReader::Result::Failed);
+    QVERIFY(!folderAsFile.reason.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSavedBidReader)
+#include "test_savedbidreader.moc"

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds Tesk for Windows (tools/windows/build.sh) and runs its tests under
+# Wine, in a Wine prefix and an Xvfb display of its own that it starts and
+# stops: the unit tests of the rules and files, then the installer and the
+# installed program (tools/windows/check-installer.sh).
+#   tools/windows/test.sh [--parallel N]
+# Exits 77 with one line saying why when Wine, the cross compiler or the
+# Windows Qt cannot be had here; any other failure is a failed test.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+jobs=$(nproc)
+[ "${1:-}" = "--parallel" ] && jobs="$2"
+
+skip() {
+  echo "skipped: the Windows tests, since $*"
+  exit 77
+}
+tools/install-missing.sh g++-mingw-w64-x86-64-posix mingw-w64-tools nsis dpkg-dev wine wine64 \
+  xvfb xdotool >/dev/null 2>&1 || skip "Wine or the mingw-w64 toolchain could not be installed"
+# Qt for Windows is built once per machine; without it there is nothing to test.
+tools/windows/build-qt.sh --parallel "$jobs" >/dev/null ||
+  skip "Qt for Windows could not be built (its Debian source could not be fetched or built)"
+tools/windows/build.sh --parallel "$jobs" >/dev/null || {
+  echo "the Windows build failed"
+  exit 1
+}
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Wine keeps its prefix and writes menu entries under HOME: both are private.
+mkdir -p "$work/home"
+export HOME="$work/home" WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# Xvfb picks a free display itself; another one starting at that moment can
+# take it first, so a second and third try are made.
+for _ in 1 2 3; do
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
+  [ -s "$work/display" ] && break
+  kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+done
+[ -s "$work/display" ] || skip "Xvfb did not start ($(tail -n 1 "$work/xvfb.log"))"
+export DISPLAY=":$(head -n 1 "$work/display")"
+wine wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || skip "Wine cannot start here"
+
+status=0
+ctest --test-dir build-windows --output-on-failure --parallel "$jobs" || status=1
+installer=$(ls build-windows/Tesk-*-win64.exe)
+tools/windows/check-installer.sh "$installer" || status=1
+exit $status
