@@ -6,6 +6,7 @@
 //   bench_printing [ROWS]
 
 #include "bidsheet/printedestimate.h"
+#include "median.h"
 #include "platform/printing/forwardingpagedevice.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/paper.h"
@@ -178,12 +179,6 @@ double previewThroughLineModel(const EstimateDocument &document)
 double previewPlainLoop(const std::vector<Draw> &draws)
 {
     return previewFilled([&draws](QPrinter &printer) { drawPlainly(draws, printer); });
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 //   bench_windows [ROUNDS]
 
 #include "doubles/fakeservices.h"
+#include "median.h"
 #include "platform/formlook.h"
 #include "platform/programstyle.h"
 #include "shell/program.h"
@@ -92,12 +93,6 @@ void writeHelp(const QString &folder, qint64 bytes)
     const QByteArray line = "Enter the job, the units and the cost per unit, then press Add.\r\n";
     for (qint64 written = 0; written < bytes; written += line.size())
         file.write(line);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
