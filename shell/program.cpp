@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 Program::Program(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -57,9 +58,11 @@ void Program::start()
     // The customer form is the program: closing it from its title bar ends it.
     connect(m_customerForm, &FormWindow::closedByUser, this, &Program::endProgram);
     m_customerForm->Form_Load();
-    if (!m_ended)
+    m_backupDue = true;
+    if (m_ended)
+        waitForBackup();
+    else
         showModeless(m_customerForm);
-    backUpAside();
 }
 
 void Program::tellBackupFailed(const QString &reason)
@@ -68,11 +71,14 @@ void Program::tellBackupFailed(const QString &reason)
         QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(reason));
 }
 
-// The day's copy is made while the customer form is up, so the user does not
-// wait for it; a store to the customer file waits for it instead, so the copy
-// holds the file as the program found it.
+// The day's copy is made once the customer form has painted, beside the
+// program, so the user does not wait for it; a store to the customer file
+// waits for it instead, so the copy holds the file as the program found it.
 void Program::backUpAside()
 {
+    if (!m_backupDue)
+        return;
+    m_backupDue = false;
     m_backupWriter =
         std::thread([this, folder = m_services.dataFolder, today = m_services.clock->today()] {
             const FileResult backup = backUpCustomerFile(DataFiles(folder), today);
@@ -85,6 +91,7 @@ void Program::backUpAside()
 
 void Program::waitForBackup()
 {
+    backUpAside();
     if (m_backupWriter.joinable())
         m_backupWriter.join();
 }
@@ -154,6 +161,9 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
             m_lastActive = nullptr;
         else if (event->type() == QEvent::Close && (window == m_helpFile || window == m_bidHelp))
             window->deleteLater();
+        else if (event->type() == QEvent::Paint && window == m_customerForm && m_backupDue)
+            // Once this paint is through, the form is on the screen.
+            QTimer::singleShot(0, this, &Program::backUpAside);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -33,7 +33,8 @@ public:
     // the same folder makes it end at once, with a message.
     void start();
     bool hasEnded() const { return m_ended; }
-    // Returns once the day's copy, written while the program runs, is done.
+    // Returns once the day's copy, written while the program runs, is done
+    // (making it now when it has not started yet).
     void waitForBackup();
 
     // The windows as they are now; null while not loaded.
@@ -91,5 +92,6 @@ private:
     // kept while another application is in front.
     QPointer<QWidget> m_lastActive;
     bool m_ended = false;
+    bool m_backupDue = false; // the day's copy is still to be started
     std::thread m_backupWriter;
 };
