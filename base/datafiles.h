@@ -16,6 +16,8 @@ struct DataFiles {
     QString backupsFolder() const { return in(QStringLiteral("Backups")); }
     // Where print-outs go as PDF files when the system has no printer.
     QString printoutsFolder() const { return in(QStringLiteral("Printouts")); }
+    // Held by the one copy of the program that uses the folder.
+    QString lockFile() const { return in(QStringLiteral("Tesk.lock")); }
 
     QString folder; // without a closing separator
 

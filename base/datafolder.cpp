@@ -104,22 +104,17 @@ QString earlierFilesMessage(const EarlierFiles &copied, const QString &dataFolde
     return message;
 }
 
-bool ensureDataFolder(const QString &folder, QString *error)
+FileResult ensureDataFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.isDir())
-        return true;
-    if (info.exists()) {
-        if (error)
-            *error = QStringLiteral("%1 exists but is not a folder.")
-                         .arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("The folder %1 could not be created.")
-                         .arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    return true;
+        return {};
+    if (info.exists())
+        return FileResult::failure(
+            folder,
+            QStringLiteral("%1 exists but is not a folder.").arg(QDir::toNativeSeparators(folder)));
+    if (!QDir().mkpath(folder))
+        return FileResult::failure(folder, QStringLiteral("The folder %1 could not be created.")
+                                               .arg(QDir::toNativeSeparators(folder)));
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/fileresult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +26,6 @@ EarlierFiles copyEarlierFiles(const QString &dataFolder, const QStringList &earl
 // empty when nothing was copied.
 QString earlierFilesMessage(const EarlierFiles &copied, const QString &dataFolder);
 
-// Creates the folder when missing; false with the reason when it cannot be made.
-bool ensureDataFolder(const QString &folder, QString *error);
+// Creates the folder when missing. When it cannot be made, the reason is the
+// whole sentence to show.
+FileResult ensureDataFolder(const QString &folder);

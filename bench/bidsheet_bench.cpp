@@ -14,6 +14,7 @@
 //  - Delete Item on the full sheet at most 4 ms.
 
 #include "base/conversions.h"
+#include "base/datafiles.h"
 #include "bidsheet/frmbidsheet.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
@@ -106,7 +107,7 @@ struct AddFigures {
 AddFigures addThroughWorksheet(bool sheetOnScreen)
 {
     FakeServices fake;
-    QFile titles(fake.folder.path() + QStringLiteral("/JobTitle.bid"));
+    QFile titles(DataFiles(fake.folder.path()).jobTitleFile());
     if (titles.open(QIODevice::WriteOnly))
         titles.write("\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
     titles.close();

@@ -3,6 +3,7 @@
 // cost at most three times one read of the whole file.
 
 #include "besttime.h"
+#include "base/datafiles.h"
 #include "customers/customerfile.h"
 
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ int main()
 {
     QTextStream out(stdout);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Customer.bid"));
+    const QString path = DataFiles(folder.path()).customerFile();
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))

@@ -4,6 +4,7 @@
 // percentile. The file lies in a temporary folder, or in the folder given as
 // the first argument, so the disk under a real data folder can be measured.
 
+#include "base/datafiles.h"
 #include "customers/customerfile.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     FileRead<std::unique_ptr<CustomerFile>> opened =
-        CustomerFile::open(folder.filePath(QStringLiteral("Customer.bid")));
+        CustomerFile::open(DataFiles(folder.path()).customerFile());
     if (!opened.ok()) {
         out << "cannot open the customer file: " << opened.result.reason() << "\n";
         return 1;

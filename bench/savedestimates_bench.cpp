@@ -3,6 +3,7 @@
 // Prints the figures and the ratio against the goal: listing costs at most
 // 3 times one read of the whole file plus splitting it into lines.
 
+#include "base/datafiles.h"
 #include "besttime.h"
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
@@ -53,7 +54,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const QString path = folder.filePath(SavedBidFile::FileName);
+    const QString path = DataFiles(folder.path()).savedBidFile();
     const QByteArray contents = savedFile();
     {
         QFile file(path);
@@ -76,7 +77,7 @@ int main(int argc, char **argv)
     qsizetype listed = 0;
     const double listing = bestMilliseconds([&] {
         const SavedBidReader::Result read = SavedBidReader::readFile(path);
-        frmOpenSavedEstimate box(read.blocks);
+        frmOpenSavedEstimate box(read.value);
         listed = box.listView()->model()->rowCount();
         if (read.damagedCount() != 0)
             listed = -1;

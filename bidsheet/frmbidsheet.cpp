@@ -12,6 +12,7 @@
 #include "bidsheet/savedbidfile.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/filefailure.h"
 #include "platform/formlook.h"
 #include "platform/screen.h"
 
@@ -250,12 +251,11 @@ void frmBidSheet::cmdSave_Click()
     const SavedBid bid{lblFirst->text(), lblLast->text(), lblDate->text(), rows(),
                        txtTotal->text()};
     const SavedBidFile file(services.dataFolder);
-    const SavedBidFile::Result result = file.append(SavedBidFile::block(bid, services.regional));
-    if (!result.ok) {
-        services.dialogs->showWarning(
-            QStringLiteral("The estimate could not be saved to %1: %2.")
-                .arg(QDir::toNativeSeparators(file.path()), result.reason),
-            QStringLiteral("File Not Saved"));
+    const FileResult result = file.append(SavedBidFile::block(bid, services.regional));
+    if (!result) {
+        showFileFailure(*services.dialogs,
+                        QStringLiteral("The estimate could not be saved to %1: %2."), result,
+                        QStringLiteral("File Not Saved"));
         return;
     }
     services.dialogs->showMessage(QStringLiteral("File saved to disk. You can view it in NotePad."),

@@ -4,6 +4,7 @@
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
 #include "platform/dialogs.h"
+#include "platform/filefailure.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,20 +33,20 @@ void frmBidSheet::mnuFileOpen_Click()
     const SavedBidFile file(services.dataFolder);
     const QString path = QDir::toNativeSeparators(file.path());
     const SavedBidReader::Result read = SavedBidReader::readFile(file.path());
-    if (read.status == SavedBidReader::Result::Missing) {
+    if (read.missing) {
         services.dialogs->showMessage(
             QStringLiteral("No estimate has been saved yet: there is no file %1.").arg(path),
             BoxTitle);
         return;
     }
-    if (read.status == SavedBidReader::Result::Failed) {
-        services.dialogs->showWarning(
-            QStringLiteral("The saved estimates in %1 cannot be read: %2.").arg(path, read.reason),
-            BoxTitle);
+    if (!read.ok()) {
+        showFileFailure(*services.dialogs,
+                        QStringLiteral("The saved estimates in %1 cannot be read: %2."),
+                        read.result, BoxTitle);
         return;
     }
     const int damaged = read.damagedCount();
-    const int all = int(read.blocks.size());
+    const int all = int(read.value.size());
     if (all == 0) {
         services.dialogs->showMessage(QStringLiteral("%1 holds no saved estimate.").arg(path),
                                       BoxTitle);
@@ -66,7 +67,7 @@ void frmBidSheet::mnuFileOpen_Click()
     if (damaged > 0)
         services.dialogs->showWarning(damageText(damaged, all), BoxTitle);
 
-    const std::optional<int> chosen = frmOpenSavedEstimate::chooseBlock(read.blocks, this);
+    const std::optional<int> chosen = frmOpenSavedEstimate::chooseBlock(read.value, this);
     if (!chosen)
         return;
     if (rowCount() > 0 &&
@@ -74,7 +75,7 @@ void frmBidSheet::mnuFileOpen_Click()
             QStringLiteral("The bid sheet holds rows. Replace them with the saved estimate?"),
             BoxTitle))
         return;
-    showSavedBid(read.blocks[*chosen].bid);
+    showSavedBid(read.value[*chosen].bid);
 }
 
 void frmBidSheet::showSavedBid(const SavedBid &bid)

@@ -1,6 +1,7 @@
 #include "bidsheet/savedbidfile.h"
 
 #include "base/conversions.h"
+#include "base/datafiles.h"
 #include "base/quotedline.h"
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
@@ -18,7 +19,7 @@ QString rule(int length)
 } // namespace
 
 SavedBidFile::SavedBidFile(const QString &dataFolder)
-    : m_folder(dataFolder), m_path(QDir(dataFolder).filePath(FileName))
+    : m_folder(dataFolder), m_path(DataFiles(dataFolder).savedBidFile())
 {
 }
 
@@ -48,33 +49,33 @@ QByteArray SavedBidFile::block(const SavedBid &bid, const RegionalSettings &regi
     return bytes;
 }
 
-SavedBidFile::Result SavedBidFile::write(QIODevice &device, const QByteArray &block)
+FileResult SavedBidFile::write(QIODevice &device, const QByteArray &block)
 {
     const qint64 written = device.write(block);
     if (written == block.size())
         return {};
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    const QString path = file ? file->fileName() : QString();
     if (written < 0)
-        return {false, device.errorString()};
-    return {false, QStringLiteral("only %1 of %2 bytes could be written (%3)")
-                       .arg(written)
-                       .arg(block.size())
-                       .arg(device.errorString())};
+        return FileResult::failure(path, device.errorString());
+    return FileResult::failure(path, QStringLiteral("only %1 of %2 bytes could be written (%3)")
+                                         .arg(written)
+                                         .arg(block.size())
+                                         .arg(device.errorString()));
 }
 
-SavedBidFile::Result SavedBidFile::append(const QByteArray &block) const
+FileResult SavedBidFile::append(const QByteArray &block) const
 {
     if (!QDir().mkpath(m_folder))
-        return {false, QStringLiteral("its folder %1 could not be created")
-                           .arg(QDir::toNativeSeparators(m_folder))};
+        return FileResult::failure(m_path, QStringLiteral("its folder %1 could not be created")
+                                               .arg(QDir::toNativeSeparators(m_folder)));
 
     QFile file;
-    QString reason;
     // Unbuffered, so the block goes to the file in one append and a failure
     // shows here rather than at some later flush.
-    if (!openRegularFile(file, m_path,
-                         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
-        return {false, reason};
-    if (!storeBytes(file, m_path, file.size(), block, reason))
-        return {false, reason};
-    return {};
+    const FileResult opened = openRegularFile(
+        file, m_path, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    if (!opened)
+        return opened;
+    return storeBytes(file, m_path, file.size(), block);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/estimaterow.h"
+#include "base/fileresult.h"
 #include "base/regionalsettings.h"
 
 #include <QByteArray>
@@ -23,25 +24,18 @@ struct SavedBid {
 // text editor. Every save appends one block; the program never reads it back.
 class SavedBidFile {
 public:
-    static inline const QString FileName = QStringLiteral("SaveTesk.txt");
-
-    struct Result {
-        bool ok = true;
-        QString reason;
-    };
-
     explicit SavedBidFile(const QString &dataFolder);
     QString path() const { return m_path; }
 
     // The 12 + n quoted lines of one estimate, in the data files' code page.
     static QByteArray block(const SavedBid &bid, const RegionalSettings &regional);
     // Writes the whole block; a short write is a failure.
-    static Result write(QIODevice &device, const QByteArray &block);
+    static FileResult write(QIODevice &device, const QByteArray &block);
 
     // Appends the block in one write, creating the folder when missing. On
     // any failure the file is cut back to what it held before, so a block is
     // either all there or not there at all.
-    Result append(const QByteArray &block) const;
+    FileResult append(const QByteArray &block) const;
 
 private:
     QString m_folder;

@@ -194,7 +194,7 @@ SavedBlock readBlock(const std::vector<Line> &lines, std::size_t first, std::siz
 
 int SavedBidReader::Result::damagedCount() const
 {
-    return int(std::count_if(blocks.begin(), blocks.end(),
+    return int(std::count_if(value.begin(), value.end(),
                              [](const SavedBlock &block) { return block.damaged; }));
 }
 
@@ -234,13 +234,21 @@ QList<SavedBlock> SavedBidReader::read(QByteArrayView bytes)
 
 SavedBidReader::Result SavedBidReader::readFile(const QString &path)
 {
+    Result result;
     QFile file(path);
-    if (!file.exists())
-        return {Result::Missing, {}, {}};
-    if (!file.open(QIODevice::ReadOnly))
-        return {Result::Failed, file.errorString(), {}};
+    if (!file.exists()) {
+        result.missing = true;
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.result = FileResult::failure(path, file.errorString());
+        return result;
+    }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {Result::Failed, file.errorString(), {}};
-    return {Result::Read, {}, read(bytes)};
+    if (file.error() != QFileDevice::NoError) {
+        result.result = FileResult::failure(path, file.errorString());
+        return result;
+    }
+    result.value = read(bytes);
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/fileresult.h"
 #include "bidsheet/savedbidfile.h"
 
 #include <QByteArrayView>
@@ -26,12 +27,10 @@ public:
     // A bid sheet holds no more rows than this.
     static constexpr int MaxRows = 32767;
 
-    struct Result {
-        enum Status { Read, Missing, Failed };
-        Status status = Read;
-        QString reason;
-        // In file order, oldest first.
-        QList<SavedBlock> blocks;
+    // The blocks in file order, oldest first.
+    struct Result : FileRead<QList<SavedBlock>> {
+        // There is no such file yet: nothing was ever saved.
+        bool missing = false;
         int damagedCount() const;
     };
 

@@ -26,14 +26,15 @@ qint64 recordOffset(int n)
 FileRead<std::unique_ptr<CustomerFile>> CustomerFile::open(const QString &path)
 {
     auto file = std::make_unique<QFile>();
-    QString reason;
     // Unbuffered, so a write that fails leaves nothing behind in a buffer to
     // land in the file at some later write.
-    if (!openRegularFile(*file, path, QIODevice::ReadWrite | QIODevice::Unbuffered, reason))
-        return {nullptr, FileResult::failure(path, reason)};
-    auto opened = std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file)));
-    opened->m_path = path;
-    return {std::move(opened), {}};
+    const FileResult opened =
+        openRegularFile(*file, path, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    if (!opened)
+        return {nullptr, opened};
+    auto customers = std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file)));
+    customers->m_path = path;
+    return {std::move(customers), {}};
 }
 
 CustomerFile::CustomerFile(QIODevice &device) : m_device(&device)
@@ -160,9 +161,8 @@ FileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &currentRecord
     if (auto *file = qobject_cast<QFileDevice *>(m_device)) {
         // A full disk may take part of an appended record: the file goes back
         // to its old length, so no half customer is left at its end.
-        QString reason;
-        if (!storeBytes(*file, m_path, offset, bytes, reason))
-            return failure(reason);
+        if (const FileResult stored = storeBytes(*file, m_path, offset, bytes); !stored)
+            return stored;
     } else if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size()) {
         return failure(m_device->errorString());
     }

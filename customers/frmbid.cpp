@@ -52,11 +52,8 @@ constexpr FieldPlace FieldPlaces[] = {
     {9, "Fax", 4200, 2520, 8, 5400, 2520, 2172, 372},
 };
 
-const QStringList States = {"AL", "AK", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA",
-                            "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME",
-                            "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM",
-                            "NV", "NY", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX",
-                            "UT", "VA", "VT", "WA", "WI", "WV", "WY"};
+// In the list's own order: "AL" comes before "AK".
+const QStringList States = QStringLiteral("AL AK AR AZ CA CO CT DC DE FL GA HI IA ID IL IN KS KY LA MA MD ME MI MN MO MS MT NC ND NE NH NJ NM NV NY OH OK OR PA RI SC SD TN TX UT VA VT WA WI WV WY").split(u' ');
 
 } // namespace
 

@@ -1,12 +1,13 @@
 #include "help/frmbidhelp.h"
 #include "platform/pictures/pictures.h"
 
+#include "base/datafiles.h"
+#include "base/services.h"
 #include "help/helptext.h"
 #include "help/richtextview.h"
 #include "platform/edgeanchors.h"
 #include "platform/files/datafile.h"
 #include "platform/formlook.h"
-#include "base/services.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -37,9 +38,8 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
 void frmBidHelp::loadHelpFile(const QString &dataFolder)
 {
     // A missing, unreadable or special file shows an empty view.
-    const DataFileRead read =
-        readRegularFile(dataFolder + QStringLiteral("/Workhelp.txt"), MaxHelpFileBytes);
-    showRichText(rtbBidHelp, helpTextRuns(read.bytes));
+    const DataFileRead read = readRegularFile(DataFiles(dataFolder).helpFile(), MaxHelpFileBytes);
+    showRichText(rtbBidHelp, helpTextRuns(read.value));
 }
 
 void frmBidHelp::cmdClose_Click()

@@ -1,9 +1,8 @@
 #include "shell/datafolderlock.h"
 
-#include <QDir>
+#include "base/datafiles.h"
 
-DataFolderLock::DataFolderLock(const QString &dataFolder)
-    : m_lock(QDir(dataFolder).filePath(FileName))
+DataFolderLock::DataFolderLock(const QString &dataFolder) : m_lock(DataFiles(dataFolder).lockFile())
 {
     // Only a dead holder makes a lock stale, never its age: a copy may run
     // for weeks.

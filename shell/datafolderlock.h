@@ -9,8 +9,6 @@
 // that was killed names a process that is gone, and is taken over.
 class DataFolderLock {
 public:
-    static inline const QString FileName = QStringLiteral("Tesk.lock");
-
     explicit DataFolderLock(const QString &dataFolder);
 
     enum class Outcome {

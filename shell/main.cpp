@@ -41,9 +41,9 @@ int main(int argc, char *argv[])
         RegionalSettings::fromFormats(formats.monetary, formats.numeric, formats.time);
     services.dataFolder = defaultDataFolder();
 
-    QString error;
-    if (!ensureDataFolder(services.dataFolder, &error)) {
-        dialogs.showMessage(error);
+    const FileResult folder = ensureDataFolder(services.dataFolder);
+    if (!folder) {
+        dialogs.showMessage(folder.reason());
         return 1;
     }
     const QString copied = earlierFilesMessage(

@@ -2,6 +2,7 @@
 // look at a window without a display:  snapshot OUT_FOLDER
 // The windows are filled with a small sample: two customers, three job titles,
 // one priced item on the bid sheet.
+#include "base/datafiles.h"
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
 #include "calculator/frmabout.h"
@@ -39,15 +40,15 @@ QByteArray sampleCustomer(const QStringList &fields)
 
 void prepareSample(const QString &folder)
 {
-    writeFile(folder + "/Customer.bid",
+    const DataFiles files(folder);
+    writeFile(files.customerFile(),
               sampleCustomer({"100", "Acme Builders", "Smith", "Anna", "12 Main St", "Springfield",
                               "IL", "62701", "(217) 555-0101", "(217) 555-0102"}) +
                   sampleCustomer({"200", "Brick & Co", "Jones", "Bob", "9 Elm Rd", "Dover", "DE",
                                   "19901", "(302) 555-0199", ""}));
-    writeFile(folder + "/JobTitle.bid", "\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
-    writeFile(folder + "/Workhelp.txt",
-              "Pick a job title, a unit type, an amount and a quantity,\r\n"
-              "then press Compute Total and Add to Bid Sheet.\r\n");
+    writeFile(files.jobTitleFile(), "\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
+    writeFile(files.helpFile(), "Pick a job title, a unit type, an amount and a quantity,\r\n"
+                                "then press Compute Total and Add to Bid Sheet.\r\n");
 }
 
 bool save(QWidget &window, const QString &folder, const QString &name)

@@ -10,21 +10,8 @@ cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 fixture="tests/fixtures/bidsheet/three_rows.txt"
 
-if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
-  echo "skipped: the find road needs xvfb and xdotool, which could not be installed here"
-  exit 77
-fi
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . tools/xvfb-keys.sh
-start_xvfb
+begin_xvfb_run "the find road"
 
 # Four customers in Windows-1252, the third deleted; one estimate saved before.
 data="$work/data/Tesk"
@@ -43,12 +30,6 @@ export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
 "$tesk" >"$work/tesk.log" 2>&1 &
 tesk_pid=$!
 
-fail() {
-  echo "keyboard find failed: $*"
-  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
-  cat "$work/tesk.log"
-  exit 1
-}
 window "Customer Information Form"
 keys F3                                  # Find Customer
 window "Find Customer"

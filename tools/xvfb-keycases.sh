@@ -10,23 +10,8 @@ cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 customers=tests/fixtures/customers/five.bid
 
-if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
-  echo "skipped: the keyboard cases need xvfb and xdotool, which could not be installed here"
-  exit 77
-fi
-
-work=$(mktemp -d)
-tesk_pid=""
-cleanup() {
-  [ -n "$tesk_pid" ] && kill "$tesk_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . tools/xvfb-keys.sh
-fail() { echo "keyboard cases failed: $*"; exit 1; }
-start_xvfb
+begin_xvfb_run "the keyboard cases"
 
 data="$work/data/Tesk"
 export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C

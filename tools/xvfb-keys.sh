@@ -1,6 +1,36 @@
 # Sourced by the scripts that drive the built program under Xvfb: starts a
-# private X display and gives the keyboard helpers. The script that sources
-# it provides fail() and a $work folder, and kills $xvfb_pid at its end.
+# private X display and gives the keyboard helpers. begin_xvfb_run does the
+# whole start of such a script; a script that starts more (a print server)
+# provides $work and its own clean-up, and kills $xvfb_pid at its end.
+
+# Installs what the run needs (or skips it, 77, saying what for), makes the
+# $work folder and starts the display; the program, the display and $work go
+# when the script ends.
+begin_xvfb_run() { # "the keyboard road" [more packages...]
+  local what="$1"
+  shift
+  if ! tools/install-missing.sh xvfb xdotool "$@" >/dev/null 2>&1; then
+    echo "skipped: $what needs xvfb and xdotool${*:+ and $*}, which could not be installed here"
+    exit 77
+  fi
+  work=$(mktemp -d)
+  tesk_pid=""
+  trap end_xvfb_run EXIT
+  fail_heading="$what failed"
+  start_xvfb
+}
+end_xvfb_run() {
+  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+# Says what went wrong, with the windows shown and what the program printed.
+fail() {
+  echo "${fail_heading:-the run failed}: $*"
+  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
+  [ -f "$work/tesk.log" ] && cat "$work/tesk.log"
+  exit 1
+}
 
 start_xvfb() { # Xvfb picks a free display itself, so that parallel runs keep apart
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &

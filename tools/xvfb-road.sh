@@ -10,21 +10,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 
-if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
-  echo "skipped: the keyboard road needs xvfb and xdotool, which could not be installed here"
-  exit 77
-fi
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . tools/xvfb-keys.sh
-start_xvfb
+begin_xvfb_run "the keyboard road"
 
 # One job title, so the worksheet has something to price.
 mkdir -p "$work/data/Tesk"
@@ -33,12 +20,6 @@ export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL="${TESK_ROAD
 "$tesk" >"$work/tesk.log" 2>&1 &
 tesk_pid=$!
 
-fail() {
-  echo "keyboard road failed: $*"
-  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
-  cat "$work/tesk.log"
-  exit 1
-}
 
 window "Empty File"
 keys Return

@@ -10,21 +10,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 tesk="${1:-build/tesk}"
 
-if ! tools/install-missing.sh xvfb xdotool x11-utils >/dev/null 2>&1; then
-  echo "skipped: the screen check needs xvfb, xdotool and x11-utils, which could not be installed here"
-  exit 77
-fi
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . tools/xvfb-keys.sh
-start_xvfb
+begin_xvfb_run "the screen check" x11-utils
 
 mkdir -p "$work/data/Tesk"
 printf '"Painting"\r\n' >"$work/data/Tesk/JobTitle.bid"
@@ -32,12 +19,6 @@ export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
 "$tesk" >"$work/tesk.log" 2>&1 &
 tesk_pid=$!
 
-fail() {
-  echo "screen check failed: $*"
-  echo "windows shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/  /'
-  cat "$work/tesk.log"
-  exit 1
-}
 find_window() { # the id of a shown window by its exact title
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }

@@ -1,10 +1,10 @@
 #include "worksheet/jobtitlefile.h"
 
 #include "base/codepage.h"
-#include "platform/files/datafile.h"
-#include "platform/files/systemfile.h"
 #include "base/conversions.h"
 #include "base/quotedline.h"
+#include "platform/files/datafile.h"
+#include "platform/files/systemfile.h"
 
 #include <QFile>
 
@@ -75,13 +75,13 @@ FileRead<QStringList> JobTitleFile::load() const
     if (read.missing)
         return {};
     if (!read.ok())
-        return {{}, failure(read.error)};
+        return {{}, read.result};
     if (read.cut) {
         // Titles are read up to the last whole line within the limit.
-        const qsizetype lineEnd = read.bytes.lastIndexOf('\n');
-        return {readTitles(read.bytes.left(lineEnd + 1)), {}};
+        const qsizetype lineEnd = read.value.lastIndexOf('\n');
+        return {readTitles(read.value.left(lineEnd + 1)), {}};
     }
-    return {readTitles(read.bytes), {}};
+    return {readTitles(read.value), {}};
 }
 
 QByteArray JobTitleFile::closingBefore(const QByteArray &existing, const QString &title)
@@ -104,22 +104,20 @@ FileResult JobTitleFile::append(const QString &title) const
         return failure(unstorableReason());
     const DataFileRead existing = readRegularFile(m_path, MaxFileBytes);
     if (!existing.ok())
-        return failure(existing.error);
+        return existing.result;
     // A title past what the worksheet reads would never come back.
     if (existing.cut)
         return failure(QStringLiteral("the file is longer than the %1 MB the worksheet reads")
                            .arg(MaxFileBytes / (1024 * 1024)));
     QFile file;
-    QString reason;
     // Unbuffered, so a failure shows in the write itself and the file can be
     // cut back to what it held.
-    if (!openRegularFile(file, m_path,
-                         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason))
-        return failure(reason);
-    const QByteArray bytes = closingBefore(existing.bytes, title) + record(title);
-    if (!storeBytes(file, m_path, file.size(), bytes, reason))
-        return failure(reason);
-    return {};
+    if (const FileResult opened = openRegularFile(
+            file, m_path, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        !opened)
+        return opened;
+    const QByteArray bytes = closingBefore(existing.value, title) + record(title);
+    return storeBytes(file, m_path, file.size(), bytes);
 }
 
 std::optional<qint16> jobCode(qsizetype position)

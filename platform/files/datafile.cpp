@@ -28,6 +28,17 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes, QString &reason)
     return true;
 }
 
+// A file that was empty may be new: its folder entry must last too.
+FileResult putOnDisk(QFileDevice &file, const QString &path, bool mayBeNew)
+{
+    if (!file.flush())
+        return FileResult::failure(path, file.errorString());
+    const FileResult synced = syncToDisk(file, path);
+    if (!synced || !mayBeNew)
+        return synced;
+    return syncFolderOf(path);
+}
+
 } // namespace
 
 DataFileRead readRegularFile(const QString &path, qint64 maxBytes)
@@ -38,36 +49,35 @@ DataFileRead readRegularFile(const QString &path, qint64 maxBytes)
         return read;
     }
     QFile file;
-    if (!openRegularFile(file, path, QIODevice::ReadOnly, read.error))
+    read.result = openRegularFile(file, path, QIODevice::ReadOnly);
+    if (!read.ok())
         return read;
-    read.bytes = file.read(maxBytes);
+    read.value = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError) {
-        read.error = file.errorString();
-        read.bytes.clear();
+        read.result = FileResult::failure(path, file.errorString());
+        read.value.clear();
         return read;
     }
-    read.cut = file.size() > read.bytes.size();
+    read.cut = file.size() > read.value.size();
     return read;
 }
 
-bool storeBytes(QFileDevice &file, const QString &path, qint64 offset, const QByteArray &bytes,
-                QString &reason)
+FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
+                      const QByteArray &bytes)
 {
     const qint64 oldSize = file.size();
-    if (!file.seek(offset)) {
-        reason = file.errorString();
-        return false;
-    }
+    if (!file.seek(offset))
+        return FileResult::failure(path, file.errorString());
+    QString reason;
     if (writeAll(file, bytes, reason)) {
-        if (!file.flush())
-            reason = file.errorString();
-        // A file that was empty may be new: its folder entry must last too.
-        else if (syncToDisk(file, reason) && (oldSize > 0 || syncFolderOf(path, reason)))
-            return true;
+        const FileResult kept = putOnDisk(file, path, oldSize == 0);
+        if (kept)
+            return {};
+        reason = kept.reason();
     }
     if (file.size() > oldSize && !file.resize(oldSize))
         reason += QStringLiteral(", and the part already written could not be taken back (%1), "
                                  "so %2 may hold a partial record at its end")
                       .arg(file.errorString(), QDir::toNativeSeparators(path));
-    return false;
+    return FileResult::failure(path, reason);
 }

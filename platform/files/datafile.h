@@ -1,16 +1,15 @@
 #pragma once
 
+#include "base/fileresult.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
-// What reading one data file gave.
-struct DataFileRead {
-    QByteArray bytes;
+// What reading one data file gave: its bytes, or why it could not be read.
+struct DataFileRead : FileRead<QByteArray> {
     bool missing = false; // there is no such file: the same as an empty one to most readers
-    bool cut = false;     // the file is longer than the reader takes; bytes holds its start
-    QString error;        // why it could not be read; empty when it was
-    bool ok() const { return error.isEmpty(); }
+    bool cut = false;     // the file is longer than the reader takes; value holds its start
 };
 
 // Reads at most maxBytes of a regular file (links followed); anything else in
@@ -20,6 +19,15 @@ DataFileRead readRegularFile(const QString &path, qint64 maxBytes);
 // Writes bytes at offset of an open file, flushes them and syncs them to the
 // disk. When any of it fails, a file that grew is cut back to its old length,
 // so nothing half written stays; if even that fails, the reason says that
-// the file (named by path) may hold a partial record. False with the reason.
-bool storeBytes(QFileDevice &file, const QString &path, qint64 offset, const QByteArray &bytes,
-                QString &reason);
+// the file (named by path) may hold a partial record.
+FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
+                      const QByteArray &bytes);
+
+// The older form, false with the reason, for the writers not yet moved over.
+inline bool storeBytes(QFileDevice &file, const QString &path, qint64 offset,
+                       const QByteArray &bytes, QString &reason)
+{
+    const FileResult stored = storeBytes(file, path, offset, bytes);
+    reason = stored.reason();
+    return stored.ok();
+}

@@ -14,37 +14,31 @@
 
 #ifdef Q_OS_WIN
 
-bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &reason)
+FileResult openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode)
 {
     // Named pipes and devices do not live among a folder's files here, so
     // the file's kind can be told from its name.
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        reason = QStringLiteral("it is not a regular file");
-        return false;
-    }
+    if (info.exists() && !info.isFile())
+        return FileResult::failure(path, QStringLiteral("it is not a regular file"));
     file.setFileName(path);
-    if (!file.open(mode)) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.open(mode))
+        return FileResult::failure(path, file.errorString());
+    return {};
 }
 
-bool syncToDisk(QFileDevice &file, QString &reason)
+FileResult syncToDisk(QFileDevice &file, const QString &path)
 {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    if (handle == INVALID_HANDLE_VALUE || !FlushFileBuffers(handle)) {
-        reason = qt_error_string(int(GetLastError()));
-        return false;
-    }
-    return true;
+    if (handle == INVALID_HANDLE_VALUE || !FlushFileBuffers(handle))
+        return FileResult::failure(path, qt_error_string(int(GetLastError())));
+    return {};
 }
 
-bool syncFolderOf(const QString &, QString &)
+FileResult syncFolderOf(const QString &)
 {
     // The file's own flush above also writes its entry in the folder.
-    return true;
+    return {};
 }
 
 #else
@@ -69,58 +63,54 @@ int openFlags(QIODevice::OpenMode mode)
 
 } // namespace
 
-bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &reason)
+FileResult openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode)
 {
     // Without O_NONBLOCK the open itself waits for the other end of a pipe.
     const int fd =
         ::open(QFile::encodeName(path).constData(), openFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        reason = qt_error_string(errno);
-        return false;
-    }
+    if (fd < 0)
+        return FileResult::failure(path, qt_error_string(errno));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reason = S_ISDIR(status.st_mode) ? qt_error_string(EISDIR)
-                                         : QStringLiteral("it is not a regular file");
+        const QString reason = S_ISDIR(status.st_mode) ? qt_error_string(EISDIR)
+                                                       : QStringLiteral("it is not a regular file");
         ::close(fd);
-        return false;
+        return FileResult::failure(path, reason);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        reason = file.errorString();
+        const QString reason = file.errorString();
         ::close(fd);
-        return false;
+        return FileResult::failure(path, reason);
     }
-    return true;
+    return {};
 }
 
-bool syncToDisk(QFileDevice &file, QString &reason)
+FileResult syncToDisk(QFileDevice &file, const QString &path)
 {
 #ifdef Q_OS_DARWIN
     const int synced = ::fsync(file.handle());
 #else
     const int synced = ::fdatasync(file.handle());
 #endif
-    if (synced != 0) {
-        reason = qt_error_string(errno);
-        return false;
-    }
-    return true;
+    if (synced != 0)
+        return FileResult::failure(path, qt_error_string(errno));
+    return {};
 }
 
-bool syncFolderOf(const QString &path, QString &reason)
+FileResult syncFolderOf(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
-        reason = qt_error_string(errno);
+        const QString reason = qt_error_string(errno);
         if (fd >= 0)
             ::close(fd);
-        return false;
+        return FileResult::failure(path, reason);
     }
     ::close(fd);
-    return true;
+    return {};
 }
 
 #endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/fileresult.h"
+
 #include <QFile>
 #include <QString>
 
@@ -8,13 +10,29 @@
 
 // Opens path in file only when it is a regular file once links are followed.
 // A pipe or a device in its place is refused without waiting on it, so a
-// reader is never left blocked or reading without end. False with the reason.
-bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &reason);
+// reader is never left blocked or reading without end.
+FileResult openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode);
 
-// Puts what was written to an open file on the disk, so a power cut right
-// after it loses nothing. False with the reason.
-bool syncToDisk(QFileDevice &file, QString &reason);
+// Puts what was written to an open file (named by path) on the disk, so a
+// power cut right after it loses nothing.
+FileResult syncToDisk(QFileDevice &file, const QString &path);
 
 // Puts the folder entry of a file just made (or renamed) on the disk too, so
-// the file can be found after a power cut. False with the reason.
-bool syncFolderOf(const QString &path, QString &reason);
+// the file can be found after a power cut.
+FileResult syncFolderOf(const QString &path);
+
+// The older forms, false with the reason, for the readers not yet moved over.
+inline bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode,
+                            QString &reason)
+{
+    const FileResult opened = openRegularFile(file, path, mode);
+    reason = opened.reason();
+    return opened.ok();
+}
+
+inline bool syncFolderOf(const QString &path, QString &reason)
+{
+    const FileResult synced = syncFolderOf(path);
+    reason = synced.reason();
+    return synced.ok();
+}

@@ -35,11 +35,11 @@ bool CheckedWriter::writePending()
     return !failed();
 }
 
-bool CheckedWriter::finish(QString *reason)
+FileResult CheckedWriter::finish()
 {
     if (!failed())
         writePending();
-    if (failed() && reason)
-        *reason = m_failure;
-    return !failed();
+    if (failed())
+        return FileResult::failure(m_file.fileName(), m_failure);
+    return {};
 }

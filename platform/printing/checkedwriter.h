@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/fileresult.h"
+
 #include <QFileDevice>
 #include <QIODevice>
 
@@ -12,8 +14,8 @@ class CheckedWriter final : public QIODevice {
 public:
     explicit CheckedWriter(QFileDevice &file);
 
-    // Writes what is still held; false with the cause of the first failure.
-    bool finish(QString *reason);
+    // Writes what is still held; a failure carries the cause of the first one.
+    FileResult finish();
     bool failed() const { return !m_failure.isEmpty(); }
 
 protected:

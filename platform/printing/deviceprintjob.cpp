@@ -5,13 +5,14 @@ DevicePrintJob::DevicePrintJob(std::shared_ptr<PageDevice> device, const QString
 {
 }
 
-bool DevicePrintJob::finish(QString *error)
+FileResult DevicePrintJob::finish()
 {
-    if (m_finished) {
-        if (error)
-            *error = QStringLiteral("The document has already been ended.");
-        return false;
-    }
+    if (m_finished)
+        return FileResult::failure(m_savedTo,
+                                   QStringLiteral("The document has already been ended."));
     m_finished = true;
-    return m_device->end(error);
+    QString error;
+    if (!m_device->end(&error))
+        return FileResult::failure(m_savedTo, error);
+    return {};
 }

@@ -12,7 +12,7 @@ public:
     DevicePrintJob(std::shared_ptr<PageDevice> device, const QString &savedTo = {});
 
     LinePrinter &lines() override { return m_lines; }
-    bool finish(QString *error) override;
+    FileResult finish() override;
     QString savedTo() const override { return m_savedTo; }
 
 private:

@@ -29,7 +29,7 @@ const PainterPageDevice::CachedFont &PainterPageDevice::cached(const PrintFont &
         }
     }
     const QFont font = printedFont(state);
-    m_fonts.push_back({state, font, QFontMetricsF(font, m_device)});
+    m_fonts.push_back({state, font, QFontMetricsF(font, m_device), {}});
     m_last = &m_fonts.back();
     return *m_last;
 }

@@ -62,8 +62,9 @@ bool PdfPageDevice::end(QString *error)
     }
     const bool ended = endPainting();
     m_writer.reset();
-    QString reason;
-    const bool written = m_writes->finish(&reason);
+    const FileResult finished = m_writes->finish();
+    const bool written = finished.ok();
+    QString reason = finished.reason();
     m_writes.reset();
     if (!ended || !written) {
         if (written)

@@ -24,12 +24,12 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         tellFailure(dialogs, NoPrinters, messages);
         return false;
     }
-    QString error;
-    std::unique_ptr<PrintJob> job = printers->startDocument(documentKind, &error);
-    if (!job) {
-        tellFailure(dialogs, error, messages);
+    PrinterService::Started started = printers->startDocument(documentKind);
+    if (!started.value) {
+        tellFailure(dialogs, started.result.reason(), messages);
         return false;
     }
+    std::unique_ptr<PrintJob> job = std::move(started.value);
     {
         std::unique_ptr<WorkProgress> progress =
             dialogs.showProgress(QStringLiteral("Printing the document..."), messages.sentTitle);
@@ -43,8 +43,9 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         tellFailure(dialogs, Canceled, messages);
         return false;
     }
-    if (!job->finish(&error)) {
-        tellFailure(dialogs, error, messages);
+    const FileResult ended = job->finish();
+    if (!ended) {
+        tellFailure(dialogs, ended.reason(), messages);
         return false;
     }
     if (job->savedTo().isEmpty())

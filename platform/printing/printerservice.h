@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/fileresult.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,8 +14,10 @@ class PrintJob {
 public:
     virtual ~PrintJob() = default;
     virtual LinePrinter &lines() = 0;
-    // Ends the document; false with the reason when the printer failed.
-    virtual bool finish(QString *error) = 0;
+    // Ends the document. A failure names the PDF file when the document went
+    // to one, and no file when it went to a printer (the reason says what
+    // the printer did).
+    virtual FileResult finish() = 0;
     // Where the document was written when no printer took it (a PDF file);
     // empty when it went to a printer.
     virtual QString savedTo() const = 0;
@@ -24,10 +28,10 @@ public:
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    // documentKind names the document ("Estimate", "Customer"). Null with the
-    // reason when the document cannot be started.
-    virtual std::unique_ptr<PrintJob> startDocument(const QString &documentKind,
-                                                    QString *error) = 0;
+    // documentKind names the document ("Estimate", "Customer"). No job, with
+    // the reason, when the document cannot be started.
+    using Started = FileRead<std::unique_ptr<PrintJob>>;
+    virtual Started startDocument(const QString &documentKind) = 0;
 
     // Shows the document in a modal preview from which the user may print it
     // on any printer or save it as a PDF; returns when the preview is closed.

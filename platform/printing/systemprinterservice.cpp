@@ -1,5 +1,6 @@
 #include "platform/printing/systemprinterservice.h"
 
+#include "base/datafiles.h"
 #include "platform/clock.h"
 #include "platform/printing/deviceprintjob.h"
 #include "platform/printing/paper.h"
@@ -29,15 +30,14 @@ SystemPrinterService::SystemPrinterService(const QString &dataFolder, const Cloc
 
 QString SystemPrinterService::printoutsFolder() const
 {
-    return m_dataFolder + QStringLiteral("/Printouts");
+    return DataFiles(m_dataFolder).printoutsFolder();
 }
 
-std::unique_ptr<PrintJob> SystemPrinterService::startDocument(const QString &documentKind,
-                                                              QString *error)
+PrinterService::Started SystemPrinterService::startDocument(const QString &documentKind)
 {
     const QString printer = defaultPrinter();
     if (printer.isEmpty())
-        return startPdf(documentKind, error);
+        return startPdf(documentKind);
         // Where the print system is CUPS, the server itself is asked how the job
         // went; elsewhere QPrinter is all there is.
 #ifdef TESK_HAVE_CUPS
@@ -45,21 +45,19 @@ std::unique_ptr<PrintJob> SystemPrinterService::startDocument(const QString &doc
 #else
     auto device = std::make_shared<PrinterPageDevice>(printer, documentKind, printerPaper(printer));
 #endif
-    if (!device->begin(error))
-        return nullptr;
-    return std::make_unique<DevicePrintJob>(device);
+    QString error;
+    if (!device->begin(&error))
+        return {nullptr, FileResult::failure({}, error)};
+    return {std::make_unique<DevicePrintJob>(device), {}};
 }
 
-std::unique_ptr<PrintJob> SystemPrinterService::startPdf(const QString &documentKind,
-                                                         QString *error)
+PrinterService::Started SystemPrinterService::startPdf(const QString &documentKind)
 {
     const QString folder = printoutsFolder();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("The folder %1 could not be created.")
-                         .arg(QDir::toNativeSeparators(folder));
-        return nullptr;
-    }
+    if (!QDir().mkpath(folder))
+        return {nullptr, FileResult::failure(folder, QStringLiteral("The folder %1 could not be "
+                                                                    "created.")
+                                                         .arg(QDir::toNativeSeparators(folder)))};
     // Two documents started within the same second must not overwrite each other.
     const QString stem =
         documentKind + u' ' + m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
@@ -68,9 +66,10 @@ std::unique_ptr<PrintJob> SystemPrinterService::startPdf(const QString &document
         path = folder + u'/' + stem + QStringLiteral(" (%1).pdf").arg(copy);
 
     auto device = std::make_shared<PdfPageDevice>(path, documentKind, regionalPaper());
-    if (!device->begin(error))
-        return nullptr;
-    return std::make_unique<DevicePrintJob>(device, path);
+    QString error;
+    if (!device->begin(&error))
+        return {nullptr, FileResult::failure(path, error)};
+    return {std::make_unique<DevicePrintJob>(device, path), {}};
 }
 
 QString SystemPrinterService::defaultPrinter() const

@@ -20,7 +20,7 @@ public:
     SystemPrinterService(const QString &dataFolder, const Clock &clock,
                          DefaultPrinterLookup defaultPrinter = systemDefaultPrinter);
 
-    std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) override;
+    Started startDocument(const QString &documentKind) override;
     void preview(const QString &documentKind, const Document &document) override;
 
     QString printoutsFolder() const;
@@ -29,7 +29,7 @@ public:
 
 private:
     QString defaultPrinter() const;
-    std::unique_ptr<PrintJob> startPdf(const QString &documentKind, QString *error);
+    Started startPdf(const QString &documentKind);
 
     QString m_dataFolder;
     const Clock &m_clock;

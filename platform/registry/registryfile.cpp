@@ -1,7 +1,7 @@
 #include "platform/registry/registryfile.h"
 
-#include "platform/files/datafile.h"
 #include "base/codepage.h"
+#include "platform/files/datafile.h"
 
 #include <QStringDecoder>
 #include <cstring>
@@ -224,7 +224,7 @@ std::unique_ptr<RegistryFile> RegistryFile::fromFile(const QString &path)
 {
     // An export cut at the limit keeps the keys before the cut.
     const DataFileRead read = readRegularFile(path, MaxFileBytes);
-    return std::make_unique<RegistryFile>(read.bytes);
+    return std::make_unique<RegistryFile>(read.value);
 }
 
 qint32 RegistryFile::openKey(quint32 root, const QByteArray &subKey, quint32, quint32, Key &key)

@@ -13,7 +13,6 @@
 // read are skipped; a text without either heading is an empty registry.
 class RegistryFile final : public Registry {
 public:
-    static constexpr const char *FileName = "Registry.reg";
     // At most this much of an export is read: thousands of keys, far more
     // than the lookups need, and read in a moment at every lookup.
     static constexpr qint64 MaxFileBytes = 1024 * 1024;

@@ -1,5 +1,7 @@
 #include "platform/registry/systemregistry.h"
 
+#include "base/datafiles.h"
+
 #ifdef Q_OS_WIN
 #include "platform/registry/windowsregistry.h"
 #else
@@ -12,7 +14,6 @@ std::unique_ptr<Registry> makeSystemRegistry(const QString &dataFolder)
     Q_UNUSED(dataFolder);
     return std::make_unique<WindowsRegistry>();
 #else
-    return std::make_unique<RegistryExport>(dataFolder + u'/' +
-                                            QLatin1StringView(RegistryFile::FileName));
+    return std::make_unique<RegistryExport>(DataFiles(dataFolder).registryExport());
 #endif
 }

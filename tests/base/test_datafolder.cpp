@@ -68,17 +68,17 @@ private slots:
     void createsTheFolderOrSaysWhy()
     {
         QTemporaryDir root;
-        QString error;
         const QString folder = root.filePath("a/b/Tesk");
-        QVERIFY(ensureDataFolder(folder, &error));
+        QVERIFY(ensureDataFolder(folder));
         QVERIFY(QFileInfo(folder).isDir());
-        QVERIFY(ensureDataFolder(folder, &error));
+        QVERIFY(ensureDataFolder(folder));
 
         QFile blocker(root.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!ensureDataFolder(root.filePath("file"), &error));
-        QVERIFY(error.contains("not a folder"));
+        const FileResult refused = ensureDataFolder(root.filePath("file"));
+        QVERIFY(!refused);
+        QVERIFY(refused.reason().contains("not a folder"));
     }
 
     void copiesEarlierFilesByteForByteAndLeavesThem()

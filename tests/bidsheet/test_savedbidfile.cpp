@@ -98,8 +98,8 @@ private slots:
         const SavedBidFile file(folder);
         QCOMPARE(file.path(), folder + QStringLiteral("/SaveTesk.txt"));
 
-        const SavedBidFile::Result result = file.append(blockOf(threeRows()));
-        QVERIFY2(result.ok, qPrintable(result.reason));
+        const FileResult result = file.append(blockOf(threeRows()));
+        QVERIFY2(result.ok(), qPrintable(result.reason()));
         QCOMPARE(readFileBytes(file.path()),
                  fixtureBytes(QStringLiteral("bidsheet/three_rows.txt")));
     }
@@ -113,8 +113,8 @@ private slots:
         writeFile(file.path(), earlier);
 
         const QByteArray block = blockOf(threeRows());
-        QVERIFY(file.append(block).ok);
-        QVERIFY(file.append(block).ok);
+        QVERIFY(file.append(block).ok());
+        QVERIFY(file.append(block).ok());
         QCOMPARE(readFileBytes(file.path()), earlier + block + block);
     }
 
@@ -135,10 +135,10 @@ private slots:
         QString watched;
 
         if (obstacle == QLatin1String("folder")) {
-            QVERIFY(QDir(folder).mkdir(SavedBidFile::FileName));
-            watched = QDir(folder).filePath(SavedBidFile::FileName);
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("SaveTesk.txt")));
+            watched = QDir(folder).filePath(QStringLiteral("SaveTesk.txt"));
         } else if (obstacle == QLatin1String("read-only")) {
-            watched = QDir(folder).filePath(SavedBidFile::FileName);
+            watched = QDir(folder).filePath(QStringLiteral("SaveTesk.txt"));
             writeFile(watched, earlier);
             readOnly.emplace(watched);
             if (!readOnly->effective())
@@ -149,9 +149,9 @@ private slots:
             folder = watched;
         }
 
-        const SavedBidFile::Result result = SavedBidFile(folder).append(blockOf(threeRows()));
-        QVERIFY(!result.ok);
-        QVERIFY(!result.reason.isEmpty());
+        const FileResult result = SavedBidFile(folder).append(blockOf(threeRows()));
+        QVERIFY(!result.ok());
+        QVERIFY(!result.reason().isEmpty());
         if (obstacle == QLatin1String("folder"))
             QVERIFY(QFileInfo(watched).isDir());
         else
@@ -166,15 +166,15 @@ private slots:
         const QByteArray earlier("\"older\"\r\n");
         writeFile(file.path(), earlier);
 
-        SavedBidFile::Result result;
+        FileResult result;
         {
             const FileSizeLimit limit(rlim_t(earlier.size() + 20));
             if (!limit.set())
                 QSKIP("the file size limit cannot be set here");
             result = file.append(blockOf(threeRows()));
         }
-        QVERIFY(!result.ok);
-        QVERIFY(!result.reason.isEmpty());
+        QVERIFY(!result.ok());
+        QVERIFY(!result.reason().isEmpty());
         QCOMPARE(readFileBytes(file.path()), earlier);
     }
 #endif
@@ -183,13 +183,13 @@ private slots:
     {
         ShortDevice device;
         QVERIFY(device.open(QIODevice::WriteOnly));
-        const SavedBidFile::Result result = SavedBidFile::write(device, blockOf(emptySheet()));
-        QVERIFY(!result.ok);
-        QVERIFY2(result.reason.contains(QStringLiteral("10 of")), qPrintable(result.reason));
+        const FileResult result = SavedBidFile::write(device, blockOf(emptySheet()));
+        QVERIFY(!result.ok());
+        QVERIFY2(result.reason().contains(QStringLiteral("10 of")), qPrintable(result.reason()));
 
         QBuffer whole;
         QVERIFY(whole.open(QIODevice::WriteOnly));
-        QVERIFY(SavedBidFile::write(whole, blockOf(emptySheet())).ok);
+        QVERIFY(SavedBidFile::write(whole, blockOf(emptySheet())).ok());
         QCOMPARE(whole.data(), fixtureBytes(QStringLiteral("bidsheet/empty_sheet.txt")));
     }
 };

@@ -179,32 +179,32 @@ void TestSavedBidReader::roundTrip()
 void TestSavedBidReader::emptyAndMissingFiles()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(SavedBidFile::FileName);
+    const QString path = folder.filePath(QStringLiteral("SaveTesk.txt"));
 
     const SavedBidReader::Result missing = SavedBidReader::readFile(path);
-    QCOMPARE(missing.status, SavedBidReader::Result::Missing);
-    QVERIFY(missing.blocks.isEmpty());
+    QVERIFY(missing.ok() && missing.missing);
+    QVERIFY(missing.value.isEmpty());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     const SavedBidReader::Result empty = SavedBidReader::readFile(path);
-    QCOMPARE(empty.status, SavedBidReader::Result::Read);
-    QVERIFY(empty.blocks.isEmpty());
+    QVERIFY(empty.ok() && !empty.missing);
+    QVERIFY(empty.value.isEmpty());
 
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(fixtureBytes("bidsheet/damaged_cut.txt"));
     file.close();
     const SavedBidReader::Result read = SavedBidReader::readFile(path);
-    QCOMPARE(read.status, SavedBidReader::Result::Read);
+    QVERIFY(read.ok() && !read.missing);
     QCOMPARE(read.damagedCount(), 1);
-    QCOMPARE(read.blocks.size(), 3);
+    QCOMPARE(read.value.size(), 3);
     // Reading leaves the file as it was.
     QCOMPARE(readFileBytes(path), fixtureBytes("bidsheet/damaged_cut.txt"));
 
     const SavedBidReader::Result folderAsFile = SavedBidReader::readFile(folder.path());
-    QCOMPARE(folderAsFile.status, SavedBidReader::Result::Failed);
-    QVERIFY(!folderAsFile.reason.isEmpty());
+    QVERIFY(!folderAsFile.ok() && !folderAsFile.missing);
+    QVERIFY(!folderAsFile.result.reason().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSavedBidReader)

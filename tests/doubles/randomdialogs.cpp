@@ -26,7 +26,7 @@ const QStringList TypedTexts = {QString(),
 
 RandomDialogs::Asked &RandomDialogs::record(Kind kind, const QString &text, const QString &title)
 {
-    asked.append({kind, text, dialogTitle(title)});
+    asked.append({kind, text, dialogTitle(title), false, {}});
     return asked.last();
 }
 

@@ -124,17 +124,17 @@ QStringList RecordingPageDevice::plainLines() const
     return lines;
 }
 
-std::unique_ptr<PrintJob> RecordingPrinterService::startDocument(const QString &documentKind,
-                                                                 QString *error)
+PrinterService::Started RecordingPrinterService::startDocument(const QString &documentKind)
 {
     kinds << documentKind;
     auto device = std::make_shared<RecordingPageDevice>();
     device->failBegin = failStart;
     device->failEnd = failEnd;
     devices.push_back(device);
-    if (!device->begin(error))
-        return nullptr;
-    return std::make_unique<DevicePrintJob>(device, savedTo);
+    QString error;
+    if (!device->begin(&error))
+        return {nullptr, FileResult::failure(savedTo, error)};
+    return {std::make_unique<DevicePrintJob>(device, savedTo), {}};
 }
 
 void RecordingPrinterService::preview(const QString &documentKind, const Document &document)

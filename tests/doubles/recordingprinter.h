@@ -76,7 +76,7 @@ public:
     QStringList previewKinds;
     std::vector<std::shared_ptr<RecordingPageDevice>> previews;
 
-    std::unique_ptr<PrintJob> startDocument(const QString &documentKind, QString *error) override;
+    Started startDocument(const QString &documentKind) override;
     void preview(const QString &documentKind, const Document &document) override;
 
     // The last document started; null when none.

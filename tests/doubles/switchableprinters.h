@@ -8,10 +8,7 @@
 class SwitchablePrinters final : public PrinterService {
 public:
     PrinterService *target = nullptr;
-    std::unique_ptr<PrintJob> startDocument(const QString &kind, QString *error) override
-    {
-        return target->startDocument(kind, error);
-    }
+    Started startDocument(const QString &kind) override { return target->startDocument(kind); }
     void preview(const QString &kind, const Document &document) override
     {
         target->preview(kind, document);

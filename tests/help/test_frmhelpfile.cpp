@@ -40,7 +40,7 @@ void TestFrmHelpFile::showsTheHelpDocument()
     QVERIFY(text.startsWith(QStringLiteral("A more detailed help file is being prepared.")));
     const QStringList lines = text.split(u'\n');
     qsizetype previous = -1;
-    for (const QString heading : {QStringLiteral("Enter Customer:"), QStringLiteral("Worksheet:"),
+    for (const QString &heading : {QStringLiteral("Enter Customer:"), QStringLiteral("Worksheet:"),
                                   QStringLiteral("Bidsheet:"), QStringLiteral("Printing:")}) {
         const qsizetype at = lines.indexOf(heading);
         QVERIFY2(at > previous, qPrintable(heading));

@@ -2,6 +2,7 @@
 // registry export's tests. The values are written with the system's reg tool
 // first; HKEY_LOCAL_MACHINE needs administrator rights for that, which a
 // Wine prefix gives.
+#include "doubles/fakelauncher.h"
 #include "doubles/fakeregistry.h"
 #include "help/sysinfo.h"
 #include "platform/registry/windowsregistry.h"

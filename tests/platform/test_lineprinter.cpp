@@ -129,13 +129,13 @@ void TestLinePrinter::eachDocumentStartsUprightAtDefaultSize()
 {
     RecordingPrinterService service;
     {
-        auto first = service.startDocument("Estimate", nullptr);
+        auto first = service.startDocument("Estimate").value;
         first->lines().setItalic(true);
         first->lines().setBold(true);
         first->lines().setFontSize(14);
-        QVERIFY(first->finish(nullptr));
+        QVERIFY(first->finish());
     }
-    auto second = service.startDocument("Estimate", nullptr);
+    auto second = service.startDocument("Estimate").value;
     QCOMPARE(second->lines().font(), PrintFont{});
     second->lines().printLine({text("x")});
     QCOMPARE(service.last()->pages[0][0].items[0].font, PrintFont{});

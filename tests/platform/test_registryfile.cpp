@@ -63,7 +63,7 @@ void TestRegistryFile::readsAnExport_data()
     QTest::addColumn<QByteArray>("data");
 
     const QByteArray expand("%CommonProgramFiles%\\Microsoft Shared\\MSInfo\0", 45);
-    for (const QString file : {QStringLiteral("version5.reg"), QStringLiteral("regedit4.reg")}) {
+    for (const QString &file : {QStringLiteral("version5.reg"), QStringLiteral("regedit4.reg")}) {
         const QByteArray tag = file.toLatin1() + ": ";
         QTest::newRow(tag + "text")
             << file << Msinfo << QByteArray("PATH") << Registry::TypeText
@@ -240,7 +240,7 @@ void TestRegistryFile::withoutAHeadingIsEmpty()
 void TestRegistryFile::readsTheFileOrNothing()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QLatin1StringView(RegistryFile::FileName));
+    const QString path = folder.filePath(QStringLiteral("Registry.reg"));
     QCOMPARE(readValue(*RegistryFile::fromFile(path), Msinfo, "PATH").result,
              Registry::FileNotFound);
     QFile file(path);

@@ -88,22 +88,23 @@ void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
     QVERIFY(!QFileInfo::exists(fake.folder.path() + "/Printouts"));
 
-    QString error;
-    auto job = service.startDocument("Estimate", &error);
-    QVERIFY2(job, qPrintable(error));
+    auto started = service.startDocument("Estimate");
+    QVERIFY2(started.value, qPrintable(started.result.reason()));
+    const auto job = std::move(started.value);
     const QString expected = fake.folder.path() + "/Printouts/Estimate 2026-12-22 14.30.05.pdf";
     QCOMPARE(job->savedTo(), expected);
     job->lines().printLine({PrintItem::textItem("hello")});
-    QVERIFY2(job->finish(&error), qPrintable(error));
+    const FileResult ended = job->finish();
+    QVERIFY2(ended, qPrintable(ended.reason()));
 
     QFile pdf(expected);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
 
     fake.clock.moment = fake.clock.moment.addSecs(60);
-    auto customer = service.startDocument("Customer", &error);
-    QVERIFY2(customer, qPrintable(error));
-    QCOMPARE(QFileInfo(customer->savedTo()).fileName(),
+    auto customer = service.startDocument("Customer");
+    QVERIFY2(customer.value, qPrintable(customer.result.reason()));
+    QCOMPARE(QFileInfo(customer.value->savedTo()).fileName(),
              QString("Customer 2026-12-22 14.31.05.pdf"));
 }
 
@@ -113,9 +114,9 @@ void TestSystemPrinterService::pdfHoldsThePrintedLines()
         QSKIP("pdftotext is not installed");
     FakeServices fake;
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
-    QString error;
-    auto job = service.startDocument("Estimate", &error);
-    QVERIFY2(job, qPrintable(error));
+    auto started = service.startDocument("Estimate");
+    QVERIFY2(started.value, qPrintable(started.result.reason()));
+    const auto job = std::move(started.value);
     LinePrinter &lines = job->lines();
     lines.setFontSize(16);
     lines.setBold(true);
@@ -129,7 +130,8 @@ void TestSystemPrinterService::pdfHoldsThePrintedLines()
     lines.printLine({PrintItem::textItem("Additional Notes")});
     for (int i = 0; i < 120; ++i)
         lines.printLine({PrintItem::textItem(QString("Row %1").arg(i))});
-    QVERIFY2(job->finish(&error), qPrintable(error));
+    const FileResult ended = job->finish();
+    QVERIFY2(ended, qPrintable(ended.reason()));
 
     const QString text = pdfText(job->savedTo());
     QVERIFY2(text.contains("~~~Acme Builders"), qPrintable(text.left(400)));
@@ -150,11 +152,10 @@ void TestSystemPrinterService::documentsOfTheSameSecondKeepApart()
 {
     FakeServices fake;
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
-    QString error;
-    auto first = service.startDocument("Estimate", &error);
-    QVERIFY(first && first->finish(&error));
-    auto second = service.startDocument("Estimate", &error);
-    QVERIFY(second && second->finish(&error));
+    auto first = service.startDocument("Estimate").value;
+    QVERIFY(first && first->finish());
+    auto second = service.startDocument("Estimate").value;
+    QVERIFY(second && second->finish());
     QCOMPARE(QFileInfo(second->savedTo()).fileName(),
              QString("Estimate 2026-12-22 14.30.05 (2).pdf"));
     QVERIFY(QFileInfo::exists(first->savedTo()));
@@ -167,7 +168,7 @@ void TestSystemPrinterService::abandonedDocumentLeavesNoFile()
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
     QString path;
     {
-        auto job = service.startDocument("Estimate", nullptr);
+        auto job = service.startDocument("Estimate").value;
         QVERIFY(job);
         path = job->savedTo();
         job->lines().printLine({PrintItem::textItem("never sent")});
@@ -233,10 +234,10 @@ void TestSystemPrinterService::folderThatCannotBeMadeIsAReason()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     SystemPrinterService service(blocker, fake.clock, noPrinter);
-    QString error;
-    QVERIFY(!service.startDocument("Estimate", &error));
-    QCOMPARE(error, QString("The folder %1 could not be created.")
-                        .arg(QDir::toNativeSeparators(blocker + "/Printouts")));
+    const PrinterService::Started started = service.startDocument("Estimate");
+    QVERIFY(!started.value);
+    QCOMPARE(started.result.reason(), QString("The folder %1 could not be created.")
+                                          .arg(QDir::toNativeSeparators(blocker + "/Printouts")));
 }
 
 void TestSystemPrinterService::printerThatCannotStartIsAReason()
@@ -244,11 +245,11 @@ void TestSystemPrinterService::printerThatCannotStartIsAReason()
     FakeServices fake;
     SystemPrinterService service(fake.folder.path(), fake.clock,
                                  [] { return QString("No Such Printer"); });
-    QString error;
-    auto job = service.startDocument("Estimate", &error);
-    if (job)
+    const PrinterService::Started started = service.startDocument("Estimate");
+    if (started.value)
         QSKIP("this system's print support starts a document on any printer name");
     // The reason names the printer; its words are the print system's.
+    const QString error = started.result.reason();
     QVERIFY2(error.startsWith("The printer \"No Such Printer\" "), qPrintable(error));
     QVERIFY(!QFileInfo::exists(fake.folder.path() + "/Printouts"));
 }

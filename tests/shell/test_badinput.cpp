@@ -563,7 +563,7 @@ private:
             return customerPath();
         if (which == QLatin1String("job title"))
             return dataPath(QStringLiteral("JobTitle.bid"));
-        return dataPath(SavedBidFile::FileName);
+        return dataPath(QStringLiteral("SaveTesk.txt"));
     }
 
     // Runs one store the user can make: a customer Save, Update or Delete, a
@@ -598,7 +598,7 @@ private:
         program->customerForm()->cmdSend->click();
         program->bidSheet().appendRow({"1000", "Painting", "Per Foot", "$1.00", "2", "$2.00"});
         program->bidSheet().cmdSave->click();
-        return dataPath(SavedBidFile::FileName);
+        return dataPath(QStringLiteral("SaveTesk.txt"));
     }
 
     void addStoreRows()
@@ -640,8 +640,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("pipe"); // a FIFO; otherwise a link to /dev/zero
-        for (const QString name : {QStringLiteral("Registry.reg"), QStringLiteral("JobTitle.bid"),
-                                   QStringLiteral("Workhelp.txt"), SavedBidFile::FileName}) {
+        for (const QString &name :
+             {QStringLiteral("Registry.reg"), QStringLiteral("JobTitle.bid"),
+              QStringLiteral("Workhelp.txt"), QStringLiteral("SaveTesk.txt")}) {
             QTest::newRow(qPrintable(name + QStringLiteral(" as a pipe"))) << name << true;
             QTest::newRow(qPrintable(name + QStringLiteral(" linked to /dev/zero")))
                 << name << false;
@@ -763,7 +764,7 @@ private slots:
                                          .entryList({QStringLiteral("*.bid")}, QDir::Files)
                                          .size() == 1,
                                  20000);
-        const QString lock = QDir(folder).filePath(DataFolderLock::FileName);
+        const QString lock = QDir(folder).filePath(QStringLiteral("Tesk.lock"));
         QVERIFY(QFileInfo::exists(lock));
         const QMap<QString, QByteArray> before = folderState(folder);
 
@@ -838,7 +839,7 @@ private slots:
         QFETCH(QString, which);
         writeFile(customerPath(), twoCustomers());
         writeFile(dataPath(QStringLiteral("JobTitle.bid")), "\"Painting\"\r\n");
-        writeFile(dataPath(SavedBidFile::FileName), "\r\n");
+        writeFile(dataPath(QStringLiteral("SaveTesk.txt")), "\r\n");
         startProgram();
         program->showWorksheet();
         {

@@ -1,3 +1,0 @@
-#pragma once
-// Moved; kept only until the branches in flight have merged.
-#include "base/conversions.h"
