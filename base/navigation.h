@@ -42,4 +42,7 @@ public:
     // The bid sheet's exit: unload the worksheet, the customer form and the
     // calculator, in that order, then end.
     virtual void endFromBidSheet() = 0;
+    // Called before the customer file is changed; the day's copy of it must
+    // hold the file as the program found it.
+    virtual void beforeCustomerStore() {}
 };

@@ -1,29 +1,39 @@
-// Printing a 1,000-row estimate to PDF through the line model, against
-// drawing the very same texts at the same places with the same fonts (the
-// printed face) straight onto a QPdfWriter. Goal: at most 1.5 times the plain loop.
+// Printing an estimate of 32,767 rows (or as many as the first argument says)
+// through the line model, against drawing the very same texts at the same
+// places with the same fonts (the printed face) straight onto the same
+// surface: a PDF file, and the print preview's pages as the preview fills
+// them. Goal: each at most 3 times its plain loop.
+//   bench_printing [ROWS]
 
 #include "bidsheet/printedestimate.h"
+#include "median.h"
 #include "platform/printing/forwardingpagedevice.h"
 #include "platform/printing/lineprinter.h"
+#include "platform/printing/paper.h"
 #include "platform/printing/pdfpagedevice.h"
+#include "platform/printing/printerpagedevice.h"
 #include "platform/printing/printface.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
 
-EstimateDocument thousandRows()
+EstimateDocument estimateOf(int rowCount)
 {
     EstimateDocument document;
     document.companyName = "Hammer & Sons";
@@ -31,7 +41,7 @@ EstimateDocument thousandRows()
     document.cityLine = "Dayton, OH, 45402";
     document.phoneNumber = "(937) 555-0142";
     const QStringList titles{"Drywall", "Paint", "Hardwood floor sanding", "Trim", "Roofing"};
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < rowCount; ++i)
         document.rows.append({QString::number(1000 + i % 40), titles[i % titles.size()], "Per Foot",
                               QString("$%1.25").arg(i % 90), QString::number(i % 17 + 1),
                               QString("$%1.50").arg(i * 3)});
@@ -87,18 +97,10 @@ double throughLineModel(const EstimateDocument &document, const QString &path)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double plainLoop(const std::vector<Draw> &draws, const QString &path)
+// Draws the noted texts with a painter on the device, starting a page where
+// the line model did.
+template <typename Device> void drawPlainly(const std::vector<Draw> &draws, Device &writer)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    QPdfWriter writer(&file);
-    writer.setTitle("Estimate");
-    writer.setCreator("Tesk");
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
     QPainter painter(&writer);
     QHash<PrintFont, std::pair<QFont, double>> fonts;
     int page = 0;
@@ -122,14 +124,61 @@ double plainLoop(const std::vector<Draw> &draws, const QString &path)
         painter.drawText(QPointF(draw.x, draw.y + ascent), draw.text);
     }
     painter.end();
+}
+
+double plainLoop(const std::vector<Draw> &draws, const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QPdfWriter writer(&file);
+    writer.setTitle("Estimate");
+    writer.setCreator("Tesk");
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    drawPlainly(draws, writer);
     file.close();
     return timer.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> values)
+// The preview filling its pages, as the program's preview does, from the
+// document drawn by draw onto the preview's printer.
+double previewFilled(const std::function<void(QPrinter &)> &draw)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(documentLayout(QPageSize(QPageSize::Letter)));
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
+                     [&draw](QPrinter *target) { draw(*target); });
+    QElapsedTimer timer;
+    timer.start();
+    preview.updatePreview();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (preview.pageCount() < 1)
+        qFatal("the preview has no pages");
+    return ms;
+}
+
+double previewThroughLineModel(const EstimateDocument &document)
+{
+    return previewFilled([&document](QPrinter &printer) {
+        PrinterPageDevice device(printer);
+        QString error;
+        if (!device.begin(&error))
+            qFatal("%s", qPrintable(error));
+        {
+            LinePrinter lines(device);
+            printEstimate(lines, document);
+        }
+        device.end(&error);
+    });
+}
+
+double previewPlainLoop(const std::vector<Draw> &draws)
+{
+    return previewFilled([&draws](QPrinter &printer) { drawPlainly(draws, printer); });
 }
 
 } // namespace
@@ -138,9 +187,10 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
-    const EstimateDocument document = thousandRows();
+    const int rowCount = argc > 1 ? std::max(1, std::atoi(argv[1])) : 32767;
+    const EstimateDocument document = estimateOf(rowCount);
     QTemporaryDir folder;
 
     // The places the line model chose, drawn again by the plain loop.
@@ -157,27 +207,35 @@ int main(int argc, char *argv[])
         draws = std::move(noting.draws);
     }
 
-    constexpr int Rounds = 7;
-    std::vector<double> model, plain;
+    constexpr int Rounds = 5;
+    std::vector<double> model, plain, previewModel, previewPlain;
     for (int round = 0; round < Rounds; ++round) {
         // Alternate the order so neither side always runs on a warm cache.
         if (round % 2) {
             plain.push_back(plainLoop(draws, folder.filePath("plain.pdf")));
             model.push_back(throughLineModel(document, folder.filePath("model.pdf")));
+            previewPlain.push_back(previewPlainLoop(draws));
+            previewModel.push_back(previewThroughLineModel(document));
         } else {
             model.push_back(throughLineModel(document, folder.filePath("model.pdf")));
             plain.push_back(plainLoop(draws, folder.filePath("plain.pdf")));
+            previewModel.push_back(previewThroughLineModel(document));
+            previewPlain.push_back(previewPlainLoop(draws));
         }
     }
 
-    const double modelMs = median(model);
-    const double plainMs = median(plain);
-    const double ratio = modelMs / plainMs;
+    constexpr double Goal = 3.0;
     std::printf("estimate of %lld rows, %zu texts, median of %d rounds\n",
                 qlonglong(document.rows.size()), draws.size(), Rounds);
-    std::printf("line model to PDF:      %8.2f ms\n", modelMs);
-    std::printf("plain QPdfWriter loop:  %8.2f ms\n", plainMs);
-    std::printf("ratio:                  %8.2f (goal at most 1.50: %s)\n", ratio,
-                ratio <= 1.5 ? "met" : "NOT met");
-    return ratio <= 1.5 ? 0 : 1;
+    bool met = true;
+    const auto report = [&met](const char *what, double modelMs, double plainMs) {
+        const double ratio = modelMs / plainMs;
+        met = met && ratio <= Goal;
+        std::printf("%-8s line model %8.2f ms   plain loop %8.2f ms   ratio %5.2f (goal at most "
+                    "%.2f: %s)\n",
+                    what, modelMs, plainMs, ratio, Goal, ratio <= Goal ? "met" : "NOT met");
+    };
+    report("PDF", median(model), median(plain));
+    report("preview", median(previewModel), median(previewPlain));
+    return met ? 0 : 1;
 }

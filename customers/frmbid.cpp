@@ -245,6 +245,7 @@ QStringList frmBid::customerTexts() const
 void frmBid::Form_Load()
 {
     centreOn(*m_services.screen);
+    m_records.setBeforeStore([this] { m_navigation.beforeCustomerStore(); });
     const RecordOutcome loaded = m_records.load(DataFiles(m_services.dataFolder).customerFile());
     if (loaded.has(RecordNotice::OpenFailed)) {
         showNotice(loaded.notices.first());

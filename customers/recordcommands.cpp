@@ -202,6 +202,8 @@ bool RecordCommands::storeTexts(const QStringList &texts, RecordOutcome &outcome
     if (target < 1)
         return false;
     const CustomerRecord stored = StoreRecord(texts);
+    if (m_beforeStore)
+        m_beforeStore();
     const FileResult written = m_file->WriteCustomerRecord(stored, target);
     if (!written) {
         outcome.notices.append(RecordNotice{RecordNotice::WriteFailed, written});
@@ -247,6 +249,8 @@ RecordOutcome RecordCommands::deleteCurrent(bool confirmed)
     if (!m_file)
         return {};
     if (confirmed && isOnRecord()) {
+        if (m_beforeStore)
+            m_beforeStore();
         const FileResult marked =
             m_file->markDeleted(m_currentRecord, qint16(m_file->nextRecordNumber() - 1));
         if (!marked)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,9 @@ public:
     RecordOutcome load(std::unique_ptr<CustomerFile> file);
     // Exit: the file is closed and every command does nothing from then on.
     void close();
+    // Runs just before each change to the file (a record stored or marked
+    // deleted), so that whoever keeps a copy of the file can finish it first.
+    void setBeforeStore(std::function<void()> hook) { m_beforeStore = std::move(hook); }
 
     RecordOutcome first();
     RecordOutcome last();
@@ -116,4 +120,5 @@ private:
     // Every button is enabled until the load disables Save.
     bool m_saveEnabled = true;
     bool m_browsingEnabled = true;
+    std::function<void()> m_beforeStore;
 };

@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class WorkProgress;
 
 // The modal boxes the windows ask the user through. An empty title shows the
 // program's title.
@@ -26,6 +29,10 @@ public:
     // Font and colour choosers opened on a preset; empty on Cancel.
     virtual std::optional<QFont> chooseFont(const QFont &preset) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &preset) = 0;
+    // The progress of a long task, shown with a Cancel button once it runs
+    // longer than half a second; it goes when the object is dropped.
+    virtual std::unique_ptr<WorkProgress> showProgress(const QString &label,
+                                                       const QString &title = {}) = 0;
 };
 
 inline QString dialogTitle(const QString &title)

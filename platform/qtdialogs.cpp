@@ -1,5 +1,7 @@
 #include "platform/qtdialogs.h"
 
+#include "platform/qtworkprogress.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
@@ -126,4 +128,9 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor &preset)
     if (!color.isValid())
         return std::nullopt;
     return color;
+}
+
+std::unique_ptr<WorkProgress> QtDialogs::showProgress(const QString &label, const QString &title)
+{
+    return std::make_unique<QtWorkProgress>(label, title, m_lastActive.window());
 }

@@ -17,6 +17,8 @@ public:
     QString askText(const QString &prompt, const QString &title = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
+    std::unique_ptr<WorkProgress> showProgress(const QString &label,
+                                               const QString &title = {}) override;
 
     // The width a box needs for its title in the title bar, beside the
     // bar's icon and buttons.

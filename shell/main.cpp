@@ -5,6 +5,7 @@
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/programinfo.h"
+#include "platform/programstyle.h"
 #include "platform/qtdialogs.h"
 #include "platform/regionalformats.h"
 #include "platform/registry/qtlauncher.h"
@@ -13,15 +14,13 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(TESK_VERSION_TEXT));
-    // Fusion draws the buttons' face colours on every platform.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(createProgramStyle());
     installFontSubstitutes();
     // Set once for the application: every window and every box that has no
     // icon of its own shows it, also those that open before the first window.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 Program::Program(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -20,6 +21,7 @@ Program::Program(Services services, QObject *parent)
 
 Program::~Program()
 {
+    waitForBackup();
     // Windows first, so that the customer file closes before the services go.
     const QList<QWidget *> windows = loadedWindows();
     qDeleteAll(windows);
@@ -50,21 +52,53 @@ void Program::start()
         endProgram();
         return;
     }
-    const FileResult backup =
-        backUpCustomerFile(DataFiles(m_services.dataFolder), m_services.clock->today());
-    if (!backup)
-        m_services.dialogs->showMessage(
-            QStringLiteral("The daily copy of the customer file was not made.\n%1")
-                .arg(backup.reason()));
 
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);
     // The customer form is the program: closing it from its title bar ends it.
     connect(m_customerForm, &FormWindow::closedByUser, this, &Program::endProgram);
     m_customerForm->Form_Load();
+    m_backupDue = true;
     if (m_ended)
+        waitForBackup();
+    else
+        showModeless(m_customerForm);
+}
+
+void Program::tellBackupFailed(const QString &reason)
+{
+    m_services.dialogs->showMessage(
+        QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(reason));
+}
+
+// The day's copy is made once the customer form has painted, beside the
+// program, so the user does not wait for it; a store to the customer file
+// waits for it instead, so the copy holds the file as the program found it.
+void Program::backUpAside()
+{
+    if (!m_backupDue)
         return;
-    showModeless(m_customerForm);
+    m_backupDue = false;
+    m_backupWriter =
+        std::thread([this, folder = m_services.dataFolder, today = m_services.clock->today()] {
+            const FileResult backup = backUpCustomerFile(DataFiles(folder), today);
+            if (!backup)
+                QMetaObject::invokeMethod(
+                    this, [this, reason = backup.reason()] { tellBackupFailed(reason); },
+                    Qt::QueuedConnection);
+        });
+}
+
+void Program::waitForBackup()
+{
+    backUpAside();
+    if (m_backupWriter.joinable())
+        m_backupWriter.join();
+}
+
+void Program::beforeCustomerStore()
+{
+    waitForBackup();
 }
 
 void Program::adopt(QWidget *window)
@@ -127,6 +161,9 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
             m_lastActive = nullptr;
         else if (event->type() == QEvent::Close && (window == m_helpFile || window == m_bidHelp))
             window->deleteLater();
+        else if (event->type() == QEvent::Paint && window == m_customerForm && m_backupDue)
+            // Once this paint is through, the form is on the screen.
+            QTimer::singleShot(0, this, &Program::backUpAside);
     }
     return QObject::eventFilter(watched, event);
 }

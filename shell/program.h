@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <thread>
 
 // The program object: owns each window at most once, creates it on first use
 // (its Form_Load runs then), hides and shows it, lets a title-bar close
@@ -26,11 +27,15 @@ public:
     explicit Program(Services services, QObject *parent = nullptr);
     ~Program() override;
 
-    // Takes the data folder for this copy, makes the day's backup and
-    // creates and shows the customer form, and nothing else. Another copy on
+    // Takes the data folder for this copy, takes the day's backup (written
+    // while the customer form is up) and creates and shows the customer
+    // form, and nothing else. Another copy on
     // the same folder makes it end at once, with a message.
     void start();
     bool hasEnded() const { return m_ended; }
+    // Returns once the day's copy, written while the program runs, is done
+    // (making it now when it has not started yet).
+    void waitForBackup();
 
     // The windows as they are now; null while not loaded.
     frmBid *customerForm() const { return m_customerForm; }
@@ -58,6 +63,7 @@ public:
     QString worksheetCustomerId() override;
     void endProgram() override;
     void endFromBidSheet() override;
+    void beforeCustomerStore() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,6 +75,8 @@ private:
     void showModeless(QWidget *window);
     void activated(QWidget *window);
     void unload(QWidget *window);
+    void backUpAside();
+    void tellBackupFailed(const QString &reason);
 
     Services m_services;
     // Held while the program runs; released last, once the windows are gone.
@@ -84,4 +92,6 @@ private:
     // kept while another application is in front.
     QPointer<QWidget> m_lastActive;
     bool m_ended = false;
+    bool m_backupDue = false; // the day's copy is still to be started
+    std::thread m_backupWriter;
 };

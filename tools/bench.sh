@@ -9,6 +9,8 @@ for bench in build/bench/bench_*; do
   echo "== $(basename "$bench")"
   QT_QPA_PLATFORM=offscreen "$bench"
 done
+echo "== first openings under Xvfb"
+bench/windows_bench.sh || true
 if [ -x bench/startup/startup_bench.sh ]; then
   echo "== start-up"
   bench/startup/startup_bench.sh

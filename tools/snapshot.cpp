@@ -13,12 +13,12 @@
 #include "help/frmabouthelp.h"
 #include "platform/formlook.h"
 #include "platform/printing/systemprinterservice.h"
+#include "platform/programstyle.h"
 #include "shell/program.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStyleFactory>
 #include <cstdio>
 
 namespace {
@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(createProgramStyle());
     installFontSubstitutes();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots");
     QDir().mkpath(out);

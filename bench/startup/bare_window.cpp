@@ -1,14 +1,18 @@
 // The yardstick for the program's start-up: plain Qt Widgets, no program code,
 // one window with as many controls of the same kinds as the customer form
 // (ten field labels, nine line edits, an editable combo box of 51 entries, ten
-// buttons, three lines, three credit labels, a menu bar of four menus).
+// buttons, three lines, three credit labels, a menu bar of four menus). Like
+// the program it opens the customer file of the data folder
+// ($XDG_DATA_HOME/Tesk/Customer.bid) and shows the first record's ID.
 //   bench_bare_window [--exit-when-shown]
 // With --exit-when-shown it quits right after its first paint, so a launcher
 // can time it and read its peak memory from its exit.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +111,18 @@ private:
     bool m_quitting = false;
 };
 
+// The first record's ID, as the program's customer form shows it first.
+QString firstRecordId()
+{
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (home.isEmpty())
+        home = QDir::homePath() + QStringLiteral("/.local/share");
+    QFile file(home + QStringLiteral("/Tesk/Customer.bid"));
+    if (!file.open(QIODevice::ReadWrite))
+        return {};
+    return QString::fromLatin1(file.read(155).left(10));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -120,19 +136,23 @@ int main(int argc, char *argv[])
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QMenuBar(&window);
     layout->setMenuBar(bar);
-    addMenu(bar, QStringLiteral("&File"), {QStringLiteral("&Print Customer Information"), QStringLiteral("E&xit")});
-    addMenu(bar, QStringLiteral("&Edit"),
-            {QStringLiteral("&Italic"), QStringLiteral("&Change &Fonts"), QStringLiteral("C&olor")});
-    addMenu(bar, QStringLiteral("For&ms"), {QStringLiteral("&BidSheet"), QStringLiteral("&WorkSheet")});
-    addMenu(bar, QStringLiteral("&Help"), {QStringLiteral("Help File"), QStringLiteral("Help Information")});
+    addMenu(bar, QStringLiteral("&File"),
+            {QStringLiteral("&Print Customer Information"), QStringLiteral("E&xit")});
+    addMenu(
+        bar, QStringLiteral("&Edit"),
+        {QStringLiteral("&Italic"), QStringLiteral("&Change &Fonts"), QStringLiteral("C&olor")});
+    addMenu(bar, QStringLiteral("For&ms"),
+            {QStringLiteral("&BidSheet"), QStringLiteral("&WorkSheet")});
+    addMenu(bar, QStringLiteral("&Help"),
+            {QStringLiteral("Help File"), QStringLiteral("Help Information")});
 
     auto *canvas = new QWidget(&window);
     layout->addWidget(canvas, 1);
     for (const Field &field : Fields) {
         auto *label = new QLabel(QString::fromLatin1(field.caption), canvas);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(twips(field.labelLeft, field.labelTop, field.boxLeft - field.labelLeft - 120,
-                                 field.boxHeight));
+        label->setGeometry(twips(field.labelLeft, field.labelTop,
+                                 field.boxLeft - field.labelLeft - 120, field.boxHeight));
         QWidget *box = nullptr;
         if (field.combo) {
             auto *combo = new QComboBox(canvas);
@@ -141,7 +161,10 @@ int main(int argc, char *argv[])
             combo->setEditText(QStringLiteral("States"));
             box = combo;
         } else {
-            box = new QLineEdit(canvas);
+            auto *edit = new QLineEdit(canvas);
+            if (&field == &Fields[0])
+                edit->setText(firstRecordId());
+            box = edit;
         }
         box->setGeometry(twips(field.boxLeft, field.boxTop, field.boxWidth, field.boxHeight));
     }

@@ -50,7 +50,15 @@ def load_xlib():
     xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
     xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
     xlib.XFree.argtypes = [ctypes.c_void_p]
+    xlib.XSetErrorHandler.restype = ctypes.c_void_p
+    xlib.XSetErrorHandler.argtypes = [ERROR_HANDLER]
     return xlib
+
+
+# A window may be gone by the time its name is asked for; libX11's default
+# handler would end the launcher for that.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_errors = ERROR_HANDLER(lambda display, error: 0)
 
 
 def window_name(xlib, display, window):
@@ -69,6 +77,7 @@ def main():
     title, settle, timeout, command = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), sys.argv[4:]
 
     xlib = load_xlib()
+    xlib.XSetErrorHandler(ignore_errors)
     display = xlib.XOpenDisplay(None)
     if not display:
         print("cannot open the X display", os.environ.get("DISPLAY", ""))

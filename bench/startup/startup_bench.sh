@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Start-up against a bare Qt window: launch to window mapped (ms) and peak
-# memory (kB), median of N runs each, taken alternately, under Xvfb.
-# Goals: time and peak memory each at most 1.2 times the bare window's.
+# memory (kB), median of N runs each, taken alternately, under Xvfb, in three
+# cases, each against the same bare window reading the same data folder:
+#   full      a customer file of 32,767 records, today's copy already made
+#   empty     an empty data folder: the program's first window is the
+#             "File is Empty!" box
+#   first     the full file at the first start of the day: the daily copy
+#             of the customer file is made at every run
+# Goals: time at most 1.1 times the bare window's, peak memory at most 1.2.
 #   bench/startup/startup_bench.sh [N]          (N defaults to 15)
 # TESK and BARE name the two programs (defaults: build/tesk and
 # build/bench/startup/bench_bare_window).
 # Also: cmake --build build --target bench_startup
-# Exits 0 when both goals are met, 2 when one is missed, 1 when a run fails,
+# Exits 0 when every goal is met, 2 when one is missed, 1 when a run fails,
 # and 77 (skipped) when Xvfb cannot be had.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -37,8 +43,8 @@ cleanup() {
 trap cleanup EXIT
 
 # A full customer file: 32,767 records of 155 bytes, only record 1 live.
-mkdir -p "$work/data/Tesk"
-python3 - "$work/data/Tesk/Customer.bid" <<'PY'
+full_file="$work/Customer.bid"
+python3 - "$full_file" <<'PY'
 import sys
 def record(n, live):
     return ((str(n) if live else "*" + str(n)).ljust(10) + " " * 145).encode("ascii")
@@ -46,14 +52,14 @@ with open(sys.argv[1], "wb") as f:
     f.write(record(1, True))
     f.write(b"".join(record(n, False) for n in range(2, 32768)))
 PY
-
-# The first free display number from 90 on.
-number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself, so that runs beside other X servers
+# keep apart.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.05; done
-[ -S "/tmp/.X11-unix/X$number" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+number=$(head -n 1 "$work/display")
+for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$work/data" LANG=C LC_ALL=C
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$work/runtime"
@@ -66,29 +72,47 @@ measure() { # title program [args...] -> "ms kB" on stdout
     { echo "run failed: $* ($line)" >&2; exit 1; }
   echo "$line"
 }
-bare_run() { measure "Bare Window" "$bare" --exit-when-shown; }
-tesk_run() { measure "Customer Information Form" "$tesk"; }
-
-# One run of each first, not counted: it fills the file caches, and the
-# program's first start of the day makes its daily copy of the customer file.
-bare_run >/dev/null
-tesk_run >/dev/null
-
-: >"$work/bare" && : >"$work/tesk"
-for ((i = 0; i < runs; i++)); do
-  bare_run >>"$work/bare"
-  tesk_run >>"$work/tesk"
-done
+# Each case sets up its data folder before every run of either program. The
+# program is ended by a signal after each run, which leaves its folder lock
+# behind; a real start finds none, as the last copy quit and took it along.
+prepare() { # case
+  local data="$work/data/Tesk"
+  rm -f "$data/Tesk.lock"
+  case "$1" in
+    full) mkdir -p "$data" && cp "$full_file" "$data/Customer.bid" ;;
+    empty) rm -rf "$data" && mkdir -p "$data" ;;
+    first) mkdir -p "$data" && cp "$full_file" "$data/Customer.bid" && rm -rf "$data/Backups" ;;
+  esac
+}
+bare_run() { prepare "$1" && measure "Bare Window" "$bare" --exit-when-shown; }
+tesk_run() {
+  local title="Customer Information Form"
+  [ "$1" = empty ] && title="Empty File"
+  prepare "$1" && measure "$title" "$tesk"
+}
 
 median() { # column file
   sort -n -k"$1","$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-bare_ms=$(median 1 "$work/bare"); tesk_ms=$(median 1 "$work/tesk")
-bare_kb=$(median 2 "$work/bare"); tesk_kb=$(median 2 "$work/tesk")
-awk -v runs="$runs" -v bm="$bare_ms" -v tm="$tesk_ms" -v bk="$bare_kb" -v tk="$tesk_kb" 'BEGIN {
-  rt = tm / bm; rk = tk / bk
-  printf "runs each: %d (customer file: 32767 records, record 1 live)\n", runs
-  printf "launch to window mapped, median:  bare %7.1f ms   tesk %7.1f ms   ratio %.2fx (goal <= 1.2x) %s\n", bm, tm, rt, rt <= 1.2 ? "met" : "MISSED"
-  printf "peak memory (VmHWM), median:      bare %7d kB   tesk %7d kB   ratio %.2fx (goal <= 1.2x) %s\n", bk, tk, rk, rk <= 1.2 ? "met" : "MISSED"
-  exit (rt <= 1.2 && rk <= 1.2) ? 0 : 2
-}'
+
+status=0
+printf "runs each: %d (customer file: 32767 records, record 1 live)\n" "$runs"
+for case in full empty first; do
+  # One run of each first, not counted: it fills the file caches.
+  bare_run "$case" >/dev/null
+  tesk_run "$case" >/dev/null
+  : >"$work/bare" && : >"$work/tesk"
+  for ((i = 0; i < runs; i++)); do
+    bare_run "$case" >>"$work/bare"
+    tesk_run "$case" >>"$work/tesk"
+  done
+  bare_ms=$(median 1 "$work/bare"); tesk_ms=$(median 1 "$work/tesk")
+  bare_kb=$(median 2 "$work/bare"); tesk_kb=$(median 2 "$work/tesk")
+  awk -v c="$case" -v bm="$bare_ms" -v tm="$tesk_ms" -v bk="$bare_kb" -v tk="$tesk_kb" 'BEGIN {
+    rt = tm / bm; rk = tk / bk
+    printf "%-6s launch to window mapped, median:  bare %7.1f ms   tesk %7.1f ms   ratio %.2fx (goal <= 1.1x) %s\n", c, bm, tm, rt, rt <= 1.1 ? "met" : "MISSED"
+    printf "%-6s peak memory (VmHWM), median:      bare %7d kB   tesk %7d kB   ratio %.2fx (goal <= 1.2x) %s\n", c, bk, tk, rk, rk <= 1.2 ? "met" : "MISSED"
+    exit (rt <= 1.1 && rk <= 1.2) ? 0 : 2
+  }' || status=2
+done
+exit "$status"

@@ -1,8 +1,8 @@
 #include "platform/printing/cupspagedevice.h"
 
-#include <QFile>
+#include "platform/printing/cupslibrary.h"
 
-#include <cups/cups.h>
+#include <QFile>
 
 namespace {
 
@@ -11,19 +11,19 @@ QString serverSays(const QString &reason)
     return reason.isEmpty() ? QString() : QStringLiteral("\nThe print system says: %1").arg(reason);
 }
 
-QString lastServerError()
+QString lastServerError(const CupsLibrary &cups)
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(cups.lastErrorString());
 }
 
 // A job the server ended at once (aborted by its filters or backend, or
 // cancelled) did not print, though the server took it.
-QString jobFailure(const QString &printerName, int jobId)
+QString jobFailure(const CupsLibrary &cups, const QString &printerName, int jobId)
 {
     cups_job_t *jobs = nullptr;
     const QByteArray name = printerName.toUtf8();
     const int count =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+        cups.getJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
     QString failure;
     for (int i = 0; i < count; ++i) {
         if (jobs[i].id != jobId)
@@ -33,31 +33,31 @@ QString jobFailure(const QString &printerName, int jobId)
         else if (jobs[i].state == IPP_JSTATE_CANCELED)
             failure = QStringLiteral("The job was cancelled in the print system.");
     }
-    cupsFreeJobs(count, jobs);
+    cups.freeJobs(count, jobs);
     return failure;
 }
 
 // The queue's own account of its state ("Paper jam", set with the reason
 // it was stopped or made to reject jobs), which the list of destinations
 // does not carry; failing that, its state reasons ("paused").
-QString stateMessage(const cups_dest_t &dest)
+QString stateMessage(const CupsLibrary &cups, const cups_dest_t &dest)
 {
-    const char *uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    const char *uri = cups.getOption("printer-uri-supported", dest.num_options, dest.options);
     QString message;
     if (uri) {
-        ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                     "printer-state-message");
-        ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        ipp_t *request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                          nullptr, "printer-state-message");
+        ipp_t *response = cups.doRequest(CUPS_HTTP_DEFAULT, request, "/");
         if (ipp_attribute_t *found =
-                ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-            message = QString::fromUtf8(ippGetString(found, 0, nullptr)).trimmed();
-        ippDelete(response);
+                cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+            message = QString::fromUtf8(cups.ippGetString(found, 0, nullptr)).trimmed();
+        cups.ippDelete(response);
     }
     if (message.isEmpty()) {
         message = QString::fromUtf8(
-            cupsGetOption("printer-state-reasons", dest.num_options, dest.options));
+            cups.getOption("printer-state-reasons", dest.num_options, dest.options));
         if (message == QLatin1String("none"))
             message.clear();
     }
@@ -68,28 +68,33 @@ QString stateMessage(const cups_dest_t &dest)
 
 QString cupsQueueRefusal(const QString &printerName)
 {
+    QString unloaded;
+    const CupsLibrary *library = cupsLibrary(&unloaded);
+    if (!library)
+        return unloaded;
+    const CupsLibrary &cups = *library;
     const QByteArray name = printerName.toUtf8();
     cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const cups_dest_t *dest = cupsGetDest(name.constData(), nullptr, count, dests);
+    const int count = cups.getDests2(CUPS_HTTP_DEFAULT, &dests);
+    const cups_dest_t *dest = cups.getDest(name.constData(), nullptr, count, dests);
     QString refusal;
     if (!dest) {
         refusal = QStringLiteral("The printer \"%1\" is not known to the print system.")
                       .arg(printerName) +
-                  serverSays(count == 0 ? lastServerError() : QString());
+                  serverSays(count == 0 ? lastServerError(cups) : QString());
     } else {
-        const auto option = [dest](const char *key) {
-            return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
+        const auto option = [&cups, dest](const char *key) {
+            return QString::fromUtf8(cups.getOption(key, dest->num_options, dest->options));
         };
         if (option("printer-state").toInt() == IPP_PSTATE_STOPPED)
             refusal = QStringLiteral("The printer \"%1\" is stopped.").arg(printerName) +
-                      serverSays(stateMessage(*dest));
+                      serverSays(stateMessage(cups, *dest));
         else if (option("printer-is-accepting-jobs") == QLatin1String("false"))
             refusal =
                 QStringLiteral("The printer \"%1\" does not accept jobs now.").arg(printerName) +
-                serverSays(stateMessage(*dest));
+                serverSays(stateMessage(cups, *dest));
     }
-    cupsFreeDests(count, dests);
+    cups.freeDests(count, dests);
     return refusal;
 }
 
@@ -117,17 +122,21 @@ bool CupsPageDevice::end(QString *error)
 {
     if (!m_pdf.end(error))
         return false;
+    const CupsLibrary *library = cupsLibrary(error);
+    if (!library)
+        return false;
+    const CupsLibrary &cups = *library;
     const QByteArray name = m_printer.toUtf8();
     const QByteArray file = QFile::encodeName(m_spool.filePath(QStringLiteral("document.pdf")));
     const QByteArray title = m_documentName.toUtf8();
-    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), file.constData(),
-                                     title.constData(), 0, nullptr);
+    const int jobId = cups.printFile2(CUPS_HTTP_DEFAULT, name.constData(), file.constData(),
+                                      title.constData(), 0, nullptr);
     QString failure;
     if (jobId <= 0)
         failure = QStringLiteral("The printer \"%1\" did not take the document.").arg(m_printer) +
-                  serverSays(lastServerError());
+                  serverSays(lastServerError(cups));
     else
-        failure = jobFailure(m_printer, jobId);
+        failure = jobFailure(cups, m_printer, jobId);
     m_spool.remove();
     if (failure.isEmpty())
         return true;

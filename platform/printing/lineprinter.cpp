@@ -57,6 +57,7 @@ void LinePrinter::startLine()
         m_pageHeight = m_device.pageHeight();
     if (m_y > 0 && m_y + measures().lineHeight > m_pageHeight + Tolerance) {
         m_device.newPage();
+        ++m_page;
         m_y = 0;
     }
     m_lineStarted = true;
@@ -79,6 +80,15 @@ void LinePrinter::moveToColumn(int column)
 }
 
 void LinePrinter::printLine(const QList<PrintItem> &items)
+{
+    if (m_cancelled)
+        return;
+    printItems(items);
+    if (m_progress && !m_progress(m_page))
+        m_cancelled = true;
+}
+
+void LinePrinter::printItems(const QList<PrintItem> &items)
 {
     // With no items this is an empty line, or it only ends an open one.
     if (items.isEmpty()) {

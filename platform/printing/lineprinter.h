@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // One item of a printed line.
 struct PrintItem {
@@ -38,7 +39,15 @@ public:
     // An empty list prints an empty line, or only ends a line left open.
     void printLine(const QList<PrintItem> &items);
 
+    // Asked after each line with the page it is on (from 1) whether to go
+    // on. Once it says no, the document is cancelled: every later line is
+    // dropped, and the one who started the document must not end it.
+    using Progress = std::function<bool(int page)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    bool cancelled() const { return m_cancelled; }
+
 private:
+    void printItems(const QList<PrintItem> &items);
     const PageDevice::Measures &measures();
     void setFont(const PrintFont &font);
     void startLine();
@@ -54,4 +63,7 @@ private:
     double m_x = 0;             // position on the line, in device units from the left
     double m_y = 0;             // top of the current line
     bool m_lineStarted = false; // the current line has been placed on the page
+    int m_page = 1;
+    Progress m_progress;
+    bool m_cancelled = false;
 };

@@ -2,11 +2,13 @@
 
 #include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
+#include "platform/workprogress.h"
 
 #include <QDir>
 
 namespace {
 const QString NoPrinters = QStringLiteral("No printer is available.");
+const QString Canceled = QStringLiteral("Print job canceled.");
 
 void tellFailure(Dialogs &dialogs, const QString &reason, const PrintMessages &messages)
 {
@@ -27,8 +29,20 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         tellFailure(dialogs, started.result.reason(), messages);
         return false;
     }
-    const std::unique_ptr<PrintJob> job = std::move(started.value);
-    document(job->lines());
+    std::unique_ptr<PrintJob> job = std::move(started.value);
+    {
+        std::unique_ptr<WorkProgress> progress =
+            dialogs.showProgress(QStringLiteral("Printing the document..."), messages.sentTitle);
+        job->lines().setProgress([&progress](int page) { return progress->carryOn(page); });
+        document(job->lines());
+        job->lines().setProgress({});
+    }
+    if (job->lines().cancelled()) {
+        // Dropped unfinished, the job leaves no file and sends nothing.
+        job.reset();
+        tellFailure(dialogs, Canceled, messages);
+        return false;
+    }
     const FileResult ended = job->finish();
     if (!ended) {
         tellFailure(dialogs, ended.reason(), messages);

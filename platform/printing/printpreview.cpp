@@ -4,6 +4,7 @@
 #include "platform/printing/paper.h"
 #include "platform/printing/pdfpagedevice.h"
 #include "platform/printing/printerpagedevice.h"
+#include "platform/qtworkprogress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,15 +26,26 @@ void warnPlain(QWidget *parent, const QString &title, const QString &reason)
     box.exec();
 }
 
-bool layOut(PageDevice &device, const PrinterService::Document &document, QString *error)
+const QString Canceled = QStringLiteral("Print job canceled.");
+
+enum class LaidOut { Whole, Failed, Canceled };
+
+// A document cancelled in its progress box is not ended: each device drops
+// an unfinished document, so no file is left and nothing is printed.
+LaidOut layOut(PageDevice &device, const PrinterService::Document &document, QWidget *parent,
+               const QString &title, QString *error)
 {
     if (!device.begin(error))
-        return false;
+        return LaidOut::Failed;
     {
+        QtWorkProgress progress(QStringLiteral("Laying out the document..."), title, parent);
         LinePrinter lines(device);
+        lines.setProgress([&progress](int page) { return progress.carryOn(page); });
         document(lines);
+        if (lines.cancelled())
+            return LaidOut::Canceled;
     }
-    return device.end(error);
+    return device.end(error) ? LaidOut::Whole : LaidOut::Failed;
 }
 
 void saveAsPdf(QWidget *parent, const QString &documentKind,
@@ -51,8 +63,17 @@ void saveAsPdf(QWidget *parent, const QString &documentKind,
         path += QStringLiteral(".pdf");
     PdfPageDevice pdf(path, documentKind, paper);
     QString error;
-    if (!layOut(pdf, document, &error))
+    switch (layOut(pdf, document, parent, QStringLiteral("Save as PDF"), &error)) {
+    case LaidOut::Whole:
+        break;
+    case LaidOut::Failed:
         warnPlain(parent, QStringLiteral("Save as PDF"), error);
+        break;
+    case LaidOut::Canceled:
+        warnPlain(parent, QStringLiteral("Save as PDF"),
+                  QStringLiteral("The PDF file was not saved.\n%1").arg(Canceled));
+        break;
+    }
 }
 
 // Qt's page setup only works on a system printer; on its PDF stand-in it
@@ -78,13 +99,36 @@ void showPrintPreview(const QString &documentKind, const PrinterService::Documen
     printer.setPageLayout(documentLayout(paper));
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(documentKind);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&dialog, &document](QPrinter *target) {
-                         PrinterPageDevice device(*target);
-                         QString error;
-                         if (!layOut(device, document, &error))
-                             warnPlain(&dialog, QStringLiteral("Print"), error);
-                     });
+    // The first layout fills the preview; a later one prints from it.
+    bool filled = false;
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&dialog, &document, &documentKind, &filled](QPrinter *target) {
+            const bool filling = !filled;
+            filled = true;
+            PrinterPageDevice device(*target);
+            QString error;
+            switch (layOut(device, document, &dialog, documentKind, &error)) {
+            case LaidOut::Whole:
+                break;
+            case LaidOut::Failed:
+                warnPlain(&dialog, QStringLiteral("Print"), error);
+                break;
+            case LaidOut::Canceled:
+                // A preview cancelled while it fills closes; a print from it
+                // is dropped before it reaches the printer.
+                // The preview's pages are ended as they stand (aborting them
+                // would break the preview's printer) and never shown.
+                if (filling) {
+                    device.end(&error);
+                    QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+                } else {
+                    warnPlain(&dialog, QStringLiteral("Print"),
+                              QStringLiteral("The document was not printed.\n%1").arg(Canceled));
+                }
+                break;
+            }
+        });
     offerPageSetupOnlyWhereItWorks(dialog, printer);
     if (auto *toolBar = dialog.findChild<QToolBar *>()) {
         toolBar->addSeparator();

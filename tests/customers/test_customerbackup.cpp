@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +88,29 @@ private slots:
         const QByteArray copy = readFileBytes(folder.filePath("Backups/Customer 2026-12-22.bid"));
         QCOMPARE(copy.size(), qsizetype(32767) * 155);
         QCOMPARE(copy, readFileBytes(customers).left(32767 * 155));
+    }
+
+    void aCopyCutShortNeverCarriesTheName()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath("Customer.bid"), QByteArray(155 * 2, 'x'));
+        QVERIFY(QDir().mkpath(folder.filePath("Backups")));
+        const QString target = folder.filePath("Backups/Customer 2026-12-22.bid");
+
+        // What a copy killed half way leaves: only the copy beside the name,
+        // which the next start writes again from the top.
+        writeFile(target + ".part", QByteArray(100, 'z'));
+        QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
+        QCOMPARE(readFileBytes(target), QByteArray(155 * 2, 'x'));
+        QVERIFY(!QFileInfo::exists(target + ".part"));
+
+        // A copy that cannot be written leaves no file under the name.
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QDir().mkpath(target + ".part/in the way"));
+        const FileResult failed = backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22));
+        QVERIFY(!failed);
+        QVERIFY2(failed.reason().contains("Customer 2026-12-22.bid"), qPrintable(failed.reason()));
+        QVERIFY(!QFileInfo::exists(target));
     }
 
     void reportsAFolderInTheWay()

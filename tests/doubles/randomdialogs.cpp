@@ -1,13 +1,26 @@
 #include "doubles/randomdialogs.h"
 
+#include "platform/workprogress.h"
+
+namespace {
+class GoingOn final : public WorkProgress {
+public:
+    bool carryOn(int) override { return true; }
+};
+} // namespace
+
 namespace {
 
 // What a user might type into an input box: nothing, words, blanks, numbers,
 // a comma, a double quote, a character outside plain ASCII.
-const QStringList TypedTexts = {
-    QString(),           QStringLiteral("Tile Setting"), QStringLiteral("  "),
-    QStringLiteral("42"), QStringLiteral("Doors, Trim"),  QStringLiteral("6\" Pipe"),
-    QStringLiteral("Caf\u00e9"), QStringLiteral("Acme Builders & Sons Roofing")};
+const QStringList TypedTexts = {QString(),
+                                QStringLiteral("Tile Setting"),
+                                QStringLiteral("  "),
+                                QStringLiteral("42"),
+                                QStringLiteral("Doors, Trim"),
+                                QStringLiteral("6\" Pipe"),
+                                QStringLiteral("Caf\u00e9"),
+                                QStringLiteral("Acme Builders & Sons Roofing")};
 
 } // namespace
 
@@ -63,4 +76,9 @@ std::optional<QColor> RandomDialogs::chooseColor(const QColor &)
     if (!(box.accepted = coin()))
         return std::nullopt;
     return QColor::fromRgb(m_random.bounded(0x1000000));
+}
+
+std::unique_ptr<WorkProgress> RandomDialogs::showProgress(const QString &, const QString &)
+{
+    return std::make_unique<GoingOn>();
 }

@@ -15,7 +15,7 @@ public:
     struct Asked {
         Kind kind;
         QString text;
-        QString title; // as shown, "Tesk" for an untitled box
+        QString title;         // as shown, "Tesk" for an untitled box
         bool accepted = false; // OK, Yes, a text, a font or a colour given
         QString answer;        // the text typed into an input box
     };
@@ -29,6 +29,9 @@ public:
     QString askText(const QString &prompt, const QString &title = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
+    // A random walk's documents are short: their progress never shows.
+    std::unique_ptr<WorkProgress> showProgress(const QString &label,
+                                               const QString &title = {}) override;
 
     QList<Asked> asked;
 

@@ -1,5 +1,23 @@
 #include "doubles/scripteddialogs.h"
 
+#include "platform/workprogress.h"
+
+namespace {
+class ScriptedProgress final : public WorkProgress {
+public:
+    explicit ScriptedProgress(ScriptedDialogs &dialogs) : m_dialogs(dialogs) {}
+    bool carryOn(int) override
+    {
+        ++m_dialogs.progressSteps;
+        return m_dialogs.cancelProgressAfter < 0 ||
+               m_dialogs.progressSteps <= m_dialogs.cancelProgressAfter;
+    }
+
+private:
+    ScriptedDialogs &m_dialogs;
+};
+} // namespace
+
 QVariant ScriptedDialogs::next(Kind kind, const QString &text, const QString &title)
 {
     shown.append({kind, text, dialogTitle(title)});
@@ -58,4 +76,10 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &preset)
     if (answer.typeId() != QMetaType::QColor)
         return std::nullopt;
     return answer.value<QColor>();
+}
+
+std::unique_ptr<WorkProgress> ScriptedDialogs::showProgress(const QString &label, const QString &)
+{
+    progressLabels.append(label);
+    return std::make_unique<ScriptedProgress>(*this);
 }

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -33,6 +34,10 @@ public:
     QString askText(const QString &prompt, const QString &title = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
+    // The progress is not counted among the boxes shown: it shows only
+    // when a task runs long.
+    std::unique_ptr<WorkProgress> showProgress(const QString &label,
+                                               const QString &title = {}) override;
 
     QList<Shown> shown;
     // Runs while each box is up, to look at the windows behind it.
@@ -40,6 +45,11 @@ public:
     QFont lastFontPreset;
     QColor lastColourPreset;
     int unscripted = 0;
+    // Progress: how many were started, how often each was told of a step,
+    // and after how many steps the user presses Cancel (never when negative).
+    QStringList progressLabels;
+    int progressSteps = 0;
+    int cancelProgressAfter = -1;
     int pendingAnswers() const { return int(m_answers.size()); }
     // Forgets what was shown (the script stays).
     void clearShown() { shown.clear(); }

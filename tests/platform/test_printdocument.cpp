@@ -22,6 +22,7 @@ private slots:
     void tellsHowItWent_data();
     void tellsHowItWent();
     void withoutServiceIsAFailure();
+    void cancelledIsNeverEnded();
 };
 
 void TestPrintDocument::tellsHowItWent_data()
@@ -87,6 +88,26 @@ void TestPrintDocument::withoutServiceIsAFailure()
     QVERIFY(!printDocument(nullptr, dialogs, "Estimate", oneLine, messages));
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+}
+
+// Cancel in the progress box: the lines after it are dropped, the document
+// is never ended, so it never reaches the printer.
+void TestPrintDocument::cancelledIsNeverEnded()
+{
+    RecordingPrinterService printers;
+    ScriptedDialogs dialogs;
+    dialogs.cancelProgressAfter = 2;
+    const auto fiveLines = [](LinePrinter &lines) {
+        for (int i = 0; i < 5; ++i)
+            lines.printLine({PrintItem::textItem(QString::number(i))});
+    };
+    QVERIFY(!printDocument(&printers, dialogs, "Estimate", fiveLines, messages));
+    QCOMPARE(printers.last()->drawn.size(), 3);
+    QVERIFY(!printers.last()->ended);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(dialogs.shown[0].text, QString("The document was not printed.\nPrint job canceled."));
+    QCOMPARE(dialogs.shown[0].title, QString("File Printing"));
 }
 
 QTEST_GUILESS_MAIN(TestPrintDocument)

@@ -1,11 +1,16 @@
 #include "bidsheet/printedestimate.h"
 #include "platform/formlook.h"
+#include "platform/programstyle.h"
 #include "platform/qtdialogs.h"
+#include "platform/workprogress.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -58,6 +63,32 @@ void openBox(QtDialogs &dialogs, const QString &kind, const QString &text, const
     else
         dialogs.askText(text, title);
 }
+
+// A platform that puts icons on the buttons of boxes, looked up through its
+// icon theme; counts the look-ups.
+class IconButtonsStyle final : public QProxyStyle {
+public:
+    explicit IconButtonsStyle(int &lookUps)
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_s)), m_lookUps(lookUps)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        ++m_lookUps;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+private:
+    int &m_lookUps;
+};
 
 QPoint centreOf(const QRect &rect)
 {
@@ -182,6 +213,38 @@ private slots:
         const int needed = QFontMetrics(bold).horizontalAdvance(seen[0].title) + 4 * 24;
         QVERIFY2(seen[0].geometry.width() >= needed,
                  qPrintable(u"%1 < %2"_s.arg(seen[0].geometry.width()).arg(needed)));
+    }
+
+    void boxButtonsLookUpNoIcon()
+    {
+        int lookUps = 0;
+        auto *platform = new IconButtonsStyle(lookUps);
+        QApplication::setStyle(createProgramStyle(platform));
+        QtDialogs dialogs;
+        int iconButtons = -1;
+        QTimer::singleShot(0, qApp, [&iconButtons] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            iconButtons = 0;
+            for (const QPushButton *button : box->findChildren<QPushButton *>())
+                iconButtons += button->icon().isNull() ? 0 : 1;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        dialogs.showMessage(u"File is Empty!"_s, u"Empty File"_s);
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+        QCOMPARE(iconButtons, 0);
+        QCOMPARE(lookUps, 0);
+    }
+
+    void aShortTaskShowsNoProgress()
+    {
+        QtDialogs dialogs;
+        const std::unique_ptr<WorkProgress> progress = dialogs.showProgress(u"Printing"_s);
+        for (int page = 1; page <= 50; ++page)
+            QVERIFY(progress->carryOn(page));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!widget->isVisible() || !widget->inherits("QProgressDialog"));
     }
 
     void thePrintPromptsShareOneWidth()

@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,23 @@ const auto noPrinter = [] { return QString(); };
 int openFiles()
 {
     return int(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size());
+}
+
+// Presses Cancel in the progress box as soon as it is up.
+void cancelProgressWhenShown(bool &shown)
+{
+    QTimer::singleShot(20, qApp, [&shown] {
+        const auto boxes = QApplication::topLevelWidgets();
+        for (QWidget *widget : boxes) {
+            auto *box = qobject_cast<QProgressDialog *>(widget);
+            if (box && box->isVisible()) {
+                shown = true;
+                box->cancel();
+                return;
+            }
+        }
+        cancelProgressWhenShown(shown);
+    });
 }
 
 // Enough text that the PDF runs to several pages and tens of kilobytes.
@@ -60,6 +78,8 @@ private slots:
     void folderThatCannotBeMadeIsAReason();
     void printerThatCannotStartIsAReason();
     void previewLaysOutTheDocumentAndOffersAPdf();
+    void cancelledPrintLeavesNoFile();
+    void previewCancelledWhileFillingCloses();
 };
 
 void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
@@ -264,6 +284,47 @@ void TestSystemPrinterService::previewLaysOutTheDocumentAndOffersAPdf()
     QVERIFY2(previewPaper.isEquivalentTo(service.paper()), qPrintable(previewPaper.name()));
     // Without a system printer Qt's page setup cannot work, so it is not offered.
     QVERIFY2(hidden.contains("Page setup"), qPrintable(actions.join(", ")));
+}
+
+// Cancel in the progress box: no PDF and no unfinished file beside it, and
+// the user is told the document was not printed.
+void TestSystemPrinterService::cancelledPrintLeavesNoFile()
+{
+    FakeServices fake;
+    SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
+    fake.dialogs.cancelProgressAfter = 700;
+    QVERIFY(!printDocument(&service, fake.dialogs, "Estimate", longDocument,
+                           {"Sent", "File Printing"}));
+    QCOMPARE(fake.dialogs.progressLabels.size(), 1);
+    // Asked once a line: the lines after Cancel are dropped at once.
+    QCOMPARE(fake.dialogs.progressSteps, 701);
+    QCOMPARE(QDir(service.printoutsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(fake.dialogs.shown.size(), 1);
+    QCOMPARE(fake.dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(fake.dialogs.shown[0].text,
+             QString("The document was not printed.\nPrint job canceled."));
+    QCOMPARE(fake.dialogs.shown[0].title, QString("File Printing"));
+}
+
+// The real progress box shows once the preview has been filling for a while;
+// its Cancel closes the preview.
+void TestSystemPrinterService::previewCancelledWhileFillingCloses()
+{
+    FakeServices fake;
+    SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
+    bool shown = false;
+    cancelProgressWhenShown(shown);
+    int lines = 0;
+    service.preview("Estimate", [&lines](LinePrinter &printer) {
+        // Slow enough to run far beyond half a second, were it not stopped.
+        for (int i = 0; i < 20000 && !printer.cancelled(); ++i, ++lines) {
+            printer.printLine({PrintItem::textItem(QString("Row %1").arg(i))});
+            QTest::qSleep(1);
+        }
+    });
+    QVERIFY(shown);
+    QVERIFY2(lines < 20000, qPrintable(QString::number(lines)));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestSystemPrinterService)

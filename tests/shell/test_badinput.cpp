@@ -708,6 +708,8 @@ private slots:
         writeFile(customerPath(), twoCustomers());
         startProgram();
         QVERIFY(!program->hasEnded());
+        // The first copy's backup of the day is done; the second must touch nothing.
+        program->waitForBackup();
         const QMap<QString, QByteArray> before = folderState(fakes->folder.path());
 
         // A second copy, a day later, on the same folder.
@@ -758,8 +760,10 @@ private slots:
         tesk.start(QStringLiteral(TESK_BINARY), {});
         QVERIFY(tesk.waitForStarted());
         // Its lock comes first, then its backup of the day.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QDir(folder + QStringLiteral("/Backups")).entryList(QDir::Files).size() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(folder + QStringLiteral("/Backups"))
+                                         .entryList({QStringLiteral("*.bid")}, QDir::Files)
+                                         .size() == 1,
+                                 20000);
         const QString lock = QDir(folder).filePath(QStringLiteral("Tesk.lock"));
         QVERIFY(QFileInfo::exists(lock));
         const QMap<QString, QByteArray> before = folderState(folder);

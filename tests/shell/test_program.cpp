@@ -7,6 +7,8 @@
 
 #include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -71,6 +73,33 @@ private slots:
         // The form sets no icon of its own: it shows the one set for the
         // application, as every box does.
         QVERIFY(!form.testAttribute(Qt::WA_SetWindowIcon));
+    }
+
+    void theDaysCopyHoldsTheFileAsTheProgramFoundIt()
+    {
+        fakes = std::make_unique<FakeServices>();
+        const QString customers = fakes->folder.filePath(QStringLiteral("Customer.bid"));
+        const QByteArray found = QByteArray("100").leftJustified(155, ' ');
+        {
+            QFile file(customers);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        program = std::make_unique<Program>(fakes->services());
+        program->start();
+        frmBid &form = *program->customerForm();
+        QVERIFY(form.isVisible());
+        // A record stored as soon as the form is up stays out of the copy.
+        form.cmdAdd->click();
+        typeCustomer(form, {QStringLiteral("101"), QStringLiteral("Brick Works")});
+        form.cmdSave->click();
+        QCOMPARE(QFileInfo(customers).size(), 2 * 155);
+        program->waitForBackup();
+        QFile copy(fakes->folder.filePath(QStringLiteral("Backups/Customer %1.bid")
+                                              .arg(fakes->clock.today().toString(Qt::ISODate))));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), found);
+        QVERIFY(fakes->dialogs.shown.isEmpty());
     }
 
     void sendHandsTheCustomerOver()

@@ -1,0 +1,58 @@
+#include "platform/printing/cupslibrary.h"
+
+#include <QLibrary>
+
+namespace {
+
+template <typename Function> bool resolve(QLibrary &library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+struct Loaded {
+    CupsLibrary functions{};
+    QString failure; // empty when every function was found
+};
+
+Loaded load()
+{
+    Loaded loaded;
+    QLibrary library(QStringLiteral("cups"), 2);
+    if (!library.load()) {
+        loaded.failure = library.errorString();
+        return loaded;
+    }
+    CupsLibrary &f = loaded.functions;
+    const bool whole = resolve(library, "cupsLastErrorString", f.lastErrorString) &&
+                       resolve(library, "cupsGetJobs2", f.getJobs2) &&
+                       resolve(library, "cupsFreeJobs", f.freeJobs) &&
+                       resolve(library, "cupsGetOption", f.getOption) &&
+                       resolve(library, "ippNewRequest", f.ippNewRequest) &&
+                       resolve(library, "ippAddString", f.ippAddString) &&
+                       resolve(library, "cupsDoRequest", f.doRequest) &&
+                       resolve(library, "ippFindAttribute", f.ippFindAttribute) &&
+                       resolve(library, "ippGetString", f.ippGetString) &&
+                       resolve(library, "ippDelete", f.ippDelete) &&
+                       resolve(library, "cupsGetDests2", f.getDests2) &&
+                       resolve(library, "cupsGetDest", f.getDest) &&
+                       resolve(library, "cupsFreeDests", f.freeDests) &&
+                       resolve(library, "cupsPrintFile2", f.printFile2);
+    // The library stays loaded for the rest of the run: QLibrary leaves it so.
+    if (!whole)
+        loaded.failure = library.errorString();
+    return loaded;
+}
+
+} // namespace
+
+const CupsLibrary *cupsLibrary(QString *error)
+{
+    static const Loaded loaded = load();
+    if (loaded.failure.isEmpty())
+        return &loaded.functions;
+    if (error)
+        *error = QStringLiteral("The print system's library could not be loaded: %1")
+                     .arg(loaded.failure);
+    return nullptr;
+}

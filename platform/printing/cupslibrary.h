@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <cups/cups.h>
+
+// The CUPS client library, loaded at the first print instead of at start-up:
+// with the libraries it brings (TLS, Kerberos, name lookup) it is a third of
+// all the program would load before its first window, and most starts print
+// nothing.
+struct CupsLibrary {
+    decltype(&::cupsLastErrorString) lastErrorString;
+    decltype(&::cupsGetJobs2) getJobs2;
+    decltype(&::cupsFreeJobs) freeJobs;
+    decltype(&::cupsGetOption) getOption;
+    decltype(&::ippNewRequest) ippNewRequest;
+    decltype(&::ippAddString) ippAddString;
+    decltype(&::cupsDoRequest) doRequest;
+    decltype(&::ippFindAttribute) ippFindAttribute;
+    decltype(&::ippGetString) ippGetString;
+    decltype(&::ippDelete) ippDelete;
+    decltype(&::cupsGetDests2) getDests2;
+    decltype(&::cupsGetDest) getDest;
+    decltype(&::cupsFreeDests) freeDests;
+    decltype(&::cupsPrintFile2) printFile2;
+};
+
+// The library, loaded once; null with the reason when it cannot be.
+const CupsLibrary *cupsLibrary(QString *error);
