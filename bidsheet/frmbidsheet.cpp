@@ -38,7 +38,7 @@ constexpr quint32 NavyText = 0x00800000;
 // clang-format off
 constexpr ControlRow Controls[] = {
     // Rules first, so that the lists and boxes lie over them. The design
-    // leaves them unnamed; they are numbered from the top.
+    // leaves them unnamed; they are numbered in the order they are drawn.
     {u"Line1", Kind::Line, nullptr, 0, 0, 8880, 0, {}, DarkBlueText},
     {u"Line2", Kind::Line, nullptr, 0, 360, 8880, 360, {}, NavyText},
     {u"Line3", Kind::Line, nullptr, 0, 960, 8880, 960, {}, DarkBlueText},
