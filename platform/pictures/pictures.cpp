@@ -1,6 +1,5 @@
 #include "platform/pictures/pictures.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -27,30 +26,17 @@ qreal screenPixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-// The drawings are stored as pictures of a few sizes (NAME-SIDE.png); a size in between is
-// scaled down from the next larger one, which stays sharp where scaling up would blur.
+// The drawings are stored as pictures of a few sizes (NAME-SIDE.png), every drawing in the
+// same sides, which the build passes in; a size in between is scaled down from the next
+// larger one, which stays sharp where scaling up would blur. The sides are known rather
+// than listed from the resources, as listing them costs more than a window's start-up can
+// spare.
+constexpr int StoredSides[] = {TESK_PICTURE_SIDES};
+
 QImage storedPicture(const QString &name, int pixels)
 {
-    static QHash<QString, QList<int>> sides;
-    auto found = sides.find(name);
-    if (found == sides.end()) {
-        QList<int> stored;
-        const QString prefix = name + u'-';
-        for (const QString &file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
-            if (!file.startsWith(prefix) || !file.endsWith(u".png"))
-                continue;
-            bool ok = false;
-            const int side = QStringView(file).sliced(prefix.size()).chopped(4).toInt(&ok);
-            if (ok)
-                stored.append(side);
-        }
-        std::sort(stored.begin(), stored.end());
-        found = sides.insert(name, stored);
-    }
-    if (found->isEmpty())
-        return {};
-    const auto larger = std::lower_bound(found->cbegin(), found->cend(), pixels);
-    const int side = larger == found->cend() ? found->last() : *larger;
+    const auto larger = std::lower_bound(std::cbegin(StoredSides), std::cend(StoredSides), pixels);
+    const int side = larger == std::cend(StoredSides) ? *std::crbegin(StoredSides) : *larger;
     QImage image(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(side));
     if (image.isNull() || side == pixels)
         return image;
