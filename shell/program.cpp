@@ -21,7 +21,7 @@ Program::Program(Services services, QObject *parent)
 
 Program::~Program()
 {
-    waitForBackup();
+    backUpAside();
     // Windows first, so that the customer file closes before the services go.
     const QList<QWidget *> windows = loadedWindows();
     qDeleteAll(windows);
@@ -60,7 +60,7 @@ void Program::start()
     m_customerForm->Form_Load();
     m_backupDue = true;
     if (m_ended)
-        waitForBackup();
+        backUpAside();
     else
         showModeless(m_customerForm);
 }
@@ -71,34 +71,25 @@ void Program::tellBackupFailed(const QString &reason)
         QStringLiteral("The daily copy of the customer file was not made.\n%1").arg(reason));
 }
 
-// The day's copy is made once the customer form has painted, beside the
-// program, so the user does not wait for it; a store to the customer file
-// waits for it instead, so the copy holds the file as the program found it.
+// The day's copy is made once the customer form has painted, so the user
+// sees the form without waiting for it; a store to the customer file makes
+// it first if it is still due, so the copy holds the file as the program
+// found it. It runs on the program's own thread: a copy on a thread of its
+// own left the Windows build faulting or hanging at its end.
 void Program::backUpAside()
 {
     if (!m_backupDue)
         return;
     m_backupDue = false;
-    m_backupWriter =
-        std::thread([this, folder = m_services.dataFolder, today = m_services.clock->today()] {
-            const FileResult backup = backUpCustomerFile(DataFiles(folder), today);
-            if (!backup)
-                QMetaObject::invokeMethod(
-                    this, [this, reason = backup.reason()] { tellBackupFailed(reason); },
-                    Qt::QueuedConnection);
-        });
-}
-
-void Program::waitForBackup()
-{
-    backUpAside();
-    if (m_backupWriter.joinable())
-        m_backupWriter.join();
+    const FileResult backup =
+        backUpCustomerFile(DataFiles(m_services.dataFolder), m_services.clock->today());
+    if (!backup)
+        tellBackupFailed(backup.reason());
 }
 
 void Program::beforeCustomerStore()
 {
-    waitForBackup();
+    backUpAside();
 }
 
 void Program::adopt(QWidget *window)

@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
-#include <thread>
 
 // The program object: owns each window at most once, creates it on first use
 // (its Form_Load runs then), hides and shows it, lets a title-bar close
@@ -33,9 +32,9 @@ public:
     // the same folder makes it end at once, with a message.
     void start();
     bool hasEnded() const { return m_ended; }
-    // Returns once the day's copy, written while the program runs, is done
-    // (making it now when it has not started yet).
-    void waitForBackup();
+    // Makes the day's copy of the customer file now if it is still due;
+    // afterwards it is done.
+    void backUpAside();
 
     // The windows as they are now; null while not loaded.
     frmBid *customerForm() const { return m_customerForm; }
@@ -75,7 +74,6 @@ private:
     void showModeless(QWidget *window);
     void activated(QWidget *window);
     void unload(QWidget *window);
-    void backUpAside();
     void tellBackupFailed(const QString &reason);
 
     Services m_services;
@@ -93,5 +91,4 @@ private:
     QPointer<QWidget> m_lastActive;
     bool m_ended = false;
     bool m_backupDue = false; // the day's copy is still to be started
-    std::thread m_backupWriter;
 };

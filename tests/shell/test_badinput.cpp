@@ -709,7 +709,7 @@ private slots:
         startProgram();
         QVERIFY(!program->hasEnded());
         // The first copy's backup of the day is done; the second must touch nothing.
-        program->waitForBackup();
+        program->backUpAside();
         const QMap<QString, QByteArray> before = folderState(fakes->folder.path());
 
         // A second copy, a day later, on the same folder.

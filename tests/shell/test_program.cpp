@@ -94,7 +94,7 @@ private slots:
         typeCustomer(form, {QStringLiteral("101"), QStringLiteral("Brick Works")});
         form.cmdSave->click();
         QCOMPARE(QFileInfo(customers).size(), 2 * 155);
-        program->waitForBackup();
+        program->backUpAside();
         QFile copy(fakes->folder.filePath(QStringLiteral("Backups/Customer %1.bid")
                                               .arg(fakes->clock.today().toString(Qt::ISODate))));
         QVERIFY(copy.open(QIODevice::ReadOnly));
