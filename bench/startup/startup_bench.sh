@@ -10,7 +10,9 @@
 # Goals: time at most 1.1 times the bare window's, peak memory at most 1.2.
 #   bench/startup/startup_bench.sh [N]          (N defaults to 15)
 # TESK and BARE name the two programs (defaults: build/tesk and
-# build/bench/startup/bench_bare_window).
+# build/bench/startup/bench_bare_window). BEFORE may name an earlier build of
+# the program, measured in turn with the other two in the same run, so a
+# change is seen against the same machine load; its figures are only shown.
 # Also: cmake --build build --target bench_startup
 # Exits 0 when every goal is met, 2 when one is missed, 1 when a run fails,
 # and 77 (skipped) when Xvfb cannot be had.
@@ -19,12 +21,13 @@ cd "$(dirname "$0")/../.."
 runs="${1:-15}"
 tesk="${TESK:-build/tesk}"
 bare="${BARE:-build/bench/startup/bench_bare_window}"
+before="${BEFORE:-}"
 here="bench/startup"
 settle=0.3   # seconds after the map, so the first paint counts in the peak
 timeout=20
 
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS]"; exit 1; }
-for program in "$tesk" "$bare"; do
+for program in "$tesk" "$bare" ${before:+"$before"}; do
   [ -x "$program" ] || { echo "$program is not built (cmake --build build)"; exit 1; }
 done
 
@@ -85,11 +88,12 @@ prepare() { # case
   esac
 }
 bare_run() { prepare "$1" && measure "Bare Window" "$bare" --exit-when-shown; }
-tesk_run() {
+program_run() { # case program
   local title="Customer Information Form"
   [ "$1" = empty ] && title="Empty File"
-  prepare "$1" && measure "$title" "$tesk"
+  prepare "$1" && measure "$title" "$2"
 }
+tesk_run() { program_run "$1" "$tesk"; }
 
 median() { # column file
   sort -n -k"$1","$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -101,12 +105,18 @@ for case in full empty first; do
   # One run of each first, not counted: it fills the file caches.
   bare_run "$case" >/dev/null
   tesk_run "$case" >/dev/null
-  : >"$work/bare" && : >"$work/tesk"
+  : >"$work/bare" && : >"$work/tesk" && : >"$work/before"
   for ((i = 0; i < runs; i++)); do
     bare_run "$case" >>"$work/bare"
     tesk_run "$case" >>"$work/tesk"
+    [ -n "$before" ] && program_run "$case" "$before" >>"$work/before"
   done
   bare_ms=$(median 1 "$work/bare"); tesk_ms=$(median 1 "$work/tesk")
+  if [ -n "$before" ]; then
+    awk -v c="$case" -v bm="$bare_ms" -v pm="$(median 1 "$work/before")" 'BEGIN {
+      printf "%-6s before, launch to window mapped:  bare %7.1f ms   before %5.1f ms   ratio %.2fx\n", c, bm, pm, pm / bm
+    }'
+  fi
   bare_kb=$(median 2 "$work/bare"); tesk_kb=$(median 2 "$work/tesk")
   awk -v c="$case" -v bm="$bare_ms" -v tm="$tesk_ms" -v bk="$bare_kb" -v tk="$tesk_kb" 'BEGIN {
     rt = tm / bm; rk = tk / bk
