@@ -18,3 +18,8 @@ inline qint64 bestNanoseconds(int rounds, const std::function<void()> &run)
     }
     return best;
 }
+
+inline double bestMilliseconds(int rounds, const std::function<void()> &run)
+{
+    return double(bestNanoseconds(rounds, run)) / 1e6;
+}

@@ -55,11 +55,6 @@ QByteArray customerFile()
     return bytes;
 }
 
-double bestMilliseconds(const std::function<void()> &run)
-{
-    return double(bestNanoseconds(Rounds, run)) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,7 +66,7 @@ int main(int argc, char **argv)
     CustomerFile file(buffer);
 
     CustomerFinder finder;
-    const double load = bestMilliseconds([&] { finder.load(file); });
+    const double load = bestMilliseconds(Rounds, [&] { finder.load(file); });
 
     // The plain scan: the same folded fields, one string each, every word
     // looked for in every field.
@@ -107,8 +102,9 @@ int main(int argc, char **argv)
     for (qsizetype length = 1; length <= Typed.size(); ++length) {
         const QString prefix = Typed.left(length);
         std::size_t viaFinder = 0, viaScan = 0;
-        const double filter = bestMilliseconds([&] { viaFinder = finder.matches(prefix).size(); });
-        const double scan = bestMilliseconds([&] { viaScan = plainScan(prefix); });
+        const double filter =
+            bestMilliseconds(Rounds, [&] { viaFinder = finder.matches(prefix).size(); });
+        const double scan = bestMilliseconds(Rounds, [&] { viaScan = plainScan(prefix); });
         if (viaFinder != viaScan) {
             std::printf("the finder and the plain scan disagree on \"%s\"\n", qPrintable(prefix));
             return 1;

@@ -43,11 +43,6 @@ QByteArray savedFile()
     return bytes;
 }
 
-double bestMilliseconds(const std::function<void()> &run)
-{
-    return double(bestNanoseconds(Rounds, run)) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,7 +58,7 @@ int main(int argc, char **argv)
     }
 
     qsizetype lineCount = 0;
-    const double readAndSplit = bestMilliseconds([&] {
+    const double readAndSplit = bestMilliseconds(Rounds, [&] {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
@@ -75,7 +70,7 @@ int main(int argc, char **argv)
     });
 
     qsizetype listed = 0;
-    const double listing = bestMilliseconds([&] {
+    const double listing = bestMilliseconds(Rounds, [&] {
         const SavedBidReader::Result read = SavedBidReader::readFile(path);
         frmOpenSavedEstimate box(read.value);
         listed = box.listView()->model()->rowCount();
