@@ -9,6 +9,7 @@
 // held to it, as its reading grows with the text.
 //   bench_windows [ROUNDS]
 
+#include "base/datafiles.h"
 #include "doubles/fakeservices.h"
 #include "median.h"
 #include "platform/formlook.h"
@@ -87,7 +88,7 @@ double timeOpening(const QString &title, bool modal, const std::function<void()>
 
 void writeHelp(const QString &folder, qint64 bytes)
 {
-    QFile file(folder + QStringLiteral("/Workhelp.txt"));
+    QFile file(DataFiles(folder).helpFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write the help text");
     const QByteArray line = "Enter the job, the units and the cost per unit, then press Add.\r\n";
