@@ -48,7 +48,8 @@ QString fromCodePage(const QByteArray &bytes)
     QChar *out = text.data();
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
-        *out++ = (value >= 0x80 && value < 0xA0) ? QChar(HighControls[value - 0x80]) : QChar(char16_t(value));
+        *out++ = (value >= 0x80 && value < 0xA0) ? QChar(HighControls[value - 0x80])
+                                                 : QChar(char16_t(value));
     }
     return text;
 }

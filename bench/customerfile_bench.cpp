@@ -2,8 +2,8 @@
 // records in which only record 1 is live. The full wrap-around search should
 // cost at most three times one read of the whole file.
 
-#include "besttime.h"
 #include "base/datafiles.h"
+#include "besttime.h"
 #include "customers/customerfile.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "customers/frmbid.h"
 
-#include "platform/dialogs.h"
 #include "base/services.h"
+#include "platform/dialogs.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "calculator/calculatorengine.h"
 #include "base/conversions.h"
+#include "calculator/calculatorengine.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/services.h"
 #include "doubles/scripteddialogs.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "platform/screen.h"
-#include "base/services.h"
 
 #include <QTemporaryDir>
 

@@ -41,7 +41,7 @@ void TestFrmHelpFile::showsTheHelpDocument()
     const QStringList lines = text.split(u'\n');
     qsizetype previous = -1;
     for (const QString &heading : {QStringLiteral("Enter Customer:"), QStringLiteral("Worksheet:"),
-                                  QStringLiteral("Bidsheet:"), QStringLiteral("Printing:")}) {
+                                   QStringLiteral("Bidsheet:"), QStringLiteral("Printing:")}) {
         const qsizetype at = lines.indexOf(heading);
         QVERIFY2(at > previous, qPrintable(heading));
         QVERIFY2(lines[at - 1].isEmpty(), qPrintable(heading));

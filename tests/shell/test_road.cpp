@@ -14,7 +14,8 @@
 
 namespace {
 
-QByteArray record(const QString &id, const QString &company, const QString &last, const QString &first)
+QByteArray record(const QString &id, const QString &company, const QString &last,
+                  const QString &first)
 {
     CustomerRecord r;
     r.setField(CustomerRecord::IdNumber, id);
@@ -24,7 +25,10 @@ QByteArray record(const QString &id, const QString &company, const QString &last
     return r.toBytes();
 }
 
-int indexOf(QComboBox *list, const QString &text) { return list->findText(text); }
+int indexOf(QComboBox *list, const QString &text)
+{
+    return list->findText(text);
+}
 
 QStringList column(EstimateColumnView *list)
 {
@@ -43,8 +47,10 @@ private slots:
     {
         FakeServices fakes;
         writeFile(fakes.folder.filePath("Customer.bid"),
-                  record("100", "Acme Builders", "Smith", "Anna") + record("200", "Brick & Co", "Jones", "Bob"));
-        writeFile(fakes.folder.filePath("JobTitle.bid"), "\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
+                  record("100", "Acme Builders", "Smith", "Anna") +
+                      record("200", "Brick & Co", "Jones", "Bob"));
+        writeFile(fakes.folder.filePath("JobTitle.bid"),
+                  "\"Painting\"\r\n\"Drywall\"\r\n\"Roofing\"\r\n");
         Program program(fakes.services());
         program.start();
         frmBid &customers = *program.customerForm();

@@ -48,8 +48,8 @@ void typeInto(frmBid &form, const Customer &c)
     form.cboState->setEditText(c.state);
 }
 
-void price(frmWorkSheet &sheet, int job, const QString &unit, const QString &amount, const QString &times,
-           const QString &quantity, const QString &multiplier)
+void price(frmWorkSheet &sheet, int job, const QString &unit, const QString &amount,
+           const QString &times, const QString &quantity, const QString &multiplier)
 {
     sheet.selectEntry(sheet.cboJob, job);
     sheet.selectEntry(sheet.cboUnits, sheet.cboUnits->findText(unit));
@@ -73,7 +73,8 @@ void compareWithFixture(const QByteArray &actual, const QString &name)
 QString pdfText(const QString &path)
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
     pdftotext.waitForFinished(30000);
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -100,18 +101,19 @@ private slots:
         frmBid &customers = *program.customerForm();
 
         // Three customers: the first by Update, the others by Add and Save.
-        typeInto(customers, {"Acme Builders", "Smith", "Anna", "12 Main St", "Springfield", "IL", "62701",
-                             "(217) 555-0101", "(217) 555-0102"});
+        typeInto(customers, {"Acme Builders", "Smith", "Anna", "12 Main St", "Springfield", "IL",
+                             "62701", "(217) 555-0101", "(217) 555-0102"});
         customers.Text1[0]->setText(QStringLiteral("100"));
         customers.cmdUpdate->click();
         customers.cmdAdd->click();
         QCOMPARE(customers.Text1[0]->text(), QStringLiteral("200"));
-        typeInto(customers, {"Brick & Co", "Jones", "Bob", "9 Elm Rd", "Dover", "DE", "19901", "(302) 555-0199", ""});
+        typeInto(customers, {"Brick & Co", "Jones", "Bob", "9 Elm Rd", "Dover", "DE", "19901",
+                             "(302) 555-0199", ""});
         customers.cmdSave->click();
         customers.cmdAdd->click();
         QCOMPARE(customers.Text1[0]->text(), QStringLiteral("300"));
-        typeInto(customers, {"Café Crème Interiors", "Dupont", "Élise", "3 Rue Verte", "New Orleans", "LA",
-                             "70112", "(504) 555-0123", ""});
+        typeInto(customers, {"Café Crème Interiors", "Dupont", "Élise", "3 Rue Verte",
+                             "New Orleans", "LA", "70112", "(504) 555-0123", ""});
         customers.cmdSave->click();
 
         // Browse, and delete the second customer.
@@ -121,14 +123,16 @@ private slots:
         QCOMPARE(customers.Text1[1]->text().trimmed(), QStringLiteral("Brick & Co"));
         dialogs.answerOk();
         customers.cmdDelete->click();
-        QCOMPARE(customers.Text1[1]->text().trimmed(), QStringLiteral("Caf\u00e9 Cr\u00e8me Interiors"));
+        QCOMPARE(customers.Text1[1]->text().trimmed(),
+                 QStringLiteral("Caf\u00e9 Cr\u00e8me Interiors"));
         customers.cmdNext->click(); // over the deleted one, round to the first
         QCOMPARE(customers.Text1[1]->text().trimmed(), QStringLiteral("Acme Builders"));
 
         // Send the first customer and put two job titles on the list.
         customers.cmdSend->click();
         frmWorkSheet &sheet = *program.loadedWorksheet();
-        dialogs.answerText(QStringLiteral("Painting")).answerText(QStringLiteral("Drywall, Taping"));
+        dialogs.answerText(QStringLiteral("Painting"))
+            .answerText(QStringLiteral("Drywall, Taping"));
         sheet.cmdTitle->click();
         sheet.cmdTitle->click();
         QCOMPARE(sheet.cboJob->count(), 2);
@@ -149,8 +153,10 @@ private slots:
         QCOMPARE(bids.txtTotal->text(), QStringLiteral("$286.00"));
 
         // Print the estimate and the customer sheet, to the recording device and to PDF.
-        const QStringList heading{"Hammer & Sons", "12 Mill Road", "Dayton, OH, 45402", "(937) 555-0142"};
-        for (PrinterService *target : {static_cast<PrinterService *>(&recording), static_cast<PrinterService *>(&pdf)}) {
+        const QStringList heading{"Hammer & Sons", "12 Mill Road", "Dayton, OH, 45402",
+                                  "(937) 555-0142"};
+        for (PrinterService *target :
+             {static_cast<PrinterService *>(&recording), static_cast<PrinterService *>(&pdf)}) {
             printers.target = target;
             for (const QString &answer : heading)
                 dialogs.answerText(answer);
@@ -159,24 +165,30 @@ private slots:
             customers.mnuFilePrint_Click();
         }
         QCOMPARE(recording.kinds, QStringList({"Estimate", "Customer"}));
-        compareWithFixture(recording.devices.at(0)->text().toUtf8(), QStringLiteral("estimate.txt"));
-        compareWithFixture(recording.devices.at(1)->text().toUtf8(), QStringLiteral("customer.txt"));
+        compareWithFixture(recording.devices.at(0)->text().toUtf8(),
+                           QStringLiteral("estimate.txt"));
+        compareWithFixture(recording.devices.at(1)->text().toUtf8(),
+                           QStringLiteral("customer.txt"));
 
-        const QStringList pdfs = QDir(pdf.printoutsFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-        QCOMPARE(pdfs, QStringList({"Customer 2026-12-22 14.30.05.pdf", "Estimate 2026-12-22 14.30.05.pdf"}));
+        const QStringList pdfs =
+            QDir(pdf.printoutsFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        QCOMPARE(pdfs, QStringList({"Customer 2026-12-22 14.30.05.pdf",
+                                    "Estimate 2026-12-22 14.30.05.pdf"}));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             const QString estimate = pdfText(pdf.printoutsFolder() + "/" + pdfs.at(1));
             QVERIFY2(estimate.contains("~~~Hammer & Sons"), qPrintable(estimate));
             QVERIFY(estimate.contains("Total Bid"));
             QVERIFY(estimate.contains("$286.00"));
             QVERIFY(estimate.contains("Date Prepared: December 22, 2026"));
-            QVERIFY(pdfText(pdf.printoutsFolder() + "/" + pdfs.at(0)).contains("Additional Notes:"));
+            QVERIFY(
+                pdfText(pdf.printoutsFolder() + "/" + pdfs.at(0)).contains("Additional Notes:"));
         }
 
         // Save the sheet twice, send the next customer, and leave.
         bids.cmdSave->click();
         bids.cmdSave->click();
-        QCOMPARE(dialogs.shown.last().text, QStringLiteral("File saved to disk. You can view it in NotePad."));
+        QCOMPARE(dialogs.shown.last().text,
+                 QStringLiteral("File saved to disk. You can view it in NotePad."));
         bids.cmdBackTO->click();
         customers.cmdNext->click();
         customers.cmdSend->click();
@@ -187,9 +199,12 @@ private slots:
         QCOMPARE(dialogs.unscripted, 0);
         QCOMPARE(dialogs.pendingAnswers(), 0);
 
-        compareWithFixture(readFileBytes(fakes.folder.filePath("Customer.bid")), QStringLiteral("Customer.bid"));
-        compareWithFixture(readFileBytes(fakes.folder.filePath("JobTitle.bid")), QStringLiteral("JobTitle.bid"));
-        compareWithFixture(readFileBytes(fakes.folder.filePath("SaveTesk.txt")), QStringLiteral("SaveTesk.txt"));
+        compareWithFixture(readFileBytes(fakes.folder.filePath("Customer.bid")),
+                           QStringLiteral("Customer.bid"));
+        compareWithFixture(readFileBytes(fakes.folder.filePath("JobTitle.bid")),
+                           QStringLiteral("JobTitle.bid"));
+        compareWithFixture(readFileBytes(fakes.folder.filePath("SaveTesk.txt")),
+                           QStringLiteral("SaveTesk.txt"));
     }
 };
 

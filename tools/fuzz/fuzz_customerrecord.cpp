@@ -43,8 +43,9 @@ void search(CustomerFile &file, const QByteArray &contents, qint16 from, bool fo
     } else {
         // Nothing live: every whole record is marked deleted.
         check(record.isDeleted());
-        for (int r = 1; r <= std::min<int>(contents.size() / CustomerRecord::Length,
-                                           CustomerFile::MaxRecords); ++r)
+        for (int r = 1;
+             r <= std::min<int>(contents.size() / CustomerRecord::Length, CustomerFile::MaxRecords);
+             ++r)
             check(recordAt(contents, r).startsWith('*'));
     }
 }

@@ -2,10 +2,10 @@
 // values it names answer the program's queries consistently: the length a
 // value reports is the length it hands out, a short buffer is told so, and a
 // key closes once.
+#include "base/codepage.h"
 #include "help/sysinfo.h"
 #include "platform/registry/launcher.h"
 #include "platform/registry/registryfile.h"
-#include "base/codepage.h"
 
 #include <QRegularExpression>
 
