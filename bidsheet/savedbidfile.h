@@ -21,7 +21,8 @@ struct SavedBid {
 };
 
 // The saved bid file: a plain text log of estimates for the user to read in a
-// text editor. Every save appends one block; the program never reads it back.
+// text editor. Every save appends one block; the program only reads it back to
+// open an estimate again (SavedBidReader), and never changes a block saved.
 class SavedBidFile {
 public:
     explicit SavedBidFile(const QString &dataFolder);

@@ -1,8 +1,8 @@
 #include "bidsheet/savedbidreader.h"
 
 #include "base/codepage.h"
+#include "platform/files/datafile.h"
 
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -235,20 +235,20 @@ QList<SavedBlock> SavedBidReader::read(QByteArrayView bytes)
 SavedBidReader::Result SavedBidReader::readFile(const QString &path)
 {
     Result result;
-    QFile file(path);
-    if (!file.exists()) {
-        result.missing = true;
+    // Only a regular file is read, so a pipe in its place never holds up the window.
+    const DataFileRead file = readRegularFile(path, MaxFileBytes);
+    result.missing = file.missing;
+    if (file.missing)
+        return result;
+    result.result = file.result;
+    if (!file.ok())
+        return result;
+    if (file.cut) {
+        result.result = FileResult::failure(
+            path, QStringLiteral("it is longer than the %1 MB that can be listed")
+                      .arg(MaxFileBytes / (1024 * 1024)));
         return result;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.result = FileResult::failure(path, file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.result = FileResult::failure(path, file.errorString());
-        return result;
-    }
-    result.value = read(bytes);
+    result.value = read(file.value);
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fileresult.h"
+#include "bidsheet/estimatetable.h"
 #include "bidsheet/savedbidfile.h"
 
 #include <QByteArrayView>
@@ -25,7 +26,10 @@ struct SavedBlock {
 class SavedBidReader {
 public:
     // A bid sheet holds no more rows than this.
-    static constexpr int MaxRows = 32767;
+    static constexpr int MaxRows = EstimateTable::MaxRows;
+    // At most this much of the file is read: tens of thousands of estimates.
+    // A longer file is refused rather than listed without its newest ones.
+    static constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
     // The blocks in file order, oldest first.
     struct Result : FileRead<QList<SavedBlock>> {

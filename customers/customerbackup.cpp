@@ -34,30 +34,30 @@ void dropOldCopies(QDir backups, const QDate &today)
 }
 
 // Copies the first bytes of source that the program reads into target,
-// synced to the disk. False with the reason.
-bool copyReadPart(const QString &source, const QString &target, QString &reason)
+// synced to the disk.
+FileResult copyReadPart(const QString &source, const QString &target)
 {
     QFile in;
-    if (!openRegularFile(in, source, QIODevice::ReadOnly, reason))
-        return false;
+    if (const FileResult opened = openRegularFile(in, source, QIODevice::ReadOnly); !opened)
+        return opened;
     QFile out;
-    if (!openRegularFile(out, target, QIODevice::WriteOnly | QIODevice::Truncate, reason))
-        return false;
+    if (const FileResult opened =
+            openRegularFile(out, target, QIODevice::WriteOnly | QIODevice::Truncate);
+        !opened)
+        return opened;
     constexpr qint64 Block = 1024 * 1024;
     qint64 left = BackedUpCustomerBytes;
     while (left > 0) {
         const QByteArray bytes = in.read(std::min(left, Block));
-        if (in.error() != QFileDevice::NoError) {
-            reason = in.errorString();
-            return false;
-        }
+        if (in.error() != QFileDevice::NoError)
+            return FileResult::failure(source, in.errorString());
         if (bytes.isEmpty())
             break;
-        if (!storeBytes(out, target, out.size(), bytes, reason))
-            return false;
+        if (const FileResult stored = storeBytes(out, target, out.size(), bytes); !stored)
+            return stored;
         left -= bytes.size();
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -82,12 +82,12 @@ FileResult backUpCustomerFile(const DataFiles &files, const QDate &today)
     // Copy beside the target first, so a half-written copy never carries its name.
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
-    QString reason;
-    if (!copyReadPart(customers.filePath(), partial, reason)) {
+    if (const FileResult copied = copyReadPart(customers.filePath(), partial); !copied) {
         QFile::remove(partial);
-        return FileResult::failure(target, QStringLiteral("%1 could not be copied to %2: %3")
-                                               .arg(QDir::toNativeSeparators(customers.filePath()),
-                                                    QDir::toNativeSeparators(target), reason));
+        return FileResult::failure(target,
+                                   QStringLiteral("%1 could not be copied to %2: %3")
+                                       .arg(QDir::toNativeSeparators(customers.filePath()),
+                                            QDir::toNativeSeparators(target), copied.reason()));
     }
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
@@ -96,7 +96,7 @@ FileResult backUpCustomerFile(const DataFiles &files, const QDate &today)
     }
     // The copy is whole on the disk already; a lost rename would only cost
     // today's copy, made again at the next start.
-    syncFolderOf(target, reason);
+    syncFolderOf(target);
     dropOldCopies(QDir(backupFolder), today);
     return {};
 }

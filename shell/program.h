@@ -26,10 +26,10 @@ public:
     explicit Program(Services services, QObject *parent = nullptr);
     ~Program() override;
 
-    // Takes the data folder for this copy, takes the day's backup (written
-    // while the customer form is up) and creates and shows the customer
-    // form, and nothing else. Another copy on
-    // the same folder makes it end at once, with a message.
+    // Takes the data folder for this copy, then creates and shows the
+    // customer form, and nothing else; the day's backup follows once the
+    // form has painted. Another copy on the same folder makes it end at
+    // once, with a message.
     void start();
     bool hasEnded() const { return m_ended; }
     // Makes the day's copy of the customer file now if it is still due;

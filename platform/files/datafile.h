@@ -22,12 +22,3 @@ DataFileRead readRegularFile(const QString &path, qint64 maxBytes);
 // the file (named by path) may hold a partial record.
 FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
                       const QByteArray &bytes);
-
-// The older form, false with the reason, for the writers not yet moved over.
-inline bool storeBytes(QFileDevice &file, const QString &path, qint64 offset,
-                       const QByteArray &bytes, QString &reason)
-{
-    const FileResult stored = storeBytes(file, path, offset, bytes);
-    reason = stored.reason();
-    return stored.ok();
-}

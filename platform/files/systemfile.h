@@ -20,19 +20,3 @@ FileResult syncToDisk(QFileDevice &file, const QString &path);
 // Puts the folder entry of a file just made (or renamed) on the disk too, so
 // the file can be found after a power cut.
 FileResult syncFolderOf(const QString &path);
-
-// The older forms, false with the reason, for the readers not yet moved over.
-inline bool openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode,
-                            QString &reason)
-{
-    const FileResult opened = openRegularFile(file, path, mode);
-    reason = opened.reason();
-    return opened.ok();
-}
-
-inline bool syncFolderOf(const QString &path, QString &reason)
-{
-    const FileResult synced = syncFolderOf(path);
-    reason = synced.reason();
-    return synced.ok();
-}

@@ -38,9 +38,9 @@ PrinterService::Started SystemPrinterService::startDocument(const QString &docum
     const QString printer = defaultPrinter();
     if (printer.isEmpty())
         return startPdf(documentKind);
-        // Where the print system is CUPS, the server itself is asked how the job
-        // went; elsewhere QPrinter is all there is.
 #ifdef TESK_HAVE_CUPS
+    // Where the print system is CUPS, the server itself is asked how the job
+    // went; elsewhere QPrinter is all there is.
     auto device = std::make_shared<CupsPageDevice>(printer, documentKind, printerPaper(printer));
 #else
     auto device = std::make_shared<PrinterPageDevice>(printer, documentKind, printerPaper(printer));

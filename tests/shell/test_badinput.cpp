@@ -686,6 +686,10 @@ private slots:
             store(QStringLiteral("saved estimate"));
             QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("File Not Saved"));
             QVERIFY(fakes->dialogs.shown.last().text.contains(name));
+            // Opening a saved estimate again reads the file, and refuses it the same way.
+            program->bidSheet().mnuFileOpen_Click();
+            QCOMPARE(fakes->dialogs.shown.last().title, QStringLiteral("Open Saved Estimate"));
+            QVERIFY(fakes->dialogs.shown.last().text.contains(name));
         }
         QCOMPARE(readFileBytes(customerPath()), twoCustomers());
         QVERIFY(pipe ? QFileInfo(path).isFile() == false : QFileInfo(path).isSymLink());
