@@ -89,7 +89,8 @@ CONF
   "$cupsd" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
   cupsd_pid=$!
   export CUPS_SERVER="localhost:$port"
-  for _ in $(seq 50); do
+  # A busy machine (a parallel test run) can take seconds to start it.
+  for _ in $(seq 200); do
     kill -0 "$cupsd_pid" 2>/dev/null || break
     lpstat -r >/dev/null 2>&1 && { started=yes; break; }
     sleep 0.1
@@ -100,9 +101,15 @@ done
 [ -n "$started" ] || skip "a private cupsd could not be started here ($(tail -n 1 "$work/log/cupsd.out" 2>/dev/null))"
 
 # Without pdftocairo the queue's PDFs hold glyphs that pdftotext cannot read.
-lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo \
-  >/dev/null 2>&1 && lpadmin -d "$queue" ||
-  skip "the private cupsd would not take a cups-pdf queue"
+added=""
+for _ in 1 2 3; do
+  lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo \
+    >"$work/log/lpadmin.out" 2>&1 && lpadmin -d "$queue" >>"$work/log/lpadmin.out" 2>&1 &&
+    { added=yes; break; }
+  sleep 1
+done
+[ -n "$added" ] ||
+  skip "the private cupsd would not take a cups-pdf queue ($(tail -n 1 "$work/log/lpadmin.out"))"
 
 fail() {
   echo "print-server road failed: $*"
@@ -166,11 +173,7 @@ next_pdf "$before" | expect_lines "Affleck Builders" "ID Number:" "Company:" "Ac
 window "Customer Information Form"
 keys Return                              # Send This Customer Information
 window "Bid WorkSheet"
-keys alt+t                               # Compute Total
-keys alt+a                               # Add to Bid Sheet
-keys alt+g                               # Go To Bid Sheet
-window "BidSheet "
-keys alt+t                               # Total Estimate
+price_item_and_total                     # Compute, Add, Go To Bid Sheet, Total
 before=$(pdf_count)
 keys alt+p                               # Print Estimate
 answer "Hammer & Sons"; answer "12 Mill Road"; answer "Dayton, OH, 45402"; answer "(937) 555-0142"
@@ -197,8 +200,5 @@ sleep 2
 [ -z "$(lpstat -o "$queue")" ] || fail "a job waits on the stopped queue"
 
 window "BidSheet "
-keys ctrl+x                              # Exit Program
-for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
-tesk_pid=""
+exit_from_bid_sheet
 echo "print-server road passed"

@@ -57,10 +57,7 @@ keys alt+s                               # saved again
 window "File Saved"
 keys Return
 window "BidSheet "
-keys ctrl+x                              # Exit Program
-for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
-tesk_pid=""
+exit_from_bid_sheet
 
 saved="$data/SaveTesk.txt"
 size=$(stat -c %s "$fixture")

@@ -48,3 +48,19 @@ window() { # waits for a window by its exact title and focuses it
 }
 keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+# On the worksheet with an item picked: Compute Total, Add to Bid Sheet, Go
+# To Bid Sheet, then Total Estimate there.
+price_item_and_total() {
+  keys alt+t
+  keys alt+a
+  keys alt+g
+  window "BidSheet "
+  keys alt+t
+}
+# Ctrl+X on the bid sheet (Exit Program) ends the program at once.
+exit_from_bid_sheet() {
+  keys ctrl+x
+  for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
+  tesk_pid=""
+}

@@ -34,19 +34,12 @@ keys alt+s                               # Save Record
 keys alt+p                               # Previous Record: Acme Builders again
 keys Return                              # Enter presses Send
 window "Bid WorkSheet"
-keys alt+t                               # Compute Total
-keys alt+a                               # Add to Bid Sheet
-keys alt+g                               # Go To Bid Sheet
-window "BidSheet "
-keys alt+t                               # Total Estimate
+price_item_and_total                     # Compute, Add, Go To Bid Sheet, Total
 keys alt+s                               # Save To File
 window "File Saved"
 keys Return
 window "BidSheet "
-keys ctrl+x                              # Exit Program
-for _ in $(seq 50); do kill -0 "$tesk_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
-tesk_pid=""
+exit_from_bid_sheet
 
 data="$work/data/Tesk"
 size=$(stat -c %s "$data/Customer.bid" 2>/dev/null || echo 0)
