@@ -12,7 +12,6 @@
 #include "base/datafiles.h"
 #include "doubles/fakeservices.h"
 #include "median.h"
-#include "platform/formlook.h"
 #include "platform/programstyle.h"
 #include "shell/program.h"
 
@@ -103,8 +102,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(createProgramStyle());
-    installFontSubstitutes();
+    applyProgramLook();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     constexpr double Goal = 16.0;
 

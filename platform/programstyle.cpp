@@ -1,5 +1,9 @@
 #include "platform/programstyle.h"
 
+#include "platform/formlook.h"
+#include "platform/pictures/pictures.h"
+
+#include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -23,4 +27,13 @@ public:
 QStyle *createProgramStyle(QStyle *base)
 {
     return new ProgramStyle(base ? base : QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void applyProgramLook()
+{
+    QApplication::setStyle(createProgramStyle());
+    installFontSubstitutes();
+    // Set once for the application, so boxes that open before the first
+    // window shows carry it too.
+    QApplication::setWindowIcon(applicationIcon());
 }

@@ -9,3 +9,8 @@ class QStyle;
 // hold up the first box of a start.
 // base is the style drawn over (Fusion when null); the new style owns it.
 QStyle *createProgramStyle(QStyle *base = nullptr);
+
+// The look the program starts with, for the program and for every tool that
+// shows its windows: this style, the stand-ins for the faces the windows
+// name, and the program's icon on every window and box without one of its own.
+void applyProgramLook();

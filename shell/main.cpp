@@ -1,7 +1,5 @@
 #include "base/datafolder.h"
 #include "platform/clock.h"
-#include "platform/formlook.h"
-#include "platform/pictures/pictures.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/programinfo.h"
@@ -20,11 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(TESK_VERSION_TEXT));
-    QApplication::setStyle(createProgramStyle());
-    installFontSubstitutes();
-    // Set once for the application: every window and every box that has no
-    // icon of its own shows it, also those that open before the first window.
-    QApplication::setWindowIcon(applicationIcon());
+    applyProgramLook();
 
     QtDialogs dialogs;
     SystemClock clock;

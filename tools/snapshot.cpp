@@ -11,7 +11,6 @@
 #include "customers/frmfindcustomer.h"
 #include "doubles/fakeservices.h"
 #include "help/frmabouthelp.h"
-#include "platform/formlook.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programstyle.h"
 #include "shell/program.h"
@@ -67,8 +66,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(createProgramStyle());
-    installFontSubstitutes();
+    applyProgramLook();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots");
     QDir().mkpath(out);
 
