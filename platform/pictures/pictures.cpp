@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -37,7 +38,12 @@ QImage storedPicture(const QString &name, int pixels)
 {
     const auto larger = std::lower_bound(std::cbegin(StoredSides), std::cend(StoredSides), pixels);
     const int side = larger == std::cend(StoredSides) ? *std::crbegin(StoredSides) : *larger;
-    QImage image(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(side));
+    // Told the format and not to guess, the reader goes straight to its own PNG
+    // code; left to guess, it loads every picture plugin to ask each whether it
+    // reads PNG, which held up the first window more than anything else it showed.
+    QImageReader reader(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(side), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull() || side == pixels)
         return image;
     return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,4 +1,5 @@
 #include "platform/pictures/pictures.h"
+#include "support/loadedplugins.h"
 
 #include <QDir>
 #include <QImage>
@@ -55,6 +56,8 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while nothing else has read a picture.
+    void drawingLoadsNoPicturePlugin();
     void pictureHasRequestedSizeAndIsDrawn_data();
     void pictureHasRequestedSizeAndIsDrawn();
     void pictureOfNoSizeIsNull();
@@ -62,6 +65,17 @@ private slots:
     void windowIconIsDrawnAtSmallAndLargeSizes();
     void everyDrawingInTheResourceIsReadable();
 };
+
+// Asking every plugin whether it reads PNG loads them all, and the format
+// libraries they bring, which was the largest part of the first window's start.
+void TestPictures::drawingLoadsNoPicturePlugin()
+{
+    if (!loadedPicturePlugins())
+        QSKIP("this system does not list the files a process has loaded");
+    checkDrawn(applicationIcon().pixmap(QSize(32, 32), 1.0).toImage());
+    checkDrawn(creditPicture().toImage());
+    QCOMPARE(*loadedPicturePlugins(), QStringList());
+}
 
 void TestPictures::pictureHasRequestedSizeAndIsDrawn_data()
 {
