@@ -10,11 +10,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QtMath>
 
 namespace {
 
 // The title bar's own icon and its minimise, maximise and close buttons.
 constexpr int TitleBarAllowance = 136;
+// A bold face's text against the same face's regular text, with some to spare.
+constexpr double BoldWidening = 1.2;
 
 // A message box settles its size only as it shows, after it was placed over
 // its window by the size it had before; placing it again once it is up keeps
@@ -41,10 +44,12 @@ protected:
 
 int QtDialogs::titleWidth(const QDialog &box)
 {
-    // Title bars mostly draw their text bold.
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarAllowance;
+    // Title bars mostly draw their text bold, in a face only the window system
+    // knows. The box's own face, widened by what bold adds, is as good a guess
+    // and already open, where opening a bold face took a tenth of the start-up
+    // when the program's first window is a box.
+    const int regular = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+    return qCeil(regular * BoldWidening) + TitleBarAllowance;
 }
 
 int QtDialogs::runBox(int icon, const QString &text, const QString &title, int buttons,
