@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
 
@@ -27,23 +27,32 @@ qreal screenPixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-// The drawings are stored as pictures of a few sizes (NAME-SIDE.png), every drawing in the
+// The drawings are stored as pictures of a few sizes (NAME-SIDE.rgba), every drawing in the
 // same sides, which the build passes in; a size in between is scaled down from the next
 // larger one, which stays sharp where scaling up would blur. The sides are known rather
 // than listed from the resources, as listing them costs more than a window's start-up can
 // spare.
 constexpr int StoredSides[] = {TESK_PICTURE_SIDES};
 
+// A stored picture is its bare pixels (see renderpictures): nothing to decode, where a PNG
+// reader took longer than the rest of the first window's drawing together.
+QImage storedPixels(const QString &name, int side)
+{
+    const QResource stored(QStringLiteral(":/pictures/%1-%2.rgba").arg(name).arg(side));
+    const QByteArray pixels = stored.isValid() ? stored.uncompressedData() : QByteArray();
+    const qsizetype rowBytes = qsizetype(side) * 4;
+    if (pixels.size() != rowBytes * side)
+        return {};
+    return QImage(reinterpret_cast<const uchar *>(pixels.constData()), side, side, rowBytes,
+                  QImage::Format_RGBA8888_Premultiplied)
+        .copy();
+}
+
 QImage storedPicture(const QString &name, int pixels)
 {
     const auto larger = std::lower_bound(std::cbegin(StoredSides), std::cend(StoredSides), pixels);
     const int side = larger == std::cend(StoredSides) ? *std::crbegin(StoredSides) : *larger;
-    // Told the format and not to guess, the reader goes straight to its own PNG
-    // code; left to guess, it loads every picture plugin to ask each whether it
-    // reads PNG, which held up the first window more than anything else it showed.
-    QImageReader reader(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(side), "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = storedPixels(name, side);
     if (image.isNull() || side == pixels)
         return image;
     return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QResource>
 #include <QSet>
 #include <QTest>
 
@@ -143,13 +144,13 @@ void TestPictures::everyDrawingInTheResourceIsReadable()
     const QStringList names = folder.entryList(QDir::Files);
     QSet<QString> drawings;
     for (const QString &name : names) {
-        // NAME-SIDE.png, a square picture of that side.
+        // NAME-SIDE.rgba, the four bytes of every pixel of a square of that side.
         const qsizetype dash = name.lastIndexOf(u'-');
-        QVERIFY2(dash > 0 && name.endsWith(u".png"), qPrintable(name));
-        const int side = QStringView(name).sliced(dash + 1).chopped(4).toInt();
-        const QImage image(folder.filePath(name));
-        QVERIFY2(!image.isNull(), qPrintable(name));
-        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY2(dash > 0 && name.endsWith(u".rgba"), qPrintable(name));
+        const int side = QStringView(name).sliced(dash + 1).chopped(5).toInt();
+        QVERIFY2(side > 0, qPrintable(name));
+        const QResource stored(folder.filePath(name));
+        QCOMPARE(stored.uncompressedData().size(), qsizetype(side) * side * 4);
         drawings.insert(name.left(dash));
     }
     QCOMPARE(drawings.size(), 14);

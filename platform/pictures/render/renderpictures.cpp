@@ -1,6 +1,6 @@
-// Draws the program's SVG drawings as PNG pictures at fixed sizes, and the
+// Draws the program's SVG drawings as pictures at fixed sizes, and the
 // program's Windows icon file:
-//   renderpictures OUT_DIR SIZE,SIZE,... DRAWING.svg...   (OUT_DIR/NAME-SIZE.png)
+//   renderpictures OUT_DIR SIZE,SIZE,... DRAWING.svg...   (OUT_DIR/NAME-SIZE.rgba)
 //   renderpictures --ico OUT.ico SMALL.svg LARGE.svg
 #include <QBuffer>
 #include <QFile>
@@ -34,6 +34,25 @@ QByteArray png(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The bare pixels, red, green, blue and alpha bytes, alpha already applied,
+// row after row: the program takes them as they are, where reading a PNG cost
+// more than anything else its first window draws. The resource compiler
+// compresses them as it stores them.
+bool writePixels(const QString &out, const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        if (file.write(reinterpret_cast<const char *>(pixels.constScanLine(y)), rowBytes) !=
+            rowBytes)
+            return false;
+    }
+    return file.flush();
 }
 
 void putLittle(QByteArray &out, quint32 value, int bytes)
@@ -106,8 +125,8 @@ int main(int argc, char *argv[])
         const QString name = QFileInfo(drawing).completeBaseName();
         for (const int side : sides) {
             const QImage image = draw(drawing, side);
-            const QString out = QStringLiteral("%1/%2-%3.png").arg(args[0], name).arg(side);
-            if (image.isNull() || !image.save(out, "PNG")) {
+            const QString out = QStringLiteral("%1/%2-%3.rgba").arg(args[0], name).arg(side);
+            if (image.isNull() || !writePixels(out, image)) {
                 std::fprintf(stderr, "renderpictures: %s could not be drawn into %s\n",
                              qPrintable(drawing), qPrintable(out));
                 return 1;
