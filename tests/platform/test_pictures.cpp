@@ -67,8 +67,9 @@ private slots:
     void everyDrawingInTheResourceIsReadable();
 };
 
-// Asking every plugin whether it reads PNG loads them all, and the format
-// libraries they bring, which was the largest part of the first window's start.
+// A picture file read through Qt's picture reader has every plugin loaded to be
+// asked whether it reads it, with the format libraries they bring: once the
+// largest part of the first window's start.
 void TestPictures::drawingLoadsNoPicturePlugin()
 {
     if (!loadedPicturePlugins())
