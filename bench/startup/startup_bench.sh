@@ -9,6 +9,11 @@
 #             of the customer file is made at every run
 # Goals: time at most 1.1 times the bare window's, peak memory at most 1.2.
 #   bench/startup/startup_bench.sh [N]          (N defaults to 15)
+#   bench/startup/startup_bench.sh --instructions
+# The second form counts instead the instructions each program runs until it
+# asks for its first window to be mapped (one run of each under callgrind):
+# a figure that stays the same from run to run, where the times on a shared
+# machine can move by a tenth between runs; it is shown, not held to a goal.
 # TESK and BARE name the two programs (defaults: build/tesk and
 # build/bench/startup/bench_bare_window). BEFORE may name an earlier build of
 # the program, measured in turn with the other two in the same run, so a
@@ -18,6 +23,11 @@
 # and 77 (skipped) when Xvfb cannot be had.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+count_instructions=false
+if [ "${1:-}" = --instructions ]; then
+  count_instructions=true
+  shift
+fi
 runs="${1:-15}"
 tesk="${TESK:-build/tesk}"
 bare="${BARE:-build/bench/startup/bench_bare_window}"
@@ -33,7 +43,9 @@ done
 
 # The launcher talks to the X server through libX11, which Qt's own X
 # support already brings along.
-if ! tools/install-missing.sh xvfb python3 >/dev/null 2>&1; then
+needed="xvfb python3"
+$count_instructions && needed="$needed valgrind"
+if ! tools/install-missing.sh $needed >/dev/null 2>&1; then
   echo "skipped: the start-up benchmark needs xvfb and python3, which could not be installed here"
   exit 77
 fi
@@ -98,6 +110,30 @@ tesk_run() { program_run "$1" "$tesk"; }
 median() { # column file
   sort -n -k"$1","$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+
+# Instructions until the first request to map a window, read from callgrind's
+# first part, which it writes as that request is made.
+instructions() { # title program [args...]
+  local out="$work/callgrind.out"
+  rm -f "$out" "$out".*
+  python3 "$here/launch_to_window.py" "$1" "$settle" 120 \
+    valgrind --tool=callgrind --dump-before=xcb_map_window --callgrind-out-file="$out" "${@:2}" \
+    >/dev/null || { echo "run failed under callgrind: ${*:2}" >&2; exit 1; }
+  awk '/^totals:/ { print $2 }' "$out.1"
+}
+if $count_instructions; then
+  printf "instructions until the first window is asked to be mapped (callgrind)\n"
+  for case in full empty first; do
+    title="Customer Information Form"
+    [ "$case" = empty ] && title="Empty File"
+    prepare "$case" && bare_count=$(instructions "Bare Window" "$bare" --exit-when-shown)
+    prepare "$case" && tesk_count=$(instructions "$title" "$tesk")
+    awk -v c="$case" -v b="$bare_count" -v t="$tesk_count" 'BEGIN {
+      printf "%-6s bare %6.1f M   tesk %6.1f M   ratio %.3fx\n", c, b / 1e6, t / 1e6, t / b
+    }'
+  done
+  exit 0
+fi
 
 status=0
 printf "runs each: %d (customer file: 32767 records, record 1 live)\n" "$runs"
