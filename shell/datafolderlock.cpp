@@ -2,16 +2,22 @@
 
 #include "base/datafiles.h"
 
-DataFolderLock::DataFolderLock(const QString &dataFolder) : m_lock(DataFiles(dataFolder).lockFile())
+// The system's own lock rather than a lock file naming its holder: such a file
+// must be synced to the disk as it is made, a millisecond of every start, and
+// is stale only by a guess about the process it names.
+DataFolderLock::DataFolderLock(const QString &dataFolder) : m_path(DataFiles(dataFolder).lockFile())
 {
-    // Only a dead holder makes a lock stale, never its age: a copy may run
-    // for weeks.
-    m_lock.setStaleLockTime(0);
 }
 
 DataFolderLock::Outcome DataFolderLock::acquire()
 {
-    if (m_lock.tryLock(0))
+    switch (m_lock.hold(m_path)) {
+    case HeldFile::Outcome::Held:
         return Outcome::Held;
-    return m_lock.error() == QLockFile::LockFailedError ? Outcome::InUse : Outcome::CannotBeMade;
+    case HeldFile::Outcome::HeldElsewhere:
+        return Outcome::InUse;
+    case HeldFile::Outcome::CannotBeMade:
+        break;
+    }
+    return Outcome::CannotBeMade;
 }

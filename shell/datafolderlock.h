@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QLockFile>
+#include "platform/files/systemfile.h"
+
 #include <QString>
 
 // Only one copy of the program may use a data folder at a time: two would
 // each write over the other's records and make clashing backups. The lock is
-// a file in the folder naming the copy that holds it; a lock left by a copy
-// that was killed names a process that is gone, and is taken over.
+// a file in the folder that the running copy holds through the system, which
+// lets it go when that copy ends, also when it is killed; the file itself
+// stays in the folder, empty.
 class DataFolderLock {
 public:
     explicit DataFolderLock(const QString &dataFolder);
@@ -20,5 +22,6 @@ public:
     Outcome acquire();
 
 private:
-    QLockFile m_lock;
+    QString m_path;
+    HeldFile m_lock;
 };

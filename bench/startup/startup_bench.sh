@@ -88,11 +88,10 @@ measure() { # title program [args...] -> "ms kB" on stdout
   echo "$line"
 }
 # Each case sets up its data folder before every run of either program. The
-# program is ended by a signal after each run, which leaves its folder lock
-# behind; a real start finds none, as the last copy quit and took it along.
+# folder's lock file stays from run to run, as it does between real starts;
+# the empty folder has none, as at a first start.
 prepare() { # case
   local data="$work/data/Tesk"
-  rm -f "$data/Tesk.lock"
   case "$1" in
     full) mkdir -p "$data" && cp "$full_file" "$data/Customer.bid" ;;
     empty) rm -rf "$data" && mkdir -p "$data" ;;

@@ -1,5 +1,6 @@
 #include "platform/files/systemfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -8,6 +9,7 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -39,6 +41,28 @@ FileResult syncFolderOf(const QString &)
 {
     // The file's own flush above also writes its entry in the folder.
     return {};
+}
+
+HeldFile::Outcome HeldFile::hold(const QString &path)
+{
+    letGo();
+    // Opened sharing nothing: every other open of it fails until this handle
+    // closes, which the system does when the process ends.
+    const HANDLE handle =
+        CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                    GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere
+                                                         : Outcome::CannotBeMade;
+    m_handle = reinterpret_cast<qintptr>(handle);
+    return Outcome::Held;
+}
+
+void HeldFile::letGo()
+{
+    if (m_handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    m_handle = -1;
 }
 
 #else
@@ -113,4 +137,41 @@ FileResult syncFolderOf(const QString &path)
     return {};
 }
 
+HeldFile::Outcome HeldFile::hold(const QString &path)
+{
+    letGo();
+    // A lock the kernel keeps on the open file: another open of it, here or
+    // in another process, cannot take it while this one is open, and the
+    // kernel drops it when the process ends. Without O_NONBLOCK a pipe in the
+    // file's place would hold up the start.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Outcome::CannotBeMade;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Outcome::CannotBeMade;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::CannotBeMade;
+    }
+    m_handle = fd;
+    return Outcome::Held;
+}
+
+void HeldFile::letGo()
+{
+    if (m_handle != -1)
+        ::close(int(m_handle));
+    m_handle = -1;
+}
+
 #endif
+
+HeldFile::~HeldFile()
+{
+    letGo();
+}

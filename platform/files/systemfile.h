@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QString>
 
-// The two things about files that each system does its own way; everything
-// else goes through QFile.
+// The things about files that each system does its own way; everything else
+// goes through QFile.
 
 // Opens path in file only when it is a regular file once links are followed.
 // A pipe or a device in its place is refused without waiting on it, so a
@@ -20,3 +20,27 @@ FileResult syncToDisk(QFileDevice &file, const QString &path);
 // Puts the folder entry of a file just made (or renamed) on the disk too, so
 // the file can be found after a power cut.
 FileResult syncFolderOf(const QString &path);
+
+// A file held shut to every other holder, in this process or another, until it
+// is let go or its holder ends, however it ends: the system frees it itself,
+// so no hold outlives its holder and none is ever mistaken for stale. The
+// file is made if missing and stays when let go; what it holds is not read.
+class HeldFile {
+public:
+    HeldFile() = default;
+    ~HeldFile();
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    enum class Outcome {
+        Held,          // this holder has it until it lets go
+        HeldElsewhere, // another holder has it
+        CannotBeMade,  // the file cannot be made or opened there (a missing
+                       // or read-only folder, or something else in its place)
+    };
+    Outcome hold(const QString &path);
+    void letGo();
+
+private:
+    qintptr m_handle = -1;
+};
