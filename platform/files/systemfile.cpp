@@ -46,11 +46,13 @@ FileResult syncFolderOf(const QString &)
 HeldFile::Outcome HeldFile::hold(const QString &path)
 {
     letGo();
-    // Opened sharing nothing: every other open of it fails until this handle
-    // closes, which the system does when the process ends.
+    // Opened for writing, sharing only reading: a second holder, which asks to
+    // write too, is refused until this handle closes, which the system does
+    // when the process ends, while a plain reader may still look in.
     const HANDLE handle =
         CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                    GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                    GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere
                                                          : Outcome::CannotBeMade;
