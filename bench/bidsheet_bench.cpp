@@ -18,6 +18,7 @@
 #include "bidsheet/frmbidsheet.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordingnavigation.h"
+#include "platform/programstyle.h"
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 
@@ -197,6 +198,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Drawn as the program draws its windows.
+    applyProgramLook();
 
     FakeServices fake;
     Services services = fake.services();

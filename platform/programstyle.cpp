@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -84,6 +86,51 @@ public:
             which == SP_ToolBarVerticalExtensionButton)
             return QIcon(new IconOnFirstUse(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameLineEdit && drawFrameFromCache(option, painter, widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    // A text box's frame is drawn once for each size, state and palette and
+    // then copied. Drawn afresh, its rounded, smoothed outline took most of
+    // the time of redrawing a window of text boxes, as the worksheet is
+    // after every item sent to the bid sheet; the copy is the same pixels.
+    bool drawFrameFromCache(const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (!frame || frame->rect.isEmpty() ||
+            painter->transform().type() > QTransform::TxTranslate)
+            return false;
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QSize size = frame->rect.size();
+        const QString key = QStringLiteral("tesk-textbox-frame-%1x%2-%3-%4-%5-%6")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(uint(frame->state))
+                                .arg(frame->palette.cacheKey())
+                                .arg(ratio)
+                                .arg(frame->lineWidth);
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = QPixmap(size * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QStyleOptionFrame atOrigin(*frame);
+            atOrigin.rect = QRect(QPoint(0, 0), size);
+            QPainter onPixmap(&drawn);
+            baseStyle()->drawPrimitive(PE_FrameLineEdit, &atOrigin, &onPixmap, widget);
+            onPixmap.end();
+            QPixmapCache::insert(key, drawn);
+        }
+        painter->drawPixmap(frame->rect.topLeft(), drawn);
+        return true;
     }
 };
 

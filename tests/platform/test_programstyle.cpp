@@ -3,14 +3,39 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
+namespace {
+
+// The largest difference in any colour of any pixel, 255 where the sizes differ.
+int largestDifference(const QImage &left, const QImage &right)
+{
+    if (left.size() != right.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb a = left.pixel(x, y);
+            const QRgb b = right.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)),
+                                std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
 // The program's style: Fusion with the overflow buttons' icons looked up only
-// when they are drawn.
+// when they are drawn, and text box frames copied once drawn.
 class TestProgramStyle : public QObject {
     Q_OBJECT
 
@@ -53,6 +78,53 @@ private slots:
         }
         QCOMPARE(actual.availableSizes(), expected.availableSizes());
         QCOMPARE(actual.actualSize(QSize(64, 64)), expected.actualSize(QSize(64, 64)));
+    }
+
+    void textBoxFramesAreFusionsOwnPixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("usual") << QSize(120, 24) << QColor();
+        QTest::newRow("small") << QSize(37, 13) << QColor();
+        QTest::newRow("own colours") << QSize(80, 30) << QColor(0, 0, 128);
+    }
+    void textBoxFramesAreFusionsOwnPixels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QColor, window);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const std::unique_ptr<QStyle> program(createProgramStyle());
+
+        // One palette and size in every state in turn, so that a frame copied
+        // for one state would show up drawn for another.
+        QStyleOptionFrame frame;
+        frame.palette = fusion->standardPalette();
+        if (window.isValid())
+            frame.palette.setColor(QPalette::Window, window);
+        frame.lineWidth = fusion->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame.rect = QRect(QPoint(5, 5), size);
+        const auto draw = [&](const QStyle &style) {
+            QImage image(size + QSize(10, 10), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(200, 220, 240));
+            QPainter painter(&image);
+            style.drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter);
+            return image;
+        };
+        const QStyle::State enabled = QStyle::State_Enabled;
+        for (const QStyle::State state :
+             {enabled, enabled | QStyle::State_HasFocus, QStyle::State(QStyle::State_None),
+              enabled | QStyle::State_ReadOnly, enabled}) {
+            frame.state = state;
+            const QImage expected = draw(*fusion);
+            // Drawn, then copied from what was drawn; a smoothed edge laid over
+            // the window by way of the copy may come out a shade off.
+            for (int time = 0; time < 2; ++time) {
+                const int difference = largestDifference(draw(*program), expected);
+                QVERIFY2(difference <= 2, qPrintable(QStringLiteral("state %1: %2 shades off")
+                                                         .arg(uint(state))
+                                                         .arg(difference)));
+            }
+        }
     }
 
     void boxButtonsHaveNoIcons()
