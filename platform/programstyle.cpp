@@ -96,7 +96,81 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        if (control == CC_ScrollBar && drawScrollBarFromCache(option, painter, widget))
+            return;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
 private:
+    // What is drawn at size in a picture of its own, kept by key, then copied
+    // where it belongs; the same pixels, less a shade where smoothed edges
+    // meet what lies below.
+    template <typename Draw>
+    static void drawCopied(QPainter *painter, const QRect &rect, const QString &key,
+                           const Draw &draw)
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QString fullKey =
+            key + QStringLiteral("-%1x%2@%3").arg(rect.width()).arg(rect.height()).arg(ratio);
+        QPixmap drawn;
+        if (!QPixmapCache::find(fullKey, &drawn)) {
+            drawn = QPixmap(rect.size() * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QPainter onPixmap(&drawn);
+            draw(&onPixmap, QRect(QPoint(0, 0), rect.size()));
+            onPixmap.end();
+            QPixmapCache::insert(fullKey, drawn);
+        }
+        painter->drawPixmap(rect.topLeft(), drawn);
+    }
+
+    static bool copiable(const QStyleOption *option, const QPainter *painter)
+    {
+        return option && !option->rect.isEmpty() &&
+               painter->transform().type() <= QTransform::TxTranslate;
+    }
+
+    // A list's scroll bar is drawn anew whenever a row is added, as its range
+    // grows, though it looks the same once its handle is as short as it gets;
+    // and a tall one is filled by several threads in turn, a hand-over that
+    // costs more than the drawing. Its picture is kept by everything that
+    // changes how it looks: where its handle stands, not the numbers behind it.
+    bool drawScrollBarFromCache(const QStyleOptionComplex *option, QPainter *painter,
+                                const QWidget *widget) const
+    {
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (!bar || !copiable(bar, painter))
+            return false;
+        const QRect handle = baseStyle()
+                                 ->subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget)
+                                 .translated(-bar->rect.topLeft());
+        const QString key =
+            QStringLiteral("tesk-scrollbar-%1-%2-%3-%4-%5-%6-%7,%8,%9,%10-%11%12%13")
+                .arg(uint(bar->state))
+                .arg(uint(bar->subControls))
+                .arg(uint(bar->activeSubControls))
+                .arg(int(bar->orientation))
+                .arg(int(bar->direction))
+                .arg(bar->palette.cacheKey())
+                .arg(handle.x())
+                .arg(handle.y())
+                .arg(handle.width())
+                .arg(handle.height())
+                .arg(int(bar->upsideDown))
+                .arg(int(bar->sliderValue <= bar->minimum))
+                .arg(int(bar->sliderValue >= bar->maximum));
+        drawCopied(painter, bar->rect, key, [&](QPainter *onPixmap, const QRect &atOrigin) {
+            QStyleOptionSlider moved(*bar);
+            moved.rect = atOrigin;
+            baseStyle()->drawComplexControl(CC_ScrollBar, &moved, onPixmap, widget);
+        });
+        return true;
+    }
+
     // A text box's frame is drawn once for each size, state and palette and
     // then copied. Drawn afresh, its rounded, smoothed outline took most of
     // the time of redrawing a window of text boxes, as the worksheet is
@@ -105,31 +179,17 @@ private:
                             const QWidget *widget) const
     {
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        if (!frame || frame->rect.isEmpty() ||
-            painter->transform().type() > QTransform::TxTranslate)
+        if (!frame || !copiable(frame, painter))
             return false;
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QSize size = frame->rect.size();
-        const QString key = QStringLiteral("tesk-textbox-frame-%1x%2-%3-%4-%5-%6")
-                                .arg(size.width())
-                                .arg(size.height())
+        const QString key = QStringLiteral("tesk-textbox-frame-%1-%2-%3")
                                 .arg(uint(frame->state))
                                 .arg(frame->palette.cacheKey())
-                                .arg(ratio)
                                 .arg(frame->lineWidth);
-        QPixmap drawn;
-        if (!QPixmapCache::find(key, &drawn)) {
-            drawn = QPixmap(size * ratio);
-            drawn.setDevicePixelRatio(ratio);
-            drawn.fill(Qt::transparent);
-            QStyleOptionFrame atOrigin(*frame);
-            atOrigin.rect = QRect(QPoint(0, 0), size);
-            QPainter onPixmap(&drawn);
-            baseStyle()->drawPrimitive(PE_FrameLineEdit, &atOrigin, &onPixmap, widget);
-            onPixmap.end();
-            QPixmapCache::insert(key, drawn);
-        }
-        painter->drawPixmap(frame->rect.topLeft(), drawn);
+        drawCopied(painter, frame->rect, key, [&](QPainter *onPixmap, const QRect &atOrigin) {
+            QStyleOptionFrame moved(*frame);
+            moved.rect = atOrigin;
+            baseStyle()->drawPrimitive(PE_FrameLineEdit, &moved, onPixmap, widget);
+        });
         return true;
     }
 };

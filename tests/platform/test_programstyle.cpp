@@ -35,7 +35,7 @@ int largestDifference(const QImage &left, const QImage &right)
 } // namespace
 
 // The program's style: Fusion with the overflow buttons' icons looked up only
-// when they are drawn, and text box frames copied once drawn.
+// when they are drawn, and text box frames and scroll bars copied once drawn.
 class TestProgramStyle : public QObject {
     Q_OBJECT
 
@@ -122,6 +122,77 @@ private slots:
                 const int difference = largestDifference(draw(*program), expected);
                 QVERIFY2(difference <= 2, qPrintable(QStringLiteral("state %1: %2 shades off")
                                                          .arg(uint(state))
+                                                         .arg(difference)));
+            }
+        }
+    }
+
+    void scrollBarsAreFusionsOwnPixels_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("down a list") << int(Qt::Vertical) << QSize(16, 200);
+        QTest::newRow("across") << int(Qt::Horizontal) << QSize(150, 16);
+    }
+    void scrollBarsAreFusionsOwnPixels()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const std::unique_ptr<QStyle> program(createProgramStyle());
+
+        QStyleOptionSlider bar;
+        bar.palette = fusion->standardPalette();
+        bar.orientation = Qt::Orientation(orientation);
+        // At the origin, as a scroll bar draws itself: Fusion draws parts of a
+        // bar placed elsewhere at the origin all the same.
+        bar.rect = QRect(QPoint(0, 0), size);
+        bar.subControls = QStyle::SC_All;
+        bar.singleStep = 1;
+        const auto draw = [&](const QStyle &style) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(250, 240, 230));
+            QPainter painter(&image);
+            style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter);
+            return image;
+        };
+        struct Step {
+            int maximum;
+            int position;
+            QStyle::State state;
+            QStyle::SubControls active;
+        };
+        const QStyle::State enabled = QStyle::State_Enabled;
+        const QStyle::State across =
+            bar.orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None;
+        // A list growing a row at a time, its handle at the top, then moved,
+        // pointed at, pressed, and the whole bar disabled; each step must look
+        // as Fusion draws it, also where an earlier step left a copy.
+        const Step steps[] = {
+            {0, 0, enabled, QStyle::SC_None},
+            {5, 0, enabled, QStyle::SC_None},
+            {6, 0, enabled, QStyle::SC_None},
+            {30000, 0, enabled, QStyle::SC_None},
+            {30001, 0, enabled, QStyle::SC_None},
+            {30001, 30001, enabled, QStyle::SC_None},
+            {30001, 15000, enabled | QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider},
+            {30001, 15000, enabled | QStyle::State_Sunken, QStyle::SC_ScrollBarSlider},
+            {30001, 15000, enabled | QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine},
+            {30001, 15000, QStyle::State_None, QStyle::SC_None},
+            {5, 0, enabled, QStyle::SC_None},
+        };
+        for (const Step &step : steps) {
+            bar.maximum = step.maximum;
+            bar.pageStep = 10;
+            bar.sliderPosition = bar.sliderValue = step.position;
+            bar.state = step.state | across;
+            bar.activeSubControls = step.active;
+            const QImage expected = draw(*fusion);
+            for (int time = 0; time < 2; ++time) {
+                const int difference = largestDifference(draw(*program), expected);
+                QVERIFY2(difference <= 2, qPrintable(QStringLiteral("up to %1 at %2: %3 shades off")
+                                                         .arg(step.maximum)
+                                                         .arg(step.position)
                                                          .arg(difference)));
             }
         }
