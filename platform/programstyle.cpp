@@ -46,10 +46,7 @@ public:
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        const QSize pixels = size * scale;
-        QPixmap drawn = icon().pixmap(pixels, mode, state);
-        drawn.setDevicePixelRatio(scale);
-        return drawn;
+        return icon().pixmap(size, scale, mode, state);
     }
     bool isNull() override { return false; }
     QIconEngine *clone() const override { return new IconOnFirstUse(*this); }
@@ -174,7 +171,7 @@ private:
     // A text box's frame is drawn once for each size, state and palette and
     // then copied. Drawn afresh, its rounded, smoothed outline took most of
     // the time of redrawing a window of text boxes, as the worksheet is
-    // after every item sent to the bid sheet; the copy is the same pixels.
+    // after every item sent to the bid sheet.
     bool drawFrameFromCache(const QStyleOption *option, QPainter *painter,
                             const QWidget *widget) const
     {

@@ -11,13 +11,5 @@ DataFolderLock::DataFolderLock(const QString &dataFolder) : m_path(DataFiles(dat
 
 DataFolderLock::Outcome DataFolderLock::acquire()
 {
-    switch (m_lock.hold(m_path)) {
-    case HeldFile::Outcome::Held:
-        return Outcome::Held;
-    case HeldFile::Outcome::HeldElsewhere:
-        return Outcome::InUse;
-    case HeldFile::Outcome::CannotBeMade:
-        break;
-    }
-    return Outcome::CannotBeMade;
+    return m_lock.hold(m_path);
 }

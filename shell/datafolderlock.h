@@ -13,12 +13,11 @@ class DataFolderLock {
 public:
     explicit DataFolderLock(const QString &dataFolder);
 
-    enum class Outcome {
-        Held,         // this copy holds the folder until the lock goes
-        InUse,        // another running copy holds it; nothing was touched
-        CannotBeMade, // no lock file can be made there (a missing or
-                      // read-only folder), so no copy can store anything
-    };
+    // Held: this copy holds the folder until the lock goes. HeldElsewhere:
+    // another running copy holds it, and nothing was touched. CannotBeMade: no
+    // lock file can be made there (a missing or read-only folder), so no copy
+    // can store anything either.
+    using Outcome = HeldFile::Outcome;
     Outcome acquire();
 
 private:

@@ -43,7 +43,7 @@ QList<QWidget *> Program::loadedWindows() const
 void Program::start()
 {
     m_folderLock = std::make_unique<DataFolderLock>(m_services.dataFolder);
-    if (m_folderLock->acquire() == DataFolderLock::Outcome::InUse) {
+    if (m_folderLock->acquire() == DataFolderLock::Outcome::HeldElsewhere) {
         // Ends before any file is opened, so the running copy's data stays its own.
         m_services.dialogs->showWarning(
             QStringLiteral("Tesk is already running on the data folder %1. Only one copy can "

@@ -46,7 +46,7 @@ done
 needed="xvfb python3"
 $count_instructions && needed="$needed valgrind"
 if ! tools/install-missing.sh $needed >/dev/null 2>&1; then
-  echo "skipped: the start-up benchmark needs xvfb and python3, which could not be installed here"
+  echo "skipped: the start-up benchmark needs ${needed// /, }, which could not be installed here"
   exit 77
 fi
 
