@@ -25,11 +25,18 @@ Loaded load()
     }
     CupsLibrary &f = loaded.functions;
     const bool whole = resolve(library, "cupsLastErrorString", f.lastErrorString) &&
-                       resolve(library, "cupsGetJobs2", f.getJobs2) &&
-                       resolve(library, "cupsFreeJobs", f.freeJobs) &&
                        resolve(library, "cupsGetOption", f.getOption) &&
                        resolve(library, "ippNewRequest", f.ippNewRequest) &&
+                       resolve(library, "cupsLastError", f.lastError) &&
+                       resolve(library, "cupsServer", f.server) &&
+                       resolve(library, "cupsUser", f.user) &&
+                       resolve(library, "cupsGetDefault2", f.getDefault2) &&
+                       resolve(library, "cupsCancelJob2", f.cancelJob2) &&
                        resolve(library, "ippAddString", f.ippAddString) &&
+                       resolve(library, "ippAddStrings", f.ippAddStrings) &&
+                       resolve(library, "ippAddInteger", f.ippAddInteger) &&
+                       resolve(library, "ippGetInteger", f.ippGetInteger) &&
+                       resolve(library, "ippGetCount", f.ippGetCount) &&
                        resolve(library, "cupsDoRequest", f.doRequest) &&
                        resolve(library, "ippFindAttribute", f.ippFindAttribute) &&
                        resolve(library, "ippGetString", f.ippGetString) &&

@@ -10,11 +10,18 @@
 // nothing.
 struct CupsLibrary {
     decltype(&::cupsLastErrorString) lastErrorString;
-    decltype(&::cupsGetJobs2) getJobs2;
-    decltype(&::cupsFreeJobs) freeJobs;
     decltype(&::cupsGetOption) getOption;
     decltype(&::ippNewRequest) ippNewRequest;
+    decltype(&::cupsLastError) lastError;
+    decltype(&::cupsServer) server;
+    decltype(&::cupsUser) user;
+    decltype(&::cupsGetDefault2) getDefault2;
+    decltype(&::cupsCancelJob2) cancelJob2;
     decltype(&::ippAddString) ippAddString;
+    decltype(&::ippAddStrings) ippAddStrings;
+    decltype(&::ippAddInteger) ippAddInteger;
+    decltype(&::ippGetInteger) ippGetInteger;
+    decltype(&::ippGetCount) ippGetCount;
     decltype(&::cupsDoRequest) doRequest;
     decltype(&::ippFindAttribute) ippFindAttribute;
     decltype(&::ippGetString) ippGetString;

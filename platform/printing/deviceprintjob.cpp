@@ -5,12 +5,13 @@ DevicePrintJob::DevicePrintJob(std::shared_ptr<PageDevice> device, const QString
 {
 }
 
-FileResult DevicePrintJob::finish()
+FileResult DevicePrintJob::finish(const KeepWaiting &keepWaiting)
 {
     if (m_finished)
         return FileResult::failure(m_savedTo,
                                    QStringLiteral("The document has already been ended."));
     m_finished = true;
+    m_device->setKeepWaiting(keepWaiting);
     QString error;
     if (!m_device->end(&error))
         return FileResult::failure(m_savedTo, error);

@@ -12,8 +12,9 @@ public:
     DevicePrintJob(std::shared_ptr<PageDevice> device, const QString &savedTo = {});
 
     LinePrinter &lines() override { return m_lines; }
-    FileResult finish() override;
+    FileResult finish(const KeepWaiting &keepWaiting = {}) override;
     QString savedTo() const override { return m_savedTo; }
+    QString notice() const override { return m_device->notice(); }
 
 private:
     std::shared_ptr<PageDevice> m_device;

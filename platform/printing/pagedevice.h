@@ -3,6 +3,7 @@
 #include "platform/printing/printfont.h"
 
 #include <QString>
+#include <functional>
 
 // A surface the line printer draws one document on. Lengths are in the
 // device's own units, measured from the top left of the printable area.
@@ -25,4 +26,14 @@ public:
     virtual void newPage() = 0;
     // Ends the document; false with the reason when it did not go out.
     virtual bool end(QString *error) = 0;
+
+    // A device that hands the document to a print server follows it there
+    // in end(), asking this now and then whether to go on waiting (false
+    // once the user has cancelled).
+    using KeepWaiting = std::function<bool()>;
+    virtual void setKeepWaiting(KeepWaiting keepWaiting) { (void)keepWaiting; }
+    // After an end() that succeeded: what the user must be told instead of
+    // "sent" when the document is with the server but not printed yet;
+    // empty otherwise.
+    virtual QString notice() const { return {}; }
 };

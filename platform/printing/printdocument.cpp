@@ -30,22 +30,33 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         return false;
     }
     std::unique_ptr<PrintJob> job = std::move(started.value);
-    {
-        std::unique_ptr<WorkProgress> progress =
-            dialogs.showProgress(QStringLiteral("Printing the document..."), messages.sentTitle);
-        job->lines().setProgress([&progress](int page) { return progress->carryOn(page); });
-        document(job->lines());
-        job->lines().setProgress({});
-    }
+    // One progress box for the whole print: laying out the document, then
+    // waiting for the printer's answer.
+    std::unique_ptr<WorkProgress> progress =
+        dialogs.showProgress(QStringLiteral("Printing the document..."), messages.sentTitle);
+    int lastPage = 1;
+    job->lines().setProgress([&progress, &lastPage](int page) {
+        lastPage = page;
+        return progress->carryOn(page);
+    });
+    document(job->lines());
+    job->lines().setProgress({});
     if (job->lines().cancelled()) {
+        progress.reset();
         // Dropped unfinished, the job leaves no file and sends nothing.
         job.reset();
         tellFailure(dialogs, Canceled, messages);
         return false;
     }
-    const FileResult ended = job->finish();
+    const FileResult ended =
+        job->finish([&progress, &lastPage] { return progress->carryOn(lastPage); });
+    progress.reset();
     if (!ended) {
         tellFailure(dialogs, ended.reason(), messages);
+        return false;
+    }
+    if (!job->notice().isEmpty()) {
+        dialogs.showWarning(job->notice(), messages.sentTitle);
         return false;
     }
     if (job->savedTo().isEmpty())

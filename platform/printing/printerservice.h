@@ -16,11 +16,17 @@ public:
     virtual LinePrinter &lines() = 0;
     // Ends the document. A failure names the PDF file when the document went
     // to one, and no file when it went to a printer (the reason says what
-    // the printer did).
-    virtual FileResult finish() = 0;
+    // the printer did). While the printer's answer is awaited, keepWaiting
+    // is asked now and then; once it says no, the job is withdrawn.
+    using KeepWaiting = std::function<bool()>;
+    virtual FileResult finish(const KeepWaiting &keepWaiting = {}) = 0;
     // Where the document was written when no printer took it (a PDF file);
     // empty when it went to a printer.
     virtual QString savedTo() const = 0;
+    // After a finish() that succeeded: what the user must be told instead of
+    // the sent message when the printer has the document but has not
+    // printed it yet; empty otherwise.
+    virtual QString notice() const { return {}; }
 };
 
 // The default printer, or a PDF in the data folder's Printouts folder when

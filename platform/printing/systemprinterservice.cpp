@@ -22,9 +22,20 @@ QString SystemPrinterService::systemDefaultPrinter()
     return printer.isNull() ? QString() : printer.printerName();
 }
 
+QString SystemPrinterService::systemPrintServerSilence()
+{
+#ifdef TESK_HAVE_CUPS
+    return cupsServerSilence();
+#else
+    return {};
+#endif
+}
+
 SystemPrinterService::SystemPrinterService(const QString &dataFolder, const Clock &clock,
-                                           DefaultPrinterLookup defaultPrinter)
-    : m_dataFolder(dataFolder), m_clock(clock), m_defaultPrinter(std::move(defaultPrinter))
+                                           DefaultPrinterLookup defaultPrinter,
+                                           ServerCheck serverSilence)
+    : m_dataFolder(dataFolder), m_clock(clock), m_defaultPrinter(std::move(defaultPrinter)),
+      m_serverSilence(std::move(serverSilence))
 {
 }
 
@@ -36,8 +47,12 @@ QString SystemPrinterService::printoutsFolder() const
 PrinterService::Started SystemPrinterService::startDocument(const QString &documentKind)
 {
     const QString printer = defaultPrinter();
-    if (printer.isEmpty())
+    if (printer.isEmpty()) {
+        const QString silence = m_serverSilence ? m_serverSilence() : QString();
+        if (!silence.isEmpty())
+            return {nullptr, FileResult::failure({}, silence)};
         return startPdf(documentKind);
+    }
 #ifdef TESK_HAVE_CUPS
     // Where the print system is CUPS, the server itself is asked how the job
     // went; elsewhere QPrinter is all there is.

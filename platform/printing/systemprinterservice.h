@@ -16,9 +16,15 @@ public:
     // Returns the default printer's name, empty when the system has none.
     using DefaultPrinterLookup = std::function<QString()>;
     static QString systemDefaultPrinter();
+    // Why no printer is found though one is set up (the print server does
+    // not run); empty when there is truly none. Then the document is not
+    // printed, rather than saved as a PDF.
+    using ServerCheck = std::function<QString()>;
+    static QString systemPrintServerSilence();
 
     SystemPrinterService(const QString &dataFolder, const Clock &clock,
-                         DefaultPrinterLookup defaultPrinter = systemDefaultPrinter);
+                         DefaultPrinterLookup defaultPrinter = systemDefaultPrinter,
+                         ServerCheck serverSilence = systemPrintServerSilence);
 
     Started startDocument(const QString &documentKind) override;
     void preview(const QString &documentKind, const Document &document) override;
@@ -34,4 +40,5 @@ private:
     QString m_dataFolder;
     const Clock &m_clock;
     DefaultPrinterLookup m_defaultPrinter;
+    ServerCheck m_serverSilence;
 };
