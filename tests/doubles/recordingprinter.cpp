@@ -60,6 +60,13 @@ bool RecordingPageDevice::end(QString *error)
             *error = failEnd;
         return false;
     }
+    for (int step = 0; step < waitSteps; ++step) {
+        if (m_keepWaiting && !m_keepWaiting()) {
+            if (error)
+                *error = QStringLiteral("Print job canceled.");
+            return false;
+        }
+    }
     ended = true;
     return true;
 }
@@ -130,6 +137,8 @@ PrinterService::Started RecordingPrinterService::startDocument(const QString &do
     auto device = std::make_shared<RecordingPageDevice>();
     device->failBegin = failStart;
     device->failEnd = failEnd;
+    device->waitSteps = waitSteps;
+    device->pendingNotice = pendingNotice;
     devices.push_back(device);
     QString error;
     if (!device->begin(&error))

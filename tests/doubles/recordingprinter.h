@@ -37,6 +37,11 @@ public:
     double height = 66;
     QString failBegin; // a reason makes begin() fail with it
     QString failEnd;   // a reason makes end() fail with it
+    // Like a print server's job: end() waits this many steps, asking the
+    // keep-waiting check at each (a no withdraws the document), and then
+    // tells this notice (the document is not printed yet).
+    int waitSteps = 0;
+    QString pendingNotice;
 
     bool begun = false;
     bool ended = false;
@@ -51,6 +56,11 @@ public:
     void drawText(double x, double y, const QString &text, const PrintFont &font) override;
     void newPage() override;
     bool end(QString *error) override;
+    void setKeepWaiting(KeepWaiting keepWaiting) override
+    {
+        m_keepWaiting = std::move(keepWaiting);
+    }
+    QString notice() const override { return ended ? pendingNotice : QString(); }
 
     // Every page as text: "page N", then per line its number, the font of
     // its first item ("16 bold italic") and the line laid out in columns.
@@ -60,6 +70,7 @@ public:
 
 private:
     Measures measured(const PrintFont &font) const;
+    KeepWaiting m_keepWaiting;
 };
 
 // Hands out recording devices and keeps them for the test to read; can be
@@ -67,10 +78,12 @@ private:
 // is laid out once on a recording device of its own.
 class RecordingPrinterService final : public PrinterService {
 public:
-    QString failStart; // a reason: startDocument() fails with it
-    QString failEnd;   // a reason: the job's finish() fails with it
-    QString savedTo;   // reported by every job as where it went
-    QStringList kinds; // documentKind of each document started
+    QString failStart;     // a reason: startDocument() fails with it
+    QString failEnd;       // a reason: the job's finish() fails with it
+    int waitSteps = 0;     // each document's end waits so many steps
+    QString pendingNotice; // and then says this
+    QString savedTo;       // reported by every job as where it went
+    QStringList kinds;     // documentKind of each document started
     std::vector<std::shared_ptr<RecordingPageDevice>> devices;
 
     QStringList previewKinds;

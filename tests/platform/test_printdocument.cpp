@@ -23,6 +23,8 @@ private slots:
     void tellsHowItWent();
     void withoutServiceIsAFailure();
     void cancelledIsNeverEnded();
+    void notYetPrintedIsToldAsSuch();
+    void cancelWhileWaitingForThePrinter();
 };
 
 void TestPrintDocument::tellsHowItWent_data()
@@ -108,6 +110,42 @@ void TestPrintDocument::cancelledIsNeverEnded()
     QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
     QCOMPARE(dialogs.shown[0].text, QString("The document was not printed.\nPrint job canceled."));
     QCOMPARE(dialogs.shown[0].title, QString("File Printing"));
+}
+
+// The printer has the document but has not printed it: neither "sent" nor
+// "not printed", but the device's own words.
+void TestPrintDocument::notYetPrintedIsToldAsSuch()
+{
+    RecordingPrinterService printers;
+    printers.waitSteps = 3;
+    printers.pendingNotice = "The document was sent to the printer \"Office\", but it has not "
+                             "printed yet.";
+    ScriptedDialogs dialogs;
+    QVERIFY(!printDocument(&printers, dialogs, "Estimate", oneLine, messages));
+    QVERIFY(printers.last()->ended);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(dialogs.shown[0].text, printers.pendingNotice);
+    QCOMPARE(dialogs.shown[0].title, QString("File Printing"));
+    // The progress box stays up through the waiting: one step for the line,
+    // one for each step waited.
+    QCOMPARE(dialogs.progressSteps, 4);
+}
+
+// Cancel in the progress box while the printer's answer is awaited
+// withdraws the job; the user hears it was not printed.
+void TestPrintDocument::cancelWhileWaitingForThePrinter()
+{
+    RecordingPrinterService printers;
+    printers.waitSteps = 5;
+    ScriptedDialogs dialogs;
+    dialogs.cancelProgressAfter = 2;
+    QVERIFY(!printDocument(&printers, dialogs, "Estimate", oneLine, messages));
+    QVERIFY(!printers.last()->ended);
+    QCOMPARE(dialogs.progressSteps, 3);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(dialogs.shown[0].text, QString("The document was not printed.\nPrint job canceled."));
 }
 
 QTEST_GUILESS_MAIN(TestPrintDocument)
