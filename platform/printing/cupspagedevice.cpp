@@ -3,6 +3,7 @@
 #include "platform/printing/cupslibrary.h"
 #include "platform/printing/jobfollow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -237,16 +238,55 @@ QString cupsQueueRefusal(const QString &printerName)
     return refusal;
 }
 
+namespace {
+
+// The default printer named in an options file ("Default Office/duplex"),
+// as lpoptions -d writes it; empty when it names none.
+QString defaultInOptions(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString named;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
+        if (line.startsWith(QLatin1String("Default ")))
+            named = line.mid(8).trimmed().section(u' ', 0, 0).section(u'/', 0, 0);
+    }
+    return named;
+}
+
+QString serverRoot()
+{
+    return qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
+}
+
+// The printer the user has set up as the default without asking the
+// server: LPDEST or PRINTER, else the user's options file, else the
+// system's.
+QString userDefaultPrinter(const CupsLibrary &cups)
+{
+    // Without a server, the library finds only the variables.
+    if (const char *named = cups.getDefault2(CUPS_HTTP_DEFAULT))
+        return QString::fromUtf8(named);
+    for (const QString &file : {QDir::homePath() + QStringLiteral("/.cups/lpoptions"),
+                                serverRoot() + QStringLiteral("/lpoptions")}) {
+        const QString named = defaultInOptions(file);
+        if (!named.isEmpty())
+            return named;
+    }
+    return {};
+}
+
+} // namespace
+
 QString cupsServerSilence()
 {
     const CupsLibrary *library = cupsLibrary(nullptr);
     if (!library)
         return {};
     const CupsLibrary &cups = *library;
-    // The user's own default printer (LPDEST, PRINTER, lpoptions) is known
-    // without the server; failing that, the server's default is asked for.
-    const char *named = cups.getDefault2(CUPS_HTTP_DEFAULT);
-    const QString printer = named ? QString::fromUtf8(named) : QString();
+    const QString printer = userDefaultPrinter(cups);
     ipp_t *response =
         cups.doRequest(CUPS_HTTP_DEFAULT, cups.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     cups.ippDelete(response);
@@ -264,8 +304,7 @@ QString cupsServerSilence()
     const QString host = server.section(u':', 0, 0);
     const bool local = server.startsWith(u'/') || host == QLatin1String("localhost") ||
                        host == QLatin1String("127.0.0.1");
-    const QString root = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
-    if (local && QFileInfo(root + QStringLiteral("/printers.conf")).size() > 0)
+    if (local && QFileInfo(serverRoot() + QStringLiteral("/printers.conf")).size() > 0)
         return QStringLiteral("The print server is not running, though printers are set up on "
                               "this system.") +
                serverSays(why);
