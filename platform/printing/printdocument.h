@@ -11,9 +11,10 @@ struct PrintMessages {
 };
 
 // Prints one document and tells the user how it went: the sent message when
-// a printer took it, where it was written when it became a PDF, the reason
-// when it could not be started or ended or the user cancelled it in its
-// progress box (then nothing went out). True when it went out.
+// a printer took it, where it was written when it became a PDF, the
+// printer's notice when it has the document but has not printed it yet, the
+// reason when it could not be started or ended or the user cancelled it in
+// its progress box (then nothing went out). True when it went out.
 bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
                    const PrinterService::Document &document, const PrintMessages &messages);
 
