@@ -1,7 +1,9 @@
 // Opening a saved bid file of 10,000 blocks: read, checked block by block and
 // listed in the Open Saved Estimate box.
 // Prints the figures and the ratio against the goal: listing costs at most
-// 3 times one read of the whole file plus splitting it into lines.
+// 3 times one read of the whole file plus splitting it into lines. On Linux
+// it also prints how far the resident memory rose while listing, against the
+// file's size.
 
 #include "base/datafiles.h"
 #include "besttime.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -43,6 +46,33 @@ QByteArray savedFile()
     return bytes;
 }
 
+#ifdef Q_OS_LINUX
+// The process's resident memory now and at its peak since the last reset, in
+// bytes, as the kernel counts them.
+qint64 residentBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field)))
+                       .trimmed()
+                       .split(' ')
+                       .first()
+                       .toLongLong() *
+                   1024;
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -56,6 +86,20 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
             return 1;
     }
+
+    // Measured first, before the timed rounds leave memory with the allocator.
+#ifdef Q_OS_LINUX
+    const qint64 before = residentBytes("VmRSS:");
+    if (resetPeak() && before > 0) {
+        {
+            const SavedBidReader::Result read = SavedBidReader::readFile(path);
+            const frmOpenSavedEstimate box(read.value);
+        }
+        const qint64 rise = residentBytes("VmHWM:") - before;
+        std::printf("memory risen while listing:        %.2fx the file's size (goal <= 2x)\n",
+                    double(rise) / double(contents.size()));
+    }
+#endif
 
     qsizetype lineCount = 0;
     const double readAndSplit = bestMilliseconds(Rounds, [&] {

@@ -76,8 +76,18 @@ FileResult backUpCustomerFile(const DataFiles &files, const QDate &today)
 
     const QString target =
         backupFolder + QStringLiteral("/Customer %1.bid").arg(today.toString(Qt::ISODate));
-    if (QFileInfo::exists(target))
-        return {};
+    // Anything but a regular file under today's name (a folder, a pipe) is
+    // no copy, and none could be made there: the user has to hear of it.
+    if (const QFileInfo existing(target); existing.exists()) {
+        if (existing.isFile())
+            return {};
+        return FileResult::failure(
+            target, QStringLiteral("%1 could not be copied to %2: %3 stands in its place.")
+                        .arg(QDir::toNativeSeparators(customers.filePath()),
+                             QDir::toNativeSeparators(target),
+                             existing.isDir() ? QStringLiteral("a folder")
+                                              : QStringLiteral("something that is not a file")));
+    }
 
     // Copy beside the target first, so a half-written copy never carries its name.
     const QString partial = target + QStringLiteral(".part");

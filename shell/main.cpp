@@ -1,5 +1,6 @@
 #include "base/datafolder.h"
 #include "platform/clock.h"
+#include "platform/files/systemfile.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/programinfo.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    letWritesFailAtTheFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(TESK_VERSION_TEXT));

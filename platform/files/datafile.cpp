@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // A write that stops short reports no error of its own; the next write at
@@ -52,13 +54,29 @@ DataFileRead readRegularFile(const QString &path, qint64 maxBytes)
     read.result = openRegularFile(file, path, QIODevice::ReadOnly);
     if (!read.ok())
         return read;
-    read.value = file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError) {
-        read.result = FileResult::failure(path, file.errorString());
-        read.value.clear();
-        return read;
+    // The limit is only a ceiling: room is made for what the file holds now
+    // and one step more, and again a step at a time while it grows, so a
+    // short file never costs its reader the limit in memory.
+    constexpr qint64 Step = 64 * 1024;
+    QByteArray &bytes = read.value;
+    qint64 got = 0;
+    while (got < maxBytes) {
+        const qint64 room = std::min(maxBytes, std::max(file.size(), got) + Step);
+        if (room > bytes.capacity())
+            bytes.reserve(qsizetype(room)); // just this much, not the next power of two
+        bytes.resize(qsizetype(room));
+        const qint64 chunk = file.read(bytes.data() + got, room - got);
+        if (chunk < 0) {
+            read.result = FileResult::failure(path, file.errorString());
+            bytes = QByteArray();
+            return read;
+        }
+        if (chunk == 0)
+            break;
+        got += chunk;
     }
-    read.cut = file.size() > read.value.size();
+    bytes.resize(qsizetype(got));
+    read.cut = file.size() > got;
     return read;
 }
 
@@ -66,6 +84,19 @@ FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
                       const QByteArray &bytes)
 {
     const qint64 oldSize = file.size();
+    // The bytes an overwrite replaces (an updated or deleted record), kept
+    // to be put back should the store fail: a store reported as failed must
+    // not show up after a restart.
+    QByteArray replaced;
+    if (const qint64 overlap = std::min(oldSize, offset + bytes.size()) - offset; overlap > 0) {
+        if (!file.seek(offset))
+            return FileResult::failure(path, file.errorString());
+        replaced = file.read(overlap);
+        if (replaced.size() != overlap)
+            return FileResult::failure(path, file.error() != QFileDevice::NoError
+                                                 ? file.errorString()
+                                                 : QStringLiteral("it ended while being read"));
+    }
     if (!file.seek(offset))
         return FileResult::failure(path, file.errorString());
     QString reason;
@@ -74,6 +105,15 @@ FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
         if (kept)
             return {};
         reason = kept.reason();
+    }
+    if (!replaced.isEmpty()) {
+        QString ignored;
+        const bool putBack = file.seek(offset) && writeAll(file, replaced, ignored) &&
+                             putOnDisk(file, path, false).ok();
+        if (!putBack)
+            reason += QStringLiteral(", and the record it replaced could not be put back, "
+                                     "so %1 may hold the new record")
+                          .arg(QDir::toNativeSeparators(path));
     }
     if (file.size() > oldSize && !file.resize(oldSize))
         reason += QStringLiteral(", and the part already written could not be taken back (%1), "

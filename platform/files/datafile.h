@@ -17,8 +17,10 @@ struct DataFileRead : FileRead<QByteArray> {
 DataFileRead readRegularFile(const QString &path, qint64 maxBytes);
 
 // Writes bytes at offset of an open file, flushes them and syncs them to the
-// disk. When any of it fails, a file that grew is cut back to its old length,
-// so nothing half written stays; if even that fails, the reason says that
-// the file (named by path) may hold a partial record.
+// disk. When any of it fails, the bytes it overwrote are written back and
+// synced, and a file that grew is cut back to its old length, so the file
+// is left as it was; if even that fails, the reason says that the file
+// (named by path) may hold the new or a partial record. An overwrite needs
+// the file open for reading too.
 FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
                       const QByteArray &bytes);

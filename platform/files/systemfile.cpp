@@ -8,6 +8,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -41,6 +42,11 @@ FileResult syncFolderOf(const QString &)
 {
     // The file's own flush above also writes its entry in the folder.
     return {};
+}
+
+void letWritesFailAtTheFileSizeLimit()
+{
+    // Windows sets no limit on a file's size for a process to meet.
 }
 
 HeldFile::Outcome HeldFile::hold(const QString &path)
@@ -137,6 +143,13 @@ FileResult syncFolderOf(const QString &path)
     }
     ::close(fd);
     return {};
+}
+
+void letWritesFailAtTheFileSizeLimit()
+{
+    // By default SIGXFSZ ends the process at the write that crosses the
+    // limit (ulimit -f), before the write can return its EFBIG.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 HeldFile::Outcome HeldFile::hold(const QString &path)

@@ -21,6 +21,11 @@ FileResult syncToDisk(QFileDevice &file, const QString &path);
 // the file can be found after a power cut.
 FileResult syncFolderOf(const QString &path);
 
+// Called once at start: a write past the system's limit on a file's size
+// then fails as a full disk does, and the store that made it is cut back,
+// instead of the system ending the program half way through the record.
+void letWritesFailAtTheFileSizeLimit();
+
 // A file held shut to every other holder, in this process or another, until it
 // is let go or its holder ends, however it ends: the system frees it itself,
 // so no hold outlives its holder and none is ever mistaken for stale. The

@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(backup.path(), folder.filePath("Backups"));
         QCOMPARE(readFileBytes(folder.filePath("Customer.bid")), QByteArray(155, 'x'));
     }
+
+    void reportsAFolderInPlaceOfTodaysCopy()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'x'));
+        const QString target = folder.filePath("Backups/Customer 2026-12-22.bid");
+        QVERIFY(QDir().mkpath(target));
+        const FileResult backup = backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22));
+        QVERIFY(!backup);
+        QCOMPARE(backup.path(), target);
+        QVERIFY2(backup.reason().contains(QDir::toNativeSeparators(target)),
+                 qPrintable(backup.reason()));
+        QVERIFY2(backup.reason().contains("folder"), qPrintable(backup.reason()));
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(readFileBytes(folder.filePath("Customer.bid")), QByteArray(155, 'x'));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCustomerBackup)

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <cerrno>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@ namespace {
 
 QMutex syncsLock;
 QList<RecordedSync> syncs;
+QString failingPath;
+int failuresLeft = 0;
 
 } // namespace
 
@@ -18,9 +21,17 @@ extern "C" int fdatasync(int fd)
     struct stat status {};
     ::fstat(fd, &status);
     const QString path = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+    bool fails = false;
     {
         QMutexLocker locker(&syncsLock);
         syncs.append({path, qint64(status.st_size)});
+        fails = failuresLeft > 0 && path == failingPath;
+        if (fails)
+            --failuresLeft;
+    }
+    if (fails) {
+        errno = EIO;
+        return -1;
     }
     return int(::syscall(SYS_fdatasync, fd));
 }
@@ -35,4 +46,11 @@ void clearRecordedSyncs()
 {
     QMutexLocker locker(&syncsLock);
     syncs.clear();
+}
+
+void failNextSyncs(const QString &path, int count)
+{
+    QMutexLocker locker(&syncsLock);
+    failingPath = path;
+    failuresLeft = count;
 }

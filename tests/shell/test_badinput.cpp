@@ -813,6 +813,40 @@ private slots:
                  qPrintable(path + QStringLiteral(" was not synced")));
     }
 
+    // An Update or a Delete overwrites a record in place: when its sync to
+    // the disk fails, the record it replaced goes back before the failure is
+    // told, so the store reported as failed never shows after a restart.
+    void failedSyncOfAnOverwriteLeavesTheRecordAsItWas_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("failingSyncs");
+        for (const char *which : {"customer Update", "customer Delete"}) {
+            QTest::addRow("%s, put back", which) << QString::fromLatin1(which) << 1;
+            QTest::addRow("%s, put back but not synced", which) << QString::fromLatin1(which) << 2;
+        }
+    }
+
+    void failedSyncOfAnOverwriteLeavesTheRecordAsItWas()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, failingSyncs);
+        writeFile(customerPath(), twoCustomers());
+        startProgram();
+        fakes->dialogs.clearShown();
+        failNextSyncs(QFileInfo(customerPath()).canonicalFilePath(), failingSyncs);
+        store(which);
+        failNextSyncs({}, 0);
+        QVERIFY(warned(errnoText(EIO)));
+        const QString text = fakes->dialogs.shown.last().text;
+        const bool putBack = failingSyncs == 1;
+        // Only a record put back and synced is known to be the old one.
+        QVERIFY2(text.contains(QStringLiteral("may hold the new record")) != putBack,
+                 qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(customerPath())), qPrintable(text));
+        if (putBack)
+            QCOMPARE(readFileBytes(customerPath()), twoCustomers());
+    }
+
     void blankCustomerIsNotStored()
     {
         writeFile(customerPath(), twoCustomers());
