@@ -12,13 +12,18 @@ cd "$(dirname "$0")/.."
 tesk="$1"
 server_test="$2"
 
-skip() { echo "skipped: $*"; exit 77; }
-[ "$(id -u)" -eq 0 ] || skip "the print-server road needs root (cups-pdf runs as root and reads its configuration from /etc/cups)"
+# A missing tool skips (a failure under CI, see tools/skip.sh). Without root
+# the road cannot run however the machine is set up: that skips under CI too.
+. tools/skip.sh
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: the print-server road needs root (cups-pdf runs as root and reads its configuration from /etc/cups)"
+  exit 77
+fi
 tools/install-missing.sh cups printer-driver-cups-pdf poppler-utils >/dev/null 2>&1 ||
-  skip "the print-server road needs cups and printer-driver-cups-pdf, which could not be installed here"
+  skip_test "the print-server road needs cups and printer-driver-cups-pdf, which could not be installed here"
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-[ -x "$cupsd" ] && [ -f "$ppd" ] || skip "cupsd or the cups-pdf driver is missing"
+[ -x "$cupsd" ] && [ -f "$ppd" ] || skip_test "cupsd or the cups-pdf driver is missing"
 
 work=$(mktemp -d)
 chmod 755 "$work" # the server's filters run as lp and read the spool below it
@@ -125,6 +130,7 @@ export HOME="$work/home" XDG_DATA_HOME="$work/data" TESK_PRINT_QUEUE="$queue" TE
 QT_QPA_PLATFORM=offscreen LANG=C LC_ALL=C "$server_test" || fail "the print-server test failed"
 
 if ! tools/install-missing.sh xvfb xdotool >/dev/null 2>&1; then
+  [ -n "${CI:-}" ] && fail "xvfb and xdotool could not be installed, so the program's own print commands were not driven"
   echo "print-server test passed; the program's own print commands were not driven: xvfb and xdotool could not be installed here"
   exit 0
 fi
