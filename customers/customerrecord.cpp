@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -30,32 +31,50 @@ QByteArray closeUpBlanks(QByteArray bytes, qsizetype width)
 {
     while (bytes.size() > width && bytes.endsWith(' '))
         bytes.chop(1);
-    while (bytes.size() > width) {
-        // The longest run that can give a blank: one at the start, or one of
-        // two blanks or more elsewhere.
-        qsizetype bestAt = -1;
-        qsizetype bestLength = 0;
-        for (qsizetype at = 0; at < bytes.size();) {
-            if (bytes.at(at) != ' ') {
-                ++at;
-                continue;
-            }
-            qsizetype end = at;
-            while (end < bytes.size() && bytes.at(end) == ' ')
-                ++end;
-            const qsizetype spare = (at == 0) ? end - at : end - at - 1;
-            if (spare > 0 && end - at > bestLength) {
-                bestAt = at;
-                bestLength = end - at;
-            }
-            at = end;
-        }
-        if (bestAt < 0)
-            break;
-        const qsizetype keep = (bestAt == 0) ? 0 : 1;
-        bytes.remove(bestAt + keep, bestLength - keep);
+    if (bytes.size() <= width)
+        return bytes;
+    // The runs that can give blanks: the one at the start all of its own,
+    // every other all but one.
+    struct Run {
+        qsizetype at, length, kept;
+    };
+    std::vector<Run> runs;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = at;
+        while (end < bytes.size() && bytes.at(end) == ' ')
+            ++end;
+        const qsizetype kept = (at == 0) ? 0 : 1;
+        if (end - at > kept)
+            runs.push_back({at, end - at, kept});
+        at = std::max(end, at + 1);
     }
-    return bytes;
+    // The longest first (the padding, as a rule), the leftmost of equals;
+    // each closes whole until the text fits.
+    std::vector<std::size_t> order(runs.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&runs](std::size_t a, std::size_t b) {
+        return runs[a].length > runs[b].length;
+    });
+    std::vector<bool> closed(runs.size(), false);
+    qsizetype size = bytes.size();
+    for (std::size_t i : order) {
+        if (size <= width)
+            break;
+        closed[i] = true;
+        size -= runs[i].length - runs[i].kept;
+    }
+    QByteArray fitted;
+    fitted.reserve(size);
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!closed[i])
+            continue;
+        fitted.append(bytes.mid(from, runs[i].at + runs[i].kept - from));
+        from = runs[i].at + runs[i].length;
+    }
+    fitted.append(bytes.mid(from));
+    return fitted;
 }
 
 } // namespace
