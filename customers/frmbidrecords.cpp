@@ -44,6 +44,16 @@ QString fieldName(CustomerRecord::Field field)
     return {};
 }
 
+// Its number names a character that shows as nothing (a thin or zero-width
+// space) or that the face cannot draw.
+QString codePoint(const QString &character)
+{
+    const QList<uint> points = character.toUcs4();
+    return QStringLiteral("U+%1")
+        .arg(points.isEmpty() ? 0u : points.first(), 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 } // namespace
 
 void frmBid::ShowRecord()
@@ -95,9 +105,9 @@ void frmBid::showNotice(const RecordNotice &notice)
         break;
     case RecordNotice::Unstorable: {
         dialogs.showWarning(
-            QStringLiteral("The %1 holds \"%2\", which the customer file cannot store (it keeps "
-                           "Western European characters only), so nothing was stored.")
-                .arg(fieldName(notice.field), notice.character));
+            QStringLiteral("The %1 holds \"%2\" (%3), which the customer file cannot store (it "
+                           "keeps Western European characters only), so nothing was stored.")
+                .arg(fieldName(notice.field), notice.character, codePoint(notice.character)));
         // The user mends it where it stands.
         QWidget *box = cboState;
         for (int i = 0; i < int(Text1.size()); ++i)

@@ -676,22 +676,22 @@ void TestFrmBid::unstorableCharacterStoresNothing_data()
     QTest::newRow("first name, Update")
         << "U" << 3 << "Łukasz"
         << "Lukasz"
-        << "The First Name holds \"Ł\", which the customer file cannot store (it keeps "
+        << "The First Name holds \"Ł\" (U+0141), which the customer file cannot store (it keeps "
            "Western European characters only), so nothing was stored.";
     QTest::newRow("company, Save after Add")
         << "AS" << 1 << "Café Ōta"
         << "Café Ota"
-        << "The Company holds \"Ō\", which the customer file cannot store (it keeps "
+        << "The Company holds \"Ō\" (U+014C), which the customer file cannot store (it keeps "
            "Western European characters only), so nothing was stored.";
     QTest::newRow("fax, a character outside the basic plane")
         << "U" << 8 << "555 \U0001F4E0"
         << "555 "
-        << "The Fax holds \"\U0001F4E0\", which the customer file cannot store (it keeps "
+        << "The Fax holds \"\U0001F4E0\" (U+1F4E0), which the customer file cannot store (it keeps "
            "Western European characters only), so nothing was stored.";
     QTest::newRow("state")
         << "U" << -1 << "Ł"
         << "L"
-        << "The State holds \"Ł\", which the customer file cannot store (it keeps "
+        << "The State holds \"Ł\" (U+0141), which the customer file cannot store (it keeps "
            "Western European characters only), so nothing was stored.";
 }
 
