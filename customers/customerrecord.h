@@ -24,9 +24,18 @@ public:
 
     // The field's full width, trailing spaces included.
     QString field(Field field) const;
-    // Cut to the field's width or padded with spaces; a character Windows-1252
-    // cannot hold becomes '?'.
+    // Padded with spaces to the field's width. A longer text first loses its
+    // trailing blanks, then its runs of blanks close up (a run at the start to
+    // nothing, any other to one blank, the longest first) until it fits; what
+    // is still too long is cut. A character Windows-1252 cannot hold becomes '?'.
     void setField(Field field, const QString &text);
+
+    // The first character of text that Windows-1252 cannot hold (a pair of
+    // surrogates counts as one), or an empty text when it can hold them all.
+    static QString unstorableCharacter(const QString &text);
+    // Where a click past the end of what text shows puts the cursor: right
+    // after its last non-blank character, not among the field's padding.
+    static int clickedCursorPosition(const QString &text, int clicked);
 
     // A record whose ID begins with an asterisk counts as deleted.
     bool isDeleted() const { return m_bytes.at(0) == '*'; }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -111,8 +112,10 @@ void frmBid::takeFields()
     const ControlTable &table = controls();
     for (int index = 0; index < int(Label1.size()); ++index)
         Label1[index] = table.get<QLabel>(u"Label1", index);
-    for (int index = 0; index < int(Text1.size()); ++index)
+    for (int index = 0; index < int(Text1.size()); ++index) {
         Text1[index] = table.get<QLineEdit>(u"Text1", index);
+        Text1[index]->installEventFilter(this);
+    }
     cboState = table.get<QComboBox>(u"cboState");
     cboState->setInsertPolicy(QComboBox::NoInsert);
     // The state is stored as typed: nothing completes it, and without
@@ -259,6 +262,22 @@ void frmBid::Form_KeyDown(int keyCode)
 {
     if (keyCode == 13)
         focusNextChild();
+}
+
+bool frmBid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The box has placed the cursor by the press; a drag or a double click
+    // that selected something is left as it is.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && !box->hasSelectedText()) {
+            const int cursor =
+                CustomerRecord::clickedCursorPosition(box->text(), box->cursorPosition());
+            if (cursor != box->cursorPosition())
+                box->setCursorPosition(cursor);
+        }
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 // Every Enter stops at the window, so no carriage return ever reaches a box.

@@ -97,6 +97,9 @@ public:
 
 protected:
     void enterNotTaken() override;
+    // A click in a box past its text puts the cursor after the text, not
+    // among the blanks that pad a field read from the file.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void takeFields();

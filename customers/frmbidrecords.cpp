@@ -16,6 +16,44 @@ constexpr CustomerRecord::Field BoxFields[] = {
     CustomerRecord::FirstName, CustomerRecord::Address, CustomerRecord::City,
     CustomerRecord::Zip,       CustomerRecord::Phone,   CustomerRecord::Fax};
 
+// The field's name in a message, as the form's captions call it.
+QString fieldName(CustomerRecord::Field field)
+{
+    switch (field) {
+    case CustomerRecord::IdNumber:
+        return QStringLiteral("Customer ID");
+    case CustomerRecord::Company:
+        return QStringLiteral("Company");
+    case CustomerRecord::LastName:
+        return QStringLiteral("Last Name");
+    case CustomerRecord::FirstName:
+        return QStringLiteral("First Name");
+    case CustomerRecord::Address:
+        return QStringLiteral("Address");
+    case CustomerRecord::City:
+        return QStringLiteral("City");
+    case CustomerRecord::State:
+        return QStringLiteral("State");
+    case CustomerRecord::Zip:
+        return QStringLiteral("Zip Code");
+    case CustomerRecord::Phone:
+        return QStringLiteral("Phone");
+    case CustomerRecord::Fax:
+        return QStringLiteral("Fax");
+    }
+    return {};
+}
+
+// Its number names a character that shows as nothing (a thin or zero-width
+// space) or that the face cannot draw.
+QString codePoint(const QString &character)
+{
+    const QList<uint> points = character.toUcs4();
+    return QStringLiteral("U+%1")
+        .arg(points.isEmpty() ? 0u : points.first(), 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 } // namespace
 
 void frmBid::ShowRecord()
@@ -65,6 +103,19 @@ void frmBid::showNotice(const RecordNotice &notice)
     case RecordNotice::AllBlank:
         dialogs.showWarning(QStringLiteral("All ten boxes are blank, so no customer was stored."));
         break;
+    case RecordNotice::Unstorable: {
+        dialogs.showWarning(
+            QStringLiteral("The %1 holds \"%2\" (%3), which the customer file cannot store (it "
+                           "keeps Western European characters only), so nothing was stored.")
+                .arg(fieldName(notice.field), notice.character, codePoint(notice.character)));
+        // The user mends it where it stands.
+        QWidget *box = cboState;
+        for (int i = 0; i < int(Text1.size()); ++i)
+            if (BoxFields[i] == notice.field)
+                box = Text1[i];
+        box->setFocus();
+        break;
+    }
     }
 }
 

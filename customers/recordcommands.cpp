@@ -198,6 +198,15 @@ bool RecordCommands::storeTexts(const QStringList &texts, RecordOutcome &outcome
         outcome.notices.append(RecordNotice{RecordNotice::AllBlank, {}});
         return false;
     }
+    // A character turned into '?' would change the customer without a word;
+    // the user is told instead, and can type it another way.
+    for (int i = 0; i < CustomerRecord::FieldCount && i < texts.size(); ++i) {
+        const QString character = CustomerRecord::unstorableCharacter(texts[i]);
+        if (!character.isEmpty()) {
+            outcome.notices.append(RecordNotice{CustomerRecord::Field(i), character});
+            return false;
+        }
+    }
     const qint16 target = targetRecord(outcome);
     if (target < 1)
         return false;

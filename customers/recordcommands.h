@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Something the customer form has to tell the user after a record command,
 // in the order it arose.
@@ -22,9 +23,19 @@ struct RecordNotice {
         IdOutOfRange, // Add's new ID falls outside 16 bits; nothing was started
         FileFull,     // no record number is left for a new record
         AllBlank,     // every text is blank, so nothing was stored
+        Unstorable,   // a text holds a character the file cannot, so nothing was stored
     };
+    RecordNotice(Kind kind, FileResult file = {}) : kind(kind), file(std::move(file)) {}
+    RecordNotice(CustomerRecord::Field field, QString character)
+        : kind(Unstorable), field(field), character(std::move(character))
+    {
+    }
+
     Kind kind;
     FileResult file; // the failure, for the first three
+    // For Unstorable: the first field that cannot be stored and its character.
+    CustomerRecord::Field field = CustomerRecord::IdNumber;
+    QString character;
 };
 
 // What a record command leaves for the form to show.

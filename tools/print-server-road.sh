@@ -19,13 +19,18 @@ if [ -z "${TESK_ROAD_SESSION:-}" ] && command -v dbus-run-session >/dev/null 2>&
   TESK_ROAD_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-skip() { echo "skipped: $*"; exit 77; }
-[ "$(id -u)" -eq 0 ] || skip "the print-server road needs root (cups-pdf runs as root and reads its configuration from /etc/cups)"
+# A missing tool skips (a failure under CI, see tools/skip.sh). Without root
+# the road cannot run however the machine is set up: that skips under CI too.
+. tools/skip.sh
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: the print-server road needs root (cups-pdf runs as root and reads its configuration from /etc/cups)"
+  exit 77
+fi
 tools/install-missing.sh cups printer-driver-cups-pdf poppler-utils >/dev/null 2>&1 ||
-  skip "the print-server road needs cups and printer-driver-cups-pdf, which could not be installed here"
+  skip_test "the print-server road needs cups and printer-driver-cups-pdf, which could not be installed here"
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-[ -x "$cupsd" ] && [ -f "$ppd" ] || skip "cupsd or the cups-pdf driver is missing"
+[ -x "$cupsd" ] && [ -f "$ppd" ] || skip_test "cupsd or the cups-pdf driver is missing"
 
 work=$(mktemp -d)
 chmod 755 "$work" # the server's filters run as lp and read the spool below it
@@ -154,6 +159,7 @@ QT_QPA_PLATFORM=offscreen LANG=C LC_ALL=C "$server_test" || fail "the print-serv
 
 if ! tools/install-missing.sh xvfb xdotool dbus at-spi2-core gir1.2-atspi-2.0 python3-gi >/dev/null 2>&1 ||
   [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+  [ -n "${CI:-}" ] && fail "xvfb, xdotool and the accessibility bus could not be had, so the program's own print commands were not driven"
   echo "print-server test passed; the program's own print commands were not driven: xvfb, xdotool and the accessibility bus could not be had here"
   exit 0
 fi

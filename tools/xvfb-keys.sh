@@ -3,16 +3,17 @@
 # whole start of such a script; a script that starts more (a print server)
 # provides $work and its own clean-up, and kills $xvfb_pid at its end.
 
-# Installs what the run needs (or skips it, 77, saying what for), makes the
-# $work folder and starts the display; the program, the display and $work go
-# when the script ends.
+# Installs what the run needs when tools/setup.sh --tests has not (or skips
+# it, 77, saying what for; under CI that fails), makes the $work folder and
+# starts the display; the program, the display and $work go when the script
+# ends.
+. tools/skip.sh
 begin_xvfb_run() { # "the keyboard road" [more packages...]
   local what="$1"
   shift
-  if ! tools/install-missing.sh xvfb xdotool "$@" >/dev/null 2>&1; then
-    echo "skipped: $what needs xvfb and xdotool${*:+ and $*}, which could not be installed here"
-    exit 77
-  fi
+  tools/install-missing.sh xvfb xdotool "$@" >/dev/null 2>&1 ||
+    skip_test "$what needs xvfb and xdotool${*:+ and $*}, which could not be installed here"
+
   work=$(mktemp -d)
   tesk_pid=""
   trap end_xvfb_run EXIT

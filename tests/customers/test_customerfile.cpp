@@ -44,6 +44,10 @@ class TestCustomerFile : public QObject {
 private slots:
     void storeCutsAndPads_data();
     void storeCutsAndPads();
+    void unstorableCharacter_data();
+    void unstorableCharacter();
+    void clickedCursorPosition_data();
+    void clickedCursorPosition();
     void recordBytesInFieldOrder();
     void markDeletedChangesOnlyTheId();
     void appendLengthensByOneRecord();
@@ -76,6 +80,29 @@ void TestCustomerFile::storeCutsAndPads_data()
                                  << "(217) 555-0102";
     QTest::newRow("leading blanks kept") << int(CustomerRecord::Zip) << "  62701"
                                          << "  62701   ";
+
+    // A field read from the file comes padded to its width, and text typed
+    // after that padding makes it too long: the blanks give way first.
+    const QString padding(15, u' ');
+    QTest::newRow("typed after the padding")
+        << int(CustomerRecord::LastName) << "Smith" + padding + " Jones"
+        << "Smith Jones         ";
+    QTest::newRow("typed after an empty field's padding")
+        << int(CustomerRecord::Fax) << QString(14, u' ') + "555-1234"
+        << "555-1234      ";
+    QTest::newRow("typed inside the padding, trailing blanks go first")
+        << int(CustomerRecord::LastName) << "Smith" + QString(7, u' ') + " Jones" + QString(8, u' ')
+        << "Smith        Jones  ";
+    QTest::newRow("the longest run closes first")
+        << int(CustomerRecord::Address) << "12  Main St" + QString(19, u' ') + " Apt 4"
+        << "12  Main St Apt 4             ";
+    QTest::newRow("every run closes, then the rest is cut")
+        << int(CustomerRecord::Company) << "Acme  Roofing" + QString(8, u' ') + " and Siding"
+        << "Acme Roofing and Sid";
+    QTest::newRow("a text that fits keeps its blanks") << int(CustomerRecord::City) << "New   York"
+                                                       << "New   York     ";
+    QTest::newRow("blanks only, too long") << int(CustomerRecord::State) << "    "
+                                           << "  ";
 }
 
 void TestCustomerFile::storeCutsAndPads()
@@ -88,6 +115,49 @@ void TestCustomerFile::storeCutsAndPads()
     record.setField(CustomerRecord::Field(field), text);
     QCOMPARE(record.field(CustomerRecord::Field(field)), read);
     QCOMPARE(record.toBytes().size(), 155);
+}
+
+void TestCustomerFile::unstorableCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("Windows-1252 letters and signs") << "Café Müller € ‰ Œ ?"
+                                                    << "";
+    QTest::newRow("a Polish letter") << "Łukasz"
+                                     << "Ł";
+    QTest::newRow("the first of several") << "Zoë Ōta Ł"
+                                          << "Ō";
+    QTest::newRow("outside the basic plane, whole") << "Home \U0001F3E0"
+                                                    << "\U0001F3E0";
+    QTest::newRow("a no-break space of another kind") << "2\u202F000"
+                                                      << "\u202F";
+}
+
+void TestCustomerFile::unstorableCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, character);
+    QCOMPARE(CustomerRecord::unstorableCharacter(text), character);
+}
+
+void TestCustomerFile::clickedCursorPosition_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("past the padding") << "Smith" + QString(15, u' ') << 20 << 5;
+    QTest::newRow("among the padding") << "Smith" + QString(15, u' ') << 8 << 5;
+    QTest::newRow("inside the text") << "Smith" + QString(15, u' ') << 2 << 2;
+    QTest::newRow("between words") << "Smith Jones  " << 6 << 6;
+    QTest::newRow("an empty-looking field") << QString(14, u' ') << 14 << 0;
+}
+
+void TestCustomerFile::clickedCursorPosition()
+{
+    QFETCH(QString, text);
+    QFETCH(int, clicked);
+    QFETCH(int, cursor);
+    QCOMPARE(CustomerRecord::clickedCursorPosition(text, clicked), cursor);
 }
 
 void TestCustomerFile::recordBytesInFieldOrder()

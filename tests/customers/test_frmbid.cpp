@@ -17,6 +17,12 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
+// One customer whose fields all leave room after their text, as the file
+// pads them: Text1(1)..Text1(8) are company, last and first name, address,
+// city, zip, phone and fax.
+const QList<QByteArray> RoomyCustomer = {"100",   "Acme Roofing", "Smith", "Anna",     "12 Main St",
+                                         "Paris", "TX",           "75460", "555-0100", ""};
+
 // A customer form over a customer file in a fresh data folder; a null
 // contents leaves the file missing.
 struct Harness : WindowHarness<frmBid> {
@@ -117,6 +123,10 @@ private slots:
     void newRecordSequences();
     void updateOverwritesCurrentRecord();
     void fullFileRefusesNewRecord();
+    void clickPastTheTextTypesAfterIt_data();
+    void clickPastTheTextTypesAfterIt();
+    void unstorableCharacterStoresNothing_data();
+    void unstorableCharacterStoresNothing();
 
     void deleteAnswered_data();
     void deleteAnswered();
@@ -129,6 +139,8 @@ private slots:
     void enterOnFocusedButtonPressesIt();
     void enterNotTakenMovesFocus();
     void escapeEndsProgram();
+    void exitButtonEndsProgram_data();
+    void exitButtonEndsProgram();
     void menuShortcutsWinOverTextBoxes();
     void menuCommands_data();
     void menuCommands();
@@ -616,6 +628,114 @@ void TestFrmBid::updateOverwritesCurrentRecord()
     QCOMPARE(h.form->records().file()->nextRecordNumber(), 3);
 }
 
+void TestFrmBid::clickPastTheTextTypesAfterIt_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("Text1(1)") << 1 << " Inc" << QByteArray("Acme Roofing Inc");
+    QTest::newRow("Text1(2)") << 2 << " Jones" << QByteArray("Smith Jones");
+    QTest::newRow("Text1(3)") << 3 << "-Lee" << QByteArray("Anna-Lee");
+    QTest::newRow("Text1(4)") << 4 << " Apt 2" << QByteArray("12 Main St Apt 2");
+    QTest::newRow("Text1(5)") << 5 << " Hills" << QByteArray("Paris Hills");
+    QTest::newRow("Text1(6)") << 6 << "-1234" << QByteArray("75460-1234");
+    QTest::newRow("Text1(7)") << 7 << " x12" << QByteArray("555-0100 x12");
+    QTest::newRow("Text1(8)") << 8 << "555-1234" << QByteArray("555-1234");
+}
+
+// A field read from the file is padded to its width; a click to the right of
+// its text must not leave the cursor among (or after) the padding.
+void TestFrmBid::clickPastTheTextTypesAfterIt()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+
+    Harness h(recordBytes(RoomyCustomer));
+    h.showActive();
+    QLineEdit *edit = h.form->Text1[box];
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QTest::keyClicks(edit, typed);
+    // Typed right after the text, before the padding.
+    QVERIFY2(edit->text().startsWith(QString::fromLatin1(stored)), qPrintable(edit->text()));
+    h.press('U');
+
+    QList<QByteArray> expected = RoomyCustomer;
+    expected[box < 6 ? box : box + 1] = stored; // the state lies between city and zip
+    QCOMPARE(h.fileBytes(), recordBytes(expected));
+    QVERIFY(h.fake.dialogs.shown.isEmpty());
+}
+
+void TestFrmBid::unstorableCharacterStoresNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("box"); // -1: the state combo
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("without"); // the same text the file can hold
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first name, Update")
+        << "U" << 3 << "Łukasz"
+        << "Lukasz"
+        << "The First Name holds \"Ł\" (U+0141), which the customer file cannot store (it keeps "
+           "Western European characters only), so nothing was stored.";
+    QTest::newRow("company, Save after Add")
+        << "AS" << 1 << "Café Ōta"
+        << "Café Ota"
+        << "The Company holds \"Ō\" (U+014C), which the customer file cannot store (it keeps "
+           "Western European characters only), so nothing was stored.";
+    QTest::newRow("fax, a character outside the basic plane")
+        << "U" << 8 << "555 \U0001F4E0"
+        << "555 "
+        << "The Fax holds \"\U0001F4E0\" (U+1F4E0), which the customer file cannot store (it keeps "
+           "Western European characters only), so nothing was stored.";
+    QTest::newRow("state")
+        << "U" << -1 << "Ł"
+        << "L"
+        << "The State holds \"Ł\" (U+0141), which the customer file cannot store (it keeps "
+           "Western European characters only), so nothing was stored.";
+}
+
+void TestFrmBid::unstorableCharacterStoresNothing()
+{
+    QFETCH(QString, command);
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, without);
+    QFETCH(QString, message);
+
+    const QByteArray five = fixtureBytes("customers/five.bid");
+    Harness h(five);
+    h.showActive();
+    for (QChar c : command.chopped(1))
+        h.press(c);
+    QWidget *edited = box < 0 ? static_cast<QWidget *>(h.form->cboState) : h.form->Text1[box];
+    const auto enter = [&](const QString &typed) {
+        if (box < 0)
+            h.form->cboState->setEditText(typed);
+        else
+            h.form->Text1[box]->setText(typed);
+    };
+    enter(text);
+    const QStringList before = h.texts();
+    h.form->cmdAdd->setFocus();
+    h.press(command.back());
+
+    QCOMPARE(h.fileBytes(), five);
+    QCOMPARE(h.fake.dialogs.shown.size(), 1);
+    QCOMPARE(int(h.fake.dialogs.shown[0].kind), int(Kind::Warning));
+    QCOMPARE(h.fake.dialogs.shown[0].text, message);
+    // Nothing typed is lost: the boxes keep their texts, the focus is where
+    // the character stands.
+    QCOMPARE(h.texts(), before);
+    QCOMPARE(QApplication::focusWidget()->objectName(), edited->objectName());
+
+    // Typed without that character, the same customer is stored.
+    enter(without);
+    h.press(command.back());
+    QCOMPARE(h.fake.dialogs.shown.size(), 1);
+    QVERIFY(h.fileBytes() != five);
+}
+
 void TestFrmBid::fullFileRefusesNewRecord()
 {
     QByteArray full;
@@ -826,6 +946,30 @@ void TestFrmBid::escapeEndsProgram()
     QCOMPARE(h.navigation.calls, QStringList{QStringLiteral("endProgram")});
     QVERIFY(!h.form->records().file());
     QVERIFY(h.fake.dialogs.shown.isEmpty());
+}
+
+void TestFrmBid::exitButtonEndsProgram_data()
+{
+    QTest::addColumn<bool>("accessKey");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("Alt+X") << true;
+}
+
+// Esc, Ctrl+X and File > Exit have their own cases above and below.
+void TestFrmBid::exitButtonEndsProgram()
+{
+    QFETCH(bool, accessKey);
+    Harness h(fixtureBytes("customers/five.bid"));
+    h.showActive();
+    h.form->Text1[2]->setFocus();
+    if (accessKey)
+        QTest::keyClick(h.form->Text1[2], Qt::Key_X, Qt::AltModifier);
+    else
+        QTest::mouseClick(h.form->cmdExit, Qt::LeftButton);
+    QCOMPARE(h.navigation.calls, QStringList{QStringLiteral("endProgram")});
+    QVERIFY(!h.form->records().file());
+    QVERIFY(h.fake.dialogs.shown.isEmpty());
+    QCOMPARE(h.form->Text1[2]->text(), padded("Smith", 20));
 }
 
 void TestFrmBid::menuShortcutsWinOverTextBoxes()

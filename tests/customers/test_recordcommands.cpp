@@ -15,13 +15,14 @@ QByteArray marked(QByteArray bytes, int n)
 // The record commands over a customer file in memory, with the ten texts a
 // form would show kept beside them. Commands, one letter each: F L N P A S U
 // as the buttons, D Delete answered OK, d answered Cancel, b browse to
-// record 3; c types "New Co" as the company and i types 999 as the ID.
+// record 3; c types "New Co" as the company, i types 999 as the ID and l
+// types "Łukasz" as the first name.
 struct Records {
     QByteArray bytes;
     QBuffer buffer{&bytes};
     RecordCommands commands;
     QStringList texts{"", "", "", "", "", "", "States", "", "", ""};
-    // One letter per notice in order (O R W E I F B, as RecordNotice lists
+    // One letter per notice in order (O R W E I F B C, as RecordNotice lists
     // them), and Q where Delete asked.
     QString told;
 
@@ -47,7 +48,7 @@ struct Records {
     void show(const RecordOutcome &outcome)
     {
         for (const RecordNotice &notice : outcome.notices)
-            told += QStringLiteral("ORWEIFB").at(notice.kind);
+            told += QStringLiteral("ORWEIFBC").at(notice.kind);
         switch (outcome.boxes) {
         case RecordOutcome::Boxes::Kept:
             break;
@@ -98,6 +99,9 @@ struct Records {
         case 'i':
             texts[0] = QStringLiteral("999");
             return;
+        case 'l':
+            texts[3] = QStringLiteral("\u0141ukasz");
+            return;
         }
         qFatal("unknown command");
     }
@@ -138,6 +142,7 @@ private slots:
     void fullFile();
     void failures_data();
     void failures();
+    void unstorableNamesFieldAndCharacter();
     void openFailureNamesTheFile();
     void closedFileDoesNothing();
 
@@ -249,6 +254,14 @@ void TestRecordCommands::edgeCases_data()
     QTest::newRow("previous on the first goes to the last")
         << five << "P"
         << "01" << false << false << 5 << padded("500", 10) << "" << QByteArray();
+    // A character the file cannot hold stores nothing, and nothing changes.
+    QTest::newRow("a first name the file cannot hold: Update")
+        << five << "NlU"
+        << "01" << true << false << 2 << padded("200", 10) << "C" << QByteArray();
+    QTest::newRow("a first name the file cannot hold: Save after Add")
+        << five << "AlS"
+        << "10" << false << true << 5 << "600"
+        << "C" << QByteArray();
     QTest::newRow("delete cancelled moves on, writes nothing")
         << five << "Nd"
         << "01" << true << false << 3 << padded("300", 10) << "Q" << QByteArray();
@@ -324,6 +337,22 @@ void TestRecordCommands::edgeCases_data()
 void TestRecordCommands::edgeCases()
 {
     runSequence();
+}
+
+void TestRecordCommands::unstorableNamesFieldAndCharacter()
+{
+    Records records(fixtureBytes("customers/five.bid"));
+    records.texts[CustomerRecord::City] = QStringLiteral("K\u00f6ln");  // Windows-1252 holds it
+    records.texts[CustomerRecord::Zip] = QStringLiteral("75\u2009460"); // a thin space
+    records.texts[CustomerRecord::Fax] =
+        QStringLiteral("\U0001F4E0 555"); // outside the basic plane
+    const RecordOutcome outcome = records.commands.update(records.texts);
+    QCOMPARE(outcome.notices.size(), 1);
+    const RecordNotice &notice = outcome.notices.first();
+    QCOMPARE(int(notice.kind), int(RecordNotice::Unstorable));
+    QCOMPARE(int(notice.field), int(CustomerRecord::Zip)); // the first in the record's order
+    QCOMPARE(notice.character, QStringLiteral("\u2009"));
+    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
 }
 
 void TestRecordCommands::addDerivesNewId_data()

@@ -1,4 +1,5 @@
 #include "platform/formlook.h"
+#include "support/skipwithouttool.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,7 +17,8 @@ private:
         const QStringList families = QFontDatabase::families();
         if (!families.contains(QStringLiteral("Liberation Sans")) ||
             !families.contains(QStringLiteral("Liberation Sans Narrow")))
-            QSKIP("the Liberation faces are not installed (tools/setup.sh installs them)");
+            TESK_SKIP_WITHOUT_TOOL(
+                "the Liberation faces are not installed (tools/setup.sh --tests installs them)");
         if (families.contains(QStringLiteral("MS Sans Serif")) ||
             families.contains(QStringLiteral("Arial Narrow")))
             QSKIP("this system has the windows' own faces");

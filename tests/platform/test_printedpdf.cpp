@@ -5,6 +5,7 @@
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/pdfpagedevice.h"
 #include "platform/printing/systemprinterservice.h"
+#include "support/skipwithouttool.h"
 
 #include <QDir>
 #include <QProcess>
@@ -172,7 +173,7 @@ void TestPrintedPdf::everyLineFitsThePaper()
 void TestPrintedPdf::pdfTextReadsAsPrinted()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext is not installed");
+        TESK_SKIP_WITHOUT_TOOL("pdftotext is not installed");
     FakeServices fake;
     SystemPrinterService printers(fake.folder.path(), fake.clock, [] { return QString(); });
 
@@ -224,7 +225,7 @@ void TestPrintedPdf::noPrinterPaperFollowsTheRegion()
     QFETCH(QString, locale);
     QFETCH(QString, paper);
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-        QSKIP("pdfinfo is not installed");
+        TESK_SKIP_WITHOUT_TOOL("pdfinfo is not installed");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("LC_ALL");

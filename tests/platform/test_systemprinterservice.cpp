@@ -3,6 +3,7 @@
 #include "platform/printing/printdocument.h"
 #include "platform/printing/systemprinterservice.h"
 #include "support/filesizelimit.h"
+#include "support/skipwithouttool.h"
 
 #include <cerrno>
 #include <cstring>
@@ -111,7 +112,7 @@ void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
 void TestSystemPrinterService::pdfHoldsThePrintedLines()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext is not installed");
+        TESK_SKIP_WITHOUT_TOOL("pdftotext is not installed");
     FakeServices fake;
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
     auto started = service.startDocument("Estimate");

@@ -1,7 +1,7 @@
-#include "base/codepage.h"
 #include "bidsheet/frmbidsheet.h"
 #include "calculator/calculator.h"
 #include "customers/customerbytes.h"
+#include "customers/customerrecord.h"
 #include "customers/frmbid.h"
 #include "doubles/fakelauncher.h"
 #include "doubles/fakeservices.h"
@@ -39,14 +39,14 @@ constexpr quint32 DialogSeed = 1225;
 // and a character outside plain ASCII.
 const QString Typed = QStringLiteral("abcXYZ 0123456789-.,&*$\u00e9");
 
-// The 155 bytes the form's ten texts make once stored, built field by field.
+// The 155 bytes the form's ten texts make once stored, each by the field
+// rule (its own cases are in the customer file's test).
 QByteArray storedBytes(const QStringList &texts)
 {
-    static const int widths[] = {10, 20, 20, 20, 30, 15, 2, 10, 14, 14};
-    QByteArray bytes;
-    for (int i = 0; i < 10; ++i)
-        bytes += toCodePage(texts.at(i)).left(widths[i]).leftJustified(widths[i], ' ');
-    return bytes;
+    CustomerRecord record;
+    for (int i = 0; i < CustomerRecord::FieldCount; ++i)
+        record.setField(CustomerRecord::Field(i), texts.at(i));
+    return record.toBytes();
 }
 
 void activate(QWidget *window)

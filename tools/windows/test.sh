@@ -5,13 +5,19 @@
 # installed program (tools/windows/check-installer.sh).
 #   tools/windows/test.sh [--parallel N]
 # Exits 77 with one line saying why when Wine, the cross compiler or the
-# Windows Qt cannot be had here; any other failure is a failed test.
+# Windows Qt cannot be had here (under CI, with CI set, that is a failure:
+# exit 1); any other failure is a failed test.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
 [ "${1:-}" = "--parallel" ] && jobs="$2"
 
+# Under CI, where the set-up must provide all of it, a skip is a failure.
 skip() {
+  if [ -n "${CI:-}" ]; then
+    echo "failed: the Windows tests cannot run, since $* (a skip is a failure under CI)"
+    exit 1
+  fi
   echo "skipped: the Windows tests, since $*"
   exit 77
 }
