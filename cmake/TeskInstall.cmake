@@ -14,6 +14,7 @@ calculator and help windows complete it.")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/TeskNsisTemplate.cmake)
   # The program and what it needs beside it (shell/CMakeLists.txt).
   install(TARGETS tesk RUNTIME DESTINATION .)
   set(CPACK_GENERATOR NSIS)
@@ -35,6 +36,22 @@ if(WIN32)
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
   # The uninstaller takes what was installed and nothing else: the user's
   # files are in their own data folder and stay.
+
+  # The licence page shows Tesk's own licence; the licences of the libraries
+  # and fonts that come with it are installed beside it.
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  install(FILES ${PROJECT_SOURCE_DIR}/notices/THIRD-PARTY-NOTICES.txt DESTINATION .)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/notices/licenses/ DESTINATION licenses)
+  # Qt's licence asks for the scripts that built it as well as its source.
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/windows/build-qt.sh ${PROJECT_SOURCE_DIR}/tools/windows/mingw-w64.cmake
+          DESTINATION licenses/qt-build)
+
+  set(CPACK_NSIS_BRANDING_TEXT "Tesk ${PROJECT_VERSION}")
+  # CPack's own installer script, with the uninstall entry and the window
+  # titles as Windows' own installers have them.
+  tesk_nsis_template(${PROJECT_BINARY_DIR}/cpack)
+  set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/cpack ${CMAKE_MODULE_PATH})
   include(CPack)
   return()
 endif()
@@ -44,6 +61,9 @@ install(TARGETS tesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/share/tesk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/share/icons/hicolor/scalable/apps/tesk.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Tesk's licence, and that of the fonts built into it, as Debian keeps them.
+install(FILES ${PROJECT_SOURCE_DIR}/notices/debian-copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tesk
+        RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tesk)

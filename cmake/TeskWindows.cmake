@@ -48,12 +48,27 @@ configure_file(${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh.in ${PROJECT_BINA
   @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run.sh)
 
+# Installs a library beside the program. The libraries come with their
+# debugging sections (libstdc++ alone is 23 MB with them, 2 MB without): an
+# installation that strips (the installer's, CPACK_STRIP_FILES) strips the
+# installed copy, as it does the program, and the build folder keeps the
+# whole ones for debugging.
+function(tesk_install_library file destination)
+  install(FILES "${file}" DESTINATION ${destination})
+  get_filename_component(name "${file}" NAME)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/${name}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endfunction()
+
 # Copies what the program needs beside it after each build, and installs it.
 function(tesk_stage_runtime target)
   set(commands)
   foreach(file IN LISTS TESK_RUNTIME_FILES)
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different "${file}" "$<TARGET_FILE_DIR:${target}>")
-    install(FILES "${file}" DESTINATION .)
+    tesk_install_library("${file}" .)
   endforeach()
   foreach(plugin IN LISTS tesk_qt_plugins)
     get_filename_component(kind "${plugin}" DIRECTORY)
@@ -61,7 +76,7 @@ function(tesk_stage_runtime target)
       COMMAND ${CMAKE_COMMAND} -E make_directory "$<TARGET_FILE_DIR:${target}>/${kind}"
       COMMAND ${CMAKE_COMMAND} -E copy_if_different "${TESK_QT_PLUGIN_DIR}/${plugin}.dll"
               "$<TARGET_FILE_DIR:${target}>/${kind}")
-    install(FILES "${TESK_QT_PLUGIN_DIR}/${plugin}.dll" DESTINATION ${kind})
+    tesk_install_library("${TESK_QT_PLUGIN_DIR}/${plugin}.dll" ${kind})
   endforeach()
   add_custom_command(TARGET ${target} POST_BUILD ${commands} VERBATIM)
 endfunction()

@@ -22,7 +22,7 @@ skip() {
   exit 77
 }
 tools/install-missing.sh g++-mingw-w64-x86-64-posix mingw-w64-tools nsis dpkg-dev wine wine64 \
-  xvfb xdotool >/dev/null 2>&1 || skip "Wine or the mingw-w64 toolchain could not be installed"
+  xvfb xdotool xclip libxml2-utils >/dev/null 2>&1 || skip "Wine or the mingw-w64 toolchain could not be installed"
 # Qt for Windows is built once per machine; without it there is nothing to test.
 tools/windows/build-qt.sh --parallel "$jobs" >/dev/null ||
   skip "Qt for Windows could not be built (its Debian source could not be fetched or built)"
