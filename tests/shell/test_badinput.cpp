@@ -248,15 +248,20 @@ private slots:
     void unopenableCustomerFileEndsWithAMessage_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::newRow("read-only") << QStringLiteral("read-only");
-        QTest::newRow("folder missing") << QStringLiteral("folder missing");
-        QTest::newRow("data folder is a file") << QStringLiteral("folder is a file");
-        QTest::newRow("customer file is a folder") << QStringLiteral("file is a folder");
+        // Where not even the folder can be locked, that is what the message says.
+        QTest::addColumn<QString>("said");
+        const QString unopened = QStringLiteral("cannot be opened");
+        const QString unlocked = QStringLiteral("cannot lock the data folder");
+        QTest::newRow("read-only") << QStringLiteral("read-only") << unopened;
+        QTest::newRow("folder missing") << QStringLiteral("folder missing") << unlocked;
+        QTest::newRow("data folder is a file") << QStringLiteral("folder is a file") << unlocked;
+        QTest::newRow("customer file is a folder") << QStringLiteral("file is a folder") << unopened;
     }
 
     void unopenableCustomerFileEndsWithAMessage()
     {
         QFETCH(QString, setup);
+        QFETCH(QString, said);
         const QByteArray bytes = twoCustomers();
         QString folder = fakes->folder.path();
         std::unique_ptr<ReadOnlyFile> readOnly;
@@ -276,7 +281,7 @@ private slots:
         }
 
         startProgram(folder);
-        QVERIFY2(warned(QStringLiteral("cannot be opened")), "no message names the failure");
+        QVERIFY2(warned(said), "no message names the failure");
         QVERIFY(warned(QStringLiteral("Customer.bid")));
         QVERIFY(program->hasEnded());
         QCOMPARE(fakes->programEnd.ends, 1);
