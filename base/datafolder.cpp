@@ -94,8 +94,7 @@ bool copyNew(const QString &source, const QString &target)
     }
     whole = whole && out.flush();
     out.close();
-    if (whole && !QFileInfo(target).isSymLink() && !QFileInfo::exists(target) &&
-        out.rename(target))
+    if (whole && !QFileInfo(target).isSymLink() && !QFileInfo::exists(target) && out.rename(target))
         return true;
     out.remove();
     return false;
@@ -140,8 +139,9 @@ EarlierFiles copyEarlierFiles(const QString &dataFolder,
             }))
             continue;
         for (const QString &name : names) {
-            const auto from = std::find_if(folders.cbegin(), folders.cend(),
-                                           [&name](const QString &f) { return holdsFile(f, name); });
+            const auto from =
+                std::find_if(folders.cbegin(), folders.cend(),
+                             [&name](const QString &f) { return holdsFile(f, name); });
             if (from == folders.cend())
                 continue;
             const QString source = QDir(*from).filePath(name);
@@ -189,8 +189,7 @@ QString earlierFilesMessage(const EarlierFiles &found, const QString &dataFolder
         message += QStringLiteral("\n%1 from %2")
                        .arg(namesFrom[i].join(u", "), QDir::toNativeSeparators(folders[i]));
     if (!found.failed.isEmpty())
-        message +=
-            QStringLiteral("\nThese could not be copied: %1.").arg(found.failed.join(u", "));
+        message += QStringLiteral("\nThese could not be copied: %1.").arg(found.failed.join(u", "));
     return message;
 }
 

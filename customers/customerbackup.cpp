@@ -54,7 +54,8 @@ FileResult copyReadPart(const QString &source, NewFile &target)
             return FileResult::failure(source, in.errorString());
         if (bytes.isEmpty())
             break;
-        if (const FileResult stored = storeBytes(out, target.partName(), out.size(), bytes); !stored)
+        if (const FileResult stored = storeBytes(out, target.partName(), out.size(), bytes);
+            !stored)
             return stored;
         left -= bytes.size();
     }

@@ -98,10 +98,11 @@ HeldFile::Outcome HeldFile::hold(const QString &path)
     // is opened as itself and refused, so nothing is ever made where it leads.
     const QString native = QDir::toNativeSeparators(path);
     HANDLE handle = INVALID_HANDLE_VALUE;
-    for (const DWORD disposition : {DWORD(OPEN_EXISTING), DWORD(CREATE_NEW), DWORD(OPEN_EXISTING)}) {
-        handle = CreateFileW(nativePath(native), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                             nullptr, disposition,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    for (const DWORD disposition :
+         {DWORD(OPEN_EXISTING), DWORD(CREATE_NEW), DWORD(OPEN_EXISTING)}) {
+        handle =
+            CreateFileW(nativePath(native), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                        disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         const DWORD error = GetLastError();
         if (handle != INVALID_HANDLE_VALUE ||
             (error != ERROR_FILE_NOT_FOUND && error != ERROR_FILE_EXISTS))
@@ -129,12 +130,13 @@ HeldFile::Outcome HeldFile::holdForWriting(const QString &path)
     // any end it will reach, which no read or write ever meets.
     const QString native = QDir::toNativeSeparators(path);
     HANDLE handle = INVALID_HANDLE_VALUE;
-    for (const DWORD disposition : {DWORD(OPEN_EXISTING), DWORD(CREATE_NEW), DWORD(OPEN_EXISTING)}) {
-        const DWORD flags = FILE_ATTRIBUTE_NORMAL |
-                            (disposition == CREATE_NEW ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-        handle = CreateFileW(nativePath(native), GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition, flags,
-                             nullptr);
+    for (const DWORD disposition :
+         {DWORD(OPEN_EXISTING), DWORD(CREATE_NEW), DWORD(OPEN_EXISTING)}) {
+        const DWORD flags =
+            FILE_ATTRIBUTE_NORMAL | (disposition == CREATE_NEW ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+        handle =
+            CreateFileW(nativePath(native), GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition, flags, nullptr);
         const DWORD error = GetLastError();
         if (handle != INVALID_HANDLE_VALUE ||
             (error != ERROR_FILE_NOT_FOUND && error != ERROR_FILE_EXISTS))
@@ -155,7 +157,8 @@ HeldFile::Outcome HeldFile::holdForWriting(const QString &path)
     OVERLAPPED farByte{};
     farByte.Offset = 0xfffffffe;
     farByte.OffsetHigh = 0x7fffffff;
-    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &farByte)) {
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                    &farByte)) {
         const DWORD error = GetLastError();
         CloseHandle(handle);
         m_reason = qt_error_string(int(error));
@@ -304,8 +307,8 @@ FileResult nameNewFile(const QString &from, const QString &to)
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
 #ifdef Q_OS_LINUX
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return {};
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return FileResult::failure(to, standingReason(to, errno));

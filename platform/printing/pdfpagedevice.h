@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/printing/checkedwriter.h"
 #include "platform/files/systemfile.h"
+#include "platform/printing/checkedwriter.h"
 #include "platform/printing/painterpagedevice.h"
 
 #include <QPageSize>
@@ -31,7 +31,7 @@ private:
     void discard();
 
     QString m_path;
-    QSaveFile m_chosen;                // renamed into place only when the document is whole
+    QSaveFile m_chosen;                 // renamed into place only when the document is whole
     std::unique_ptr<NewFile> m_newFile; // the same, where nothing stands
     QFileDevice *m_file = nullptr;      // the one of them written
     std::unique_ptr<CheckedWriter> m_writes;

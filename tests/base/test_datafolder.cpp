@@ -105,7 +105,8 @@ private slots:
 
         const EarlierFiles copied = copyEarlierFiles(
             data, {{root.filePath("none"), root.filePath("none store")}, {earlier, QString()}});
-        QCOMPARE(sources(copied), (QStringList{"Customer.bid " + earlier, "JobTitle.bid " + earlier}));
+        QCOMPARE(sources(copied),
+                 (QStringList{"Customer.bid " + earlier, "JobTitle.bid " + earlier}));
         QVERIFY(copied.failed.isEmpty());
         QCOMPARE(readFile(data + "/Customer.bid"), CustomerBytes);
         QCOMPARE(readFile(data + "/JobTitle.bid"), QByteArray("\"Roofing\"\r\n"));
@@ -157,8 +158,9 @@ private slots:
             QVERIFY(earlierFilesMessage(copied, data).isEmpty());
             return;
         }
-        const QByteArray customers = (holdCustomers[expected].contains('s') ? "store " : "program ") +
-                                     QByteArray::number(expected);
+        const QByteArray customers =
+            (holdCustomers[expected].contains('s') ? "store " : "program ") +
+            QByteArray::number(expected);
         QCOMPARE(readFile(data + "/Customer.bid"), customers);
         QCOMPARE(readFile(data + "/JobTitle.bid"), "titles " + QByteArray::number(expected));
     }
@@ -177,8 +179,7 @@ private slots:
         QTest::newRow("split by file")
             << QStringList{"Customer.bid", "SaveTesk.txt"} << all << "spsp";
         QTest::newRow("customers beside the program, titles in the VirtualStore")
-            << QStringList{"JobTitle.bid"} << QStringList{"Customer.bid", "Workhelp.txt"}
-            << "ps-p";
+            << QStringList{"JobTitle.bid"} << QStringList{"Customer.bid", "Workhelp.txt"} << "ps-p";
     }
 
     void eachFileFromTheVirtualStoreElseBesideTheProgram()
@@ -209,15 +210,16 @@ private slots:
                 QVERIFY2(!QFileInfo::exists(path), qPrintable(names[i]));
                 continue;
             }
-            const QByteArray expected = (from[i] == 's' ? "store " : "program ") + names[i].toLatin1();
+            const QByteArray expected =
+                (from[i] == 's' ? "store " : "program ") + names[i].toLatin1();
             QCOMPARE(readFile(path), expected);
             (from[i] == 's' ? fromStore : fromProgram).append(names[i]);
         }
         // The one message names which file came from where.
         if (!fromStore.isEmpty())
-            QVERIFY2(message.contains(fromStore.join(", ") + " from " +
-                                      QDir::toNativeSeparators(store)),
-                     qPrintable(message));
+            QVERIFY2(
+                message.contains(fromStore.join(", ") + " from " + QDir::toNativeSeparators(store)),
+                qPrintable(message));
         if (!fromProgram.isEmpty())
             QVERIFY2(message.contains(fromProgram.join(", ") + " from " +
                                       QDir::toNativeSeparators(program)),

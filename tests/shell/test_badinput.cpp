@@ -255,7 +255,8 @@ private slots:
         QTest::newRow("read-only") << QStringLiteral("read-only") << unopened;
         QTest::newRow("folder missing") << QStringLiteral("folder missing") << unlocked;
         QTest::newRow("data folder is a file") << QStringLiteral("folder is a file") << unlocked;
-        QTest::newRow("customer file is a folder") << QStringLiteral("file is a folder") << unopened;
+        QTest::newRow("customer file is a folder")
+            << QStringLiteral("file is a folder") << unopened;
     }
 
     void unopenableCustomerFileEndsWithAMessage()
