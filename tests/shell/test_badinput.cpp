@@ -755,6 +755,50 @@ private slots:
         QVERIFY(second.dialogs.shown.isEmpty());
     }
 
+    void aFolderThatCannotBeLockedEndsTouchingNothing_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("customers");
+        QTest::newRow("folders in place of both")
+            << QStringLiteral("folder") << QStringLiteral("folder");
+        QTest::newRow("pipes in place of both") << QStringLiteral("pipe") << QStringLiteral("pipe");
+        QTest::newRow("a folder, and a link leading nowhere")
+            << QStringLiteral("folder") << QStringLiteral("link");
+    }
+
+    void aFolderThatCannotBeLockedEndsTouchingNothing()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, customers);
+        QTemporaryDir outside;
+        auto plant = [&outside](const QString &kind, const QString &path) {
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(path));
+            else if (kind == QLatin1String("pipe"))
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else
+                QVERIFY(QFile::link(outside.filePath(QStringLiteral("planted.bid")), path));
+        };
+        plant(lock, dataPath(QStringLiteral("Tesk.lock")));
+        plant(customers, customerPath());
+        writeFile(dataPath(QStringLiteral("JobTitle.bid")), "\"Painting\"\r\n");
+        const QMap<QString, QByteArray> before = folderState(fakes->folder.path());
+
+        startProgram();
+        QVERIFY(program->hasEnded());
+        QVERIFY(!program->customerForm());
+        QCOMPARE(fakes->dialogs.shown.size(), 1);
+        const QString said = fakes->dialogs.shown.first().text;
+        QVERIFY2(warned(QStringLiteral("cannot lock the data folder")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(dataPath(QStringLiteral("Tesk.lock")))) &&
+                     said.contains(QDir::toNativeSeparators(customerPath())),
+                 qPrintable(said));
+        program.reset();
+        discardClosedWindows();
+        QCOMPARE(folderState(fakes->folder.path()), before);
+        QVERIFY(QDir(outside.path()).isEmpty());
+    }
+
     void secondCopyBesideTheRealProgramAndAfterItIsKilled()
     {
         QTemporaryDir home;
