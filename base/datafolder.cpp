@@ -85,6 +85,9 @@ bool copyNew(const QString &source, const QString &target)
 {
     QFile in(source);
     QFile out(target + QStringLiteral(".part"));
+    // What a copy cut short left beside the name is the program's own.
+    if (const QFileInfo left(out.fileName()); left.isFile() && !left.isSymLink())
+        out.remove();
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     bool whole = true;

@@ -26,8 +26,7 @@ void dropOldCopies(QDir backups, const QDate &today)
     // Only the program's own copies are counted and removed: regular files
     // under its names, never a link or what it leads to.
     QMap<QDate, QString> byDate;
-    for (const QString &name :
-         backups.entryList({CopyPattern}, QDir::Files | QDir::NoSymLinks | QDir::System)) {
+    for (const QString &name : backups.entryList({CopyPattern}, QDir::Files | QDir::NoSymLinks)) {
         const QDate date = copyDate(name);
         if (date.isValid() && date <= today)
             byDate.insert(date, name);
