@@ -265,11 +265,12 @@ QString standingReason(const QString &path, int error)
     return qt_error_string(error);
 }
 
-// Opens an existing file with openFlags, or makes it where nothing stands;
-// a rival that makes it in between is met by opening it again.
-int openOrMake(const QString &path, int openFlags)
+// Opens an existing file with openFlags, or makes it where nothing stands
+// (made says so); a rival that makes it in between is met by opening it again.
+int openOrMake(const QString &path, int openFlags, bool &made)
 {
     const QByteArray name = QFile::encodeName(path);
+    made = false;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = ::open(name.constData(), openFlags | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0 || errno != ENOENT)
@@ -277,6 +278,7 @@ int openOrMake(const QString &path, int openFlags)
         const int accessFlags = openFlags & O_ACCMODE;
         fd = ::open(name.constData(),
                     accessFlags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        made = fd >= 0;
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -371,7 +373,8 @@ HeldFile::Outcome HeldFile::hold(const QString &path)
     letGo();
     // Without O_NONBLOCK a pipe in the file's place would hold up the start;
     // without O_NOFOLLOW a link there would have the file made where it leads.
-    const int fd = openOrMake(path, O_RDONLY | O_NOFOLLOW);
+    bool made = false;
+    const int fd = openOrMake(path, O_RDONLY | O_NOFOLLOW, made);
     if (fd < 0 && errno == ELOOP) {
         m_reason = QStringLiteral("a link stands in its place");
         return Outcome::CannotBeMade;
@@ -383,8 +386,13 @@ HeldFile::Outcome HeldFile::holdForWriting(const QString &path)
 {
     letGo();
     // The lock is the same whoever writes; opened for writing, as only one
-    // that may write the file should hold it.
-    return lockOpenFile(openOrMake(path, O_WRONLY), m_handle, m_reason);
+    // that may write the file should hold it. A data file made here for a
+    // lock that then fails goes again, so a refusal leaves the folder as it was.
+    bool made = false;
+    const Outcome outcome = lockOpenFile(openOrMake(path, O_WRONLY, made), m_handle, m_reason);
+    if (made && outcome == Outcome::CannotBeMade)
+        ::unlink(QFile::encodeName(path).constData());
+    return outcome;
 }
 
 void HeldFile::letGo()
