@@ -23,28 +23,28 @@ void dropOldCopies(QDir backups, const QDate &today)
 {
     // Copies dated after today (made under a clock set wrong) are neither
     // counted nor removed, so they can never push today's copy out.
+    // Only the program's own copies are counted and removed: regular files
+    // under its names, never a link or what it leads to.
     QMap<QDate, QString> byDate;
-    for (const QString &name : backups.entryList({CopyPattern}, QDir::Files)) {
+    for (const QString &name : backups.entryList({CopyPattern}, QDir::Files | QDir::NoSymLinks)) {
         const QDate date = copyDate(name);
         if (date.isValid() && date <= today)
             byDate.insert(date, name);
     }
     while (byDate.size() > KeptCustomerBackups)
-        backups.remove(byDate.take(byDate.firstKey()));
+        removeRegularFile(backups.filePath(byDate.take(byDate.firstKey())));
 }
 
 // Copies the first bytes of source that the program reads into target,
-// synced to the disk.
-FileResult copyReadPart(const QString &source, const QString &target)
+// which is written beside its name and named only once it is whole on the disk.
+FileResult copyReadPart(const QString &source, NewFile &target)
 {
     QFile in;
     if (const FileResult opened = openRegularFile(in, source, QIODevice::ReadOnly); !opened)
         return opened;
-    QFile out;
-    if (const FileResult opened =
-            openRegularFile(out, target, QIODevice::WriteOnly | QIODevice::Truncate);
-        !opened)
+    if (const FileResult opened = target.open(); !opened)
         return opened;
+    QFile &out = target.device();
     constexpr qint64 Block = 1024 * 1024;
     qint64 left = BackedUpCustomerBytes;
     while (left > 0) {
@@ -53,11 +53,12 @@ FileResult copyReadPart(const QString &source, const QString &target)
             return FileResult::failure(source, in.errorString());
         if (bytes.isEmpty())
             break;
-        if (const FileResult stored = storeBytes(out, target, out.size(), bytes); !stored)
+        if (const FileResult stored = storeBytes(out, target.partName(), out.size(), bytes);
+            !stored)
             return stored;
         left -= bytes.size();
     }
-    return {};
+    return target.commit();
 }
 
 } // namespace
@@ -69,16 +70,15 @@ FileResult backUpCustomerFile(const DataFiles &files, const QDate &today)
         return {};
 
     const QString backupFolder = files.backupsFolder();
-    if (!QDir().mkpath(backupFolder))
-        return FileResult::failure(backupFolder,
-                                   QStringLiteral("The folder %1 could not be created.")
-                                       .arg(QDir::toNativeSeparators(backupFolder)));
+    if (const FileResult folder = ensureOwnFolder(backupFolder); !folder)
+        return folder;
 
     const QString target =
         backupFolder + QStringLiteral("/Customer %1.bid").arg(today.toString(Qt::ISODate));
     // Anything but a regular file under today's name (a folder, a pipe) is
-    // no copy, and none could be made there: the user has to hear of it.
-    if (const QFileInfo existing(target); existing.exists()) {
+    // no copy, and none could be made there: the user has to hear of it. A
+    // link there is refused by the new file's own making, which names it.
+    if (const QFileInfo existing(target); existing.exists() && !existing.isSymLink()) {
         if (existing.isFile())
             return {};
         return FileResult::failure(
@@ -89,24 +89,12 @@ FileResult backUpCustomerFile(const DataFiles &files, const QDate &today)
                                               : QStringLiteral("something that is not a file")));
     }
 
-    // Copy beside the target first, so a half-written copy never carries its name.
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (const FileResult copied = copyReadPart(customers.filePath(), partial); !copied) {
-        QFile::remove(partial);
+    NewFile copy(target);
+    if (const FileResult copied = copyReadPart(customers.filePath(), copy); !copied)
         return FileResult::failure(target,
                                    QStringLiteral("%1 could not be copied to %2: %3")
                                        .arg(QDir::toNativeSeparators(customers.filePath()),
                                             QDir::toNativeSeparators(target), copied.reason()));
-    }
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return FileResult::failure(target, QStringLiteral("The copy %1 could not be written.")
-                                               .arg(QDir::toNativeSeparators(target)));
-    }
-    // The copy is whole on the disk already; a lost rename would only cost
-    // today's copy, made again at the next start.
-    syncFolderOf(target);
     dropOldCopies(QDir(backupFolder), today);
     return {};
 }

@@ -8,19 +8,25 @@
 // each write over the other's records and make clashing backups. The lock is
 // a file in the folder that the running copy holds through the system, which
 // lets it go when that copy ends, also when it is killed; the file itself
-// stays in the folder, empty.
+// stays in the folder, empty. Where no such file can be made or held (a
+// folder or a pipe in its place, a folder that takes no new file), the
+// customer file itself is held the same way, opened for writing, so a copy
+// never runs unlocked.
 class DataFolderLock {
 public:
     explicit DataFolderLock(const QString &dataFolder);
 
     // Held: this copy holds the folder until the lock goes. HeldElsewhere:
-    // another running copy holds it, and nothing was touched. CannotBeMade: no
-    // lock file can be made there (a missing or read-only folder), so no copy
-    // can store anything either.
+    // another running copy holds it, and nothing was touched. CannotBeMade:
+    // neither the lock file nor the customer file can be held, and reason()
+    // says why.
     using Outcome = HeldFile::Outcome;
     Outcome acquire();
+    QString reason() const { return m_reason; }
 
 private:
-    QString m_path;
+    QString m_lockPath;
+    QString m_customerPath;
     HeldFile m_lock;
+    QString m_reason;
 };

@@ -42,10 +42,6 @@ int main(int argc, char *argv[])
         dialogs.showMessage(folder.reason());
         return 1;
     }
-    const QString copied = earlierFilesMessage(
-        copyEarlierFiles(services.dataFolder, earlierDataFolders()), services.dataFolder);
-    if (!copied.isEmpty())
-        dialogs.showMessage(copied);
     const auto registry = makeSystemRegistry(services.dataFolder);
     QtLauncher launcher;
     services.registry = registry.get();
@@ -54,6 +50,7 @@ int main(int argc, char *argv[])
     services.printers = &printers;
 
     Program program(services);
+    program.setEarlierInstallations(earlierInstallations());
     program.start();
     if (program.hasEnded())
         return 1;

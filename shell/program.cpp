@@ -43,15 +43,34 @@ QList<QWidget *> Program::loadedWindows() const
 void Program::start()
 {
     m_folderLock = std::make_unique<DataFolderLock>(m_services.dataFolder);
-    if (m_folderLock->acquire() == DataFolderLock::Outcome::HeldElsewhere) {
+    const QString folder = QDir::toNativeSeparators(m_services.dataFolder);
+    switch (m_folderLock->acquire()) {
+    case DataFolderLock::Outcome::Held:
+        break;
+    case DataFolderLock::Outcome::HeldElsewhere:
         // Ends before any file is opened, so the running copy's data stays its own.
         m_services.dialogs->showWarning(
             QStringLiteral("Tesk is already running on the data folder %1. Only one copy can "
                            "use it at a time, so this copy ends.")
-                .arg(QDir::toNativeSeparators(m_services.dataFolder)));
+                .arg(folder));
+        endProgram();
+        return;
+    case DataFolderLock::Outcome::CannotBeMade:
+        // Unlocked, a second copy could store over this one's records.
+        m_services.dialogs->showWarning(
+            QStringLiteral("Tesk cannot lock the data folder %1, so it cannot make sure that "
+                           "no other copy uses it at the same time. This copy ends without "
+                           "touching any file.\n%2")
+                .arg(folder, m_folderLock->reason()));
         endProgram();
         return;
     }
+
+    // Only the copy that holds the folder copies files into it.
+    const QString copied = earlierFilesMessage(
+        copyEarlierFiles(m_services.dataFolder, m_earlierInstallations), m_services.dataFolder);
+    if (!copied.isEmpty())
+        m_services.dialogs->showMessage(copied);
 
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);

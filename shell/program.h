@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/datafolder.h"
 #include "base/navigation.h"
 #include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
@@ -26,11 +27,17 @@ public:
     explicit Program(Services services, QObject *parent = nullptr);
     ~Program() override;
 
-    // Takes the data folder for this copy, then creates and shows the
-    // customer form, and nothing else; the day's backup follows once the
-    // form has painted. Another copy on the same folder makes it end at
-    // once, with a message.
+    // Takes the data folder for this copy, then copies in an earlier
+    // installation's files where the folder has none yet, then creates and
+    // shows the customer form, and nothing else; the day's backup follows
+    // once the form has painted. Another copy on the same folder, or a
+    // folder that cannot be locked, makes it end at once, with a message.
     void start();
+    // Where start looks for an earlier installation's files; none unless set.
+    void setEarlierInstallations(const QList<EarlierInstallation> &installations)
+    {
+        m_earlierInstallations = installations;
+    }
     bool hasEnded() const { return m_ended; }
     // Makes the day's copy of the customer file now if it is still due;
     // afterwards it is done.
@@ -77,6 +84,7 @@ private:
     void tellBackupFailed(const QString &reason);
 
     Services m_services;
+    QList<EarlierInstallation> m_earlierInstallations;
     // Held while the program runs; released last, once the windows are gone.
     std::unique_ptr<DataFolderLock> m_folderLock;
     WorksheetPricing m_worksheetPricing;

@@ -4,9 +4,12 @@
 
 #include <QDir>
 
-PdfPageDevice::PdfPageDevice(const QString &filePath, const QString &title, const QPageSize &paper)
-    : m_file(filePath), m_title(title), m_paper(paper)
+PdfPageDevice::PdfPageDevice(const QString &filePath, const QString &title, const QPageSize &paper,
+                             Placing placing)
+    : m_path(filePath), m_chosen(filePath), m_title(title), m_paper(paper)
 {
+    if (placing == Placing::NewFileOnly)
+        m_newFile = std::make_unique<NewFile>(filePath);
 }
 
 PdfPageDevice::~PdfPageDevice()
@@ -21,26 +24,39 @@ void PdfPageDevice::discard()
 {
     m_writer.reset();
     m_writes.reset();
-    if (m_file.isOpen()) {
-        m_file.cancelWriting();
-        m_file.commit();
+    if (m_newFile)
+        m_newFile->discard();
+    else if (m_chosen.isOpen()) {
+        m_chosen.cancelWriting();
+        m_chosen.commit();
     }
+    m_file = nullptr;
 }
 
 QString PdfPageDevice::failure(const QString &reason) const
 {
     return QStringLiteral("The file %1 could not be written: %2")
-        .arg(QDir::toNativeSeparators(m_file.fileName()), reason);
+        .arg(QDir::toNativeSeparators(m_path), reason);
 }
 
 bool PdfPageDevice::begin(QString *error)
 {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = failure(m_file.errorString());
-        return false;
+    if (m_newFile) {
+        if (const FileResult opened = m_newFile->open(); !opened) {
+            if (error)
+                *error = failure(opened.reason());
+            return false;
+        }
+        m_file = &m_newFile->device();
+    } else {
+        if (!m_chosen.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            if (error)
+                *error = failure(m_chosen.errorString());
+            return false;
+        }
+        m_file = &m_chosen;
     }
-    m_writes = std::make_unique<CheckedWriter>(m_file);
+    m_writes = std::make_unique<CheckedWriter>(*m_file);
     m_writer = std::make_unique<QPdfWriter>(m_writes.get());
     m_writer->setTitle(m_title);
     m_writer->setCreator(QStringLiteral("Tesk"));
@@ -75,9 +91,18 @@ bool PdfPageDevice::end(QString *error)
         return false;
     }
     // The commit writes the file to the disk and only then puts it in place.
-    if (!m_file.commit()) {
+    m_file = nullptr;
+    if (m_newFile) {
+        if (const FileResult committed = m_newFile->commit(); !committed) {
+            if (error)
+                *error = failure(committed.reason());
+            return false;
+        }
+        return true;
+    }
+    if (!m_chosen.commit()) {
         if (error)
-            *error = failure(m_file.errorString());
+            *error = failure(m_chosen.errorString());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/systemfile.h"
 #include "platform/printing/checkedwriter.h"
 #include "platform/printing/painterpagedevice.h"
 
@@ -14,7 +15,12 @@
 // behind.
 class PdfPageDevice final : public PainterPageDevice {
 public:
-    PdfPageDevice(const QString &filePath, const QString &title, const QPageSize &paper);
+    enum class Placing {
+        OverChosenFile, // a file the user picked may be replaced, links followed
+        NewFileOnly,    // only where nothing stands, not even a link
+    };
+    PdfPageDevice(const QString &filePath, const QString &title, const QPageSize &paper,
+                  Placing placing = Placing::OverChosenFile);
     ~PdfPageDevice() override;
 
     bool begin(QString *error) override;
@@ -24,7 +30,10 @@ private:
     QString failure(const QString &reason) const;
     void discard();
 
-    QSaveFile m_file; // renamed into place only when the document is whole
+    QString m_path;
+    QSaveFile m_chosen;                 // renamed into place only when the document is whole
+    std::unique_ptr<NewFile> m_newFile; // the same, where nothing stands
+    QFileDevice *m_file = nullptr;      // the one of them written
     std::unique_ptr<CheckedWriter> m_writes;
     QString m_title;
     QPageSize m_paper;

@@ -2,6 +2,7 @@
 
 #include "base/datafiles.h"
 #include "platform/clock.h"
+#include "platform/files/systemfile.h"
 #include "platform/printing/deviceprintjob.h"
 #include "platform/printing/paper.h"
 #include "platform/printing/pdfpagedevice.h"
@@ -69,18 +70,19 @@ PrinterService::Started SystemPrinterService::startDocument(const QString &docum
 PrinterService::Started SystemPrinterService::startPdf(const QString &documentKind)
 {
     const QString folder = printoutsFolder();
-    if (!QDir().mkpath(folder))
-        return {nullptr, FileResult::failure(folder, QStringLiteral("The folder %1 could not be "
-                                                                    "created.")
-                                                         .arg(QDir::toNativeSeparators(folder)))};
+    if (const FileResult made = ensureOwnFolder(folder); !made)
+        return {nullptr, made};
     // Two documents started within the same second must not overwrite each other.
     const QString stem =
         documentKind + u' ' + m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     QString path = folder + u'/' + stem + QStringLiteral(".pdf");
-    for (int copy = 2; QFileInfo::exists(path); ++copy)
+    // A name taken by anything, a link leading nowhere too, is passed over,
+    // and the file is made only where nothing stands.
+    for (int copy = 2; entryExists(path); ++copy)
         path = folder + u'/' + stem + QStringLiteral(" (%1).pdf").arg(copy);
 
-    auto device = std::make_shared<PdfPageDevice>(path, documentKind, regionalPaper());
+    auto device = std::make_shared<PdfPageDevice>(path, documentKind, regionalPaper(),
+                                                  PdfPageDevice::Placing::NewFileOnly);
     QString error;
     if (!device->begin(&error))
         return {nullptr, FileResult::failure(path, error)};

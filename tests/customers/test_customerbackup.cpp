@@ -113,6 +113,60 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
     }
 
+#ifndef Q_OS_WIN
+    void linksAreNeverWrittenThroughNorPruned_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("made"); // today's copy is made all the same
+        QTest::newRow("a link leading nowhere at the day's name")
+            << QStringLiteral("dangling") << false;
+        QTest::newRow("a link to a file at the day's name") << QStringLiteral("to a file") << false;
+        QTest::newRow("Backups a link to another folder") << QStringLiteral("folder") << false;
+        QTest::newRow("links among the copies") << QStringLiteral("among") << true;
+    }
+
+    void linksAreNeverWrittenThroughNorPruned()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, made);
+        QTemporaryDir folder;
+        QTemporaryDir outside;
+        writeFile(folder.filePath("Customer.bid"), QByteArray(155, 'x'));
+        const QString backups = folder.filePath("Backups");
+        const QString today = backups + "/Customer 2026-12-22.bid";
+        // Twelve files outside, named as copies of earlier days.
+        for (int day = 1; day <= 12; ++day)
+            writeFile(outside.filePath(
+                          QStringLiteral("Customer 2026-11-%1.bid").arg(day, 2, 10, QChar(u'0'))),
+                      "not a copy");
+        if (planted == QLatin1String("folder")) {
+            QVERIFY(QFile::link(outside.path(), backups));
+        } else {
+            QVERIFY(QDir().mkpath(backups));
+            if (planted == QLatin1String("dangling"))
+                QVERIFY(QFile::link(outside.filePath("made.bid"), today));
+            else if (planted == QLatin1String("to a file"))
+                QVERIFY(QFile::link(outside.filePath("Customer 2026-11-01.bid"), today));
+            else
+                for (const QString &name : QDir(outside.path()).entryList(QDir::Files))
+                    QVERIFY(QFile::link(outside.filePath(name), backups + '/' + name));
+        }
+
+        const FileResult backup = backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22));
+        QCOMPARE(backup.ok(), made);
+        if (!made)
+            QVERIFY2(backup.reason().contains("link"), qPrintable(backup.reason()));
+        QStringList left = QDir(outside.path()).entryList(QDir::Files);
+        QCOMPARE(left.size(), 12);
+        for (const QString &name : left)
+            QCOMPARE(readFileBytes(outside.filePath(name)), QByteArray("not a copy"));
+        if (made) {
+            QCOMPARE(readFileBytes(today), QByteArray(155, 'x'));
+            QCOMPARE(QDir(backups).entryList(QDir::Files | QDir::System).size(), 13);
+        }
+    }
+#endif
+
     void reportsAFolderInTheWay()
     {
         QTemporaryDir folder;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,12 @@ class TestHeldFile : public QObject {
 
 private:
     QTemporaryDir m_folder;
+
+    static void writeFileAt(const QString &name)
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 
     QString path(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
 
@@ -69,6 +76,47 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
     }
+
+    void aFileHeldForWritingStaysOpenToItsHolder()
+    {
+        // Where no lock file can be made, the customer file itself is held:
+        // made when missing, and still read and written through the
+        // holder's own opens.
+        const QString customers = path(QStringLiteral("Customer.bid"));
+        HeldFile first;
+        QCOMPARE(first.holdForWriting(customers), Outcome::Held);
+        QCOMPARE(QFileInfo(customers).size(), 0);
+        QFile own(customers);
+        QVERIFY(own.open(QIODevice::ReadWrite));
+        QCOMPARE(own.write("record"), 6);
+        QVERIFY(own.flush());
+
+        HeldFile second;
+        QCOMPARE(second.holdForWriting(customers), Outcome::HeldElsewhere);
+        first.letGo();
+        QCOMPARE(second.holdForWriting(customers), Outcome::Held);
+        own.close();
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("record"));
+    }
+
+#ifndef Q_OS_WIN
+    void aLinkInPlaceOfTheFileIsNeverFollowed()
+    {
+        // A lock file is never made where a link leads, nor a link held.
+        QTemporaryDir outside;
+        const QString planted = outside.filePath(QStringLiteral("planted.lock"));
+        const QString lock = path(QStringLiteral("linked.lock"));
+        QVERIFY(QFile::link(planted, lock));
+        HeldFile holder;
+        QCOMPARE(holder.hold(lock), Outcome::CannotBeMade);
+        QVERIFY2(holder.reason().contains(QStringLiteral("link")), qPrintable(holder.reason()));
+        QVERIFY(!QFileInfo::exists(planted));
+
+        writeFileAt(planted);
+        QCOMPARE(holder.hold(lock), Outcome::CannotBeMade);
+    }
+#endif
 
     void placesNoFileCanBeHeld_data()
     {

@@ -77,6 +77,8 @@ private slots:
     void pdfOnAFullDiskIsWholeOrNotThere_data();
     void pdfOnAFullDiskIsWholeOrNotThere();
     void folderThatCannotBeMadeIsAReason();
+    void linksInPrintoutsAreNeverWrittenThrough_data();
+    void linksInPrintoutsAreNeverWrittenThrough();
     void printerThatCannotStartIsAReason();
     void previewLaysOutTheDocumentAndOffersAPdf();
     void cancelledPrintLeavesNoFile();
@@ -239,6 +241,46 @@ void TestSystemPrinterService::folderThatCannotBeMadeIsAReason()
     QVERIFY(!started.value);
     QCOMPARE(started.result.reason(), QString("The folder %1 could not be created.")
                                           .arg(QDir::toNativeSeparators(blocker + "/Printouts")));
+}
+
+void TestSystemPrinterService::linksInPrintoutsAreNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link leading nowhere at the PDF's name") << "at the name";
+    QTest::newRow("a link leading nowhere where it is written") << "beside the name";
+    QTest::newRow("Printouts a link to another folder") << "folder";
+}
+
+void TestSystemPrinterService::linksInPrintoutsAreNeverWrittenThrough()
+{
+    QFETCH(QString, planted);
+    FakeServices fake;
+    QTemporaryDir outside;
+    const QString printouts = fake.folder.path() + "/Printouts";
+    const QString name = printouts + "/Estimate 2026-12-22 14.30.05.pdf";
+    if (planted == "folder") {
+        QVERIFY(QFile::link(outside.path(), printouts));
+    } else {
+        QVERIFY(QDir().mkpath(printouts));
+        QVERIFY(QFile::link(outside.filePath("planted.pdf"),
+                            planted == "at the name" ? name : name + ".part"));
+    }
+    SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
+    auto started = service.startDocument("Estimate");
+    if (planted == "folder") {
+        QVERIFY(!started.value);
+        QVERIFY2(started.result.reason().contains("link"), qPrintable(started.result.reason()));
+    } else if (started.value) {
+        // The name a link holds is passed over for the next one.
+        QCOMPARE(started.value->savedTo(), printouts + "/Estimate 2026-12-22 14.30.05 (2).pdf");
+        const FileResult ended = started.value->finish();
+        QVERIFY2(ended, qPrintable(ended.reason()));
+        QVERIFY(QFileInfo(started.value->savedTo()).isFile());
+    } else {
+        // Beside the name: the file is refused rather than written through it.
+        QVERIFY2(started.result.reason().contains("link"), qPrintable(started.result.reason()));
+    }
+    QVERIFY(QDir(outside.path()).isEmpty());
 }
 
 void TestSystemPrinterService::printerThatCannotStartIsAReason()

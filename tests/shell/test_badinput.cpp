@@ -248,15 +248,21 @@ private slots:
     void unopenableCustomerFileEndsWithAMessage_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::newRow("read-only") << QStringLiteral("read-only");
-        QTest::newRow("folder missing") << QStringLiteral("folder missing");
-        QTest::newRow("data folder is a file") << QStringLiteral("folder is a file");
-        QTest::newRow("customer file is a folder") << QStringLiteral("file is a folder");
+        // Where not even the folder can be locked, that is what the message says.
+        QTest::addColumn<QString>("said");
+        const QString unopened = QStringLiteral("cannot be opened");
+        const QString unlocked = QStringLiteral("cannot lock the data folder");
+        QTest::newRow("read-only") << QStringLiteral("read-only") << unopened;
+        QTest::newRow("folder missing") << QStringLiteral("folder missing") << unlocked;
+        QTest::newRow("data folder is a file") << QStringLiteral("folder is a file") << unlocked;
+        QTest::newRow("customer file is a folder")
+            << QStringLiteral("file is a folder") << unopened;
     }
 
     void unopenableCustomerFileEndsWithAMessage()
     {
         QFETCH(QString, setup);
+        QFETCH(QString, said);
         const QByteArray bytes = twoCustomers();
         QString folder = fakes->folder.path();
         std::unique_ptr<ReadOnlyFile> readOnly;
@@ -276,7 +282,7 @@ private slots:
         }
 
         startProgram(folder);
-        QVERIFY2(warned(QStringLiteral("cannot be opened")), "no message names the failure");
+        QVERIFY2(warned(said), "no message names the failure");
         QVERIFY(warned(QStringLiteral("Customer.bid")));
         QVERIFY(program->hasEnded());
         QCOMPARE(fakes->programEnd.ends, 1);
@@ -747,6 +753,50 @@ private slots:
         QVERIFY(!next.hasEnded());
         QCOMPARE(next.customerForm()->Text1[0]->text(), QStringLiteral("100       "));
         QVERIFY(second.dialogs.shown.isEmpty());
+    }
+
+    void aFolderThatCannotBeLockedEndsTouchingNothing_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("customers");
+        QTest::newRow("folders in place of both")
+            << QStringLiteral("folder") << QStringLiteral("folder");
+        QTest::newRow("pipes in place of both") << QStringLiteral("pipe") << QStringLiteral("pipe");
+        QTest::newRow("a folder, and a link leading nowhere")
+            << QStringLiteral("folder") << QStringLiteral("link");
+    }
+
+    void aFolderThatCannotBeLockedEndsTouchingNothing()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, customers);
+        QTemporaryDir outside;
+        auto plant = [&outside](const QString &kind, const QString &path) {
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(path));
+            else if (kind == QLatin1String("pipe"))
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else
+                QVERIFY(QFile::link(outside.filePath(QStringLiteral("planted.bid")), path));
+        };
+        plant(lock, dataPath(QStringLiteral("Tesk.lock")));
+        plant(customers, customerPath());
+        writeFile(dataPath(QStringLiteral("JobTitle.bid")), "\"Painting\"\r\n");
+        const QMap<QString, QByteArray> before = folderState(fakes->folder.path());
+
+        startProgram();
+        QVERIFY(program->hasEnded());
+        QVERIFY(!program->customerForm());
+        QCOMPARE(fakes->dialogs.shown.size(), 1);
+        const QString said = fakes->dialogs.shown.first().text;
+        QVERIFY2(warned(QStringLiteral("cannot lock the data folder")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(dataPath(QStringLiteral("Tesk.lock")))) &&
+                     said.contains(QDir::toNativeSeparators(customerPath())),
+                 qPrintable(said));
+        program.reset();
+        discardClosedWindows();
+        QCOMPARE(folderState(fakes->folder.path()), before);
+        QVERIFY(QDir(outside.path()).isEmpty());
     }
 
     void secondCopyBesideTheRealProgramAndAfterItIsKilled()

@@ -7,6 +7,7 @@
 
 #include "bidsheet/estimatecolumnview.h"
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -100,6 +101,51 @@ private slots:
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), found);
         QVERIFY(fakes->dialogs.shown.isEmpty());
+    }
+
+    void anEarlierInstallationIsCopiedInOnlyUnderTheLock()
+    {
+        fakes = std::make_unique<FakeServices>();
+        QTemporaryDir earlier;
+        const QByteArray found = QByteArray("100").leftJustified(155, ' ');
+        {
+            QFile file(earlier.filePath(QStringLiteral("Customer.bid")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        const QList<EarlierInstallation> installations{{earlier.path(), QString()}};
+        // While the first copy's message about the earlier files is up, a
+        // second copy starts on the same folder.
+        FakeServices secondFakes;
+        bool secondEnded = false;
+        QList<ScriptedDialogs::Shown> secondShown;
+        fakes->dialogs.whileShown = [&](const ScriptedDialogs::Shown &box) {
+            if (!box.text.contains(QStringLiteral("earlier installation")))
+                return;
+            Services services = secondFakes.services();
+            services.dataFolder = fakes->folder.path();
+            Program second(services);
+            second.setEarlierInstallations(installations);
+            second.start();
+            secondEnded = second.hasEnded();
+            secondShown = secondFakes.dialogs.shown;
+        };
+        program = std::make_unique<Program>(fakes->services());
+        program->setEarlierInstallations(installations);
+        program->start();
+        discardClosedWindows();
+
+        QVERIFY(secondEnded);
+        QCOMPARE(secondShown.size(), 1);
+        QVERIFY2(secondShown.first().text.contains(QStringLiteral("already running")),
+                 qPrintable(secondShown.first().text));
+        QVERIFY(!program->hasEnded());
+        QCOMPARE(fakes->dialogs.shown.size(), 1);
+        QVERIFY2(
+            fakes->dialogs.shown.first().text.contains(QStringLiteral("Customer.bid from ") +
+                                                       QDir::toNativeSeparators(earlier.path())),
+            qPrintable(fakes->dialogs.shown.first().text));
+        QCOMPARE(program->customerForm()->Text1[0]->text(), QStringLiteral("100       "));
     }
 
     void sendHandsTheCustomerOver()

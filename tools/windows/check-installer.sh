@@ -4,11 +4,13 @@
 # its licence page, then installs it silently there, checks what it installed
 # (the licence and notices beside Tesk.exe, stripped libraries, the program's
 # manifest, the uninstall entry's values and their types), starts the
-# installed Tesk.exe with a customer file of an earlier
-# installation in C:\Program Files (x86)\Tesk\, and checks that the customer
-# form shows, that the file was copied into %APPDATA%\Tesk\ byte for byte and
-# that Alt+X ends the program; then uninstalls and checks that the user's
-# files stay (the uninstaller's title is looked at first, page by page).
+# installed Tesk.exe with a customer file of an earlier installation in
+# C:\Program Files (x86)\Tesk\ (and its job titles in that folder's
+# VirtualStore), and checks that a second copy started during the copy-in
+# ends, that the customer form shows, that the files were copied into
+# %APPDATA%\Tesk\ byte for byte and that Alt+X ends the program; then
+# uninstalls and checks that the user's files stay (the uninstaller's title
+# is looked at first, page by page).
 #   tools/windows/check-installer.sh build-windows/Tesk-<version>-win64.exe
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -135,8 +137,15 @@ grep -qx "BrandingText \"Tesk $version\"" "$build_dir/_CPack_Packages/win64/NSIS
 
 mkdir -p "$earlier"
 cp "$customers" "$earlier/Customer.bid"
+printf '"Stale"\r\n' >"$earlier/JobTitle.bid"
 appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null)
 [ -n "$appdata" ] || fail "the prefix has no APPDATA"
+localappdata=$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null)
+[ -n "$localappdata" ] || fail "the prefix has no LOCALAPPDATA"
+# The earlier program's own writes to its job titles went to the VirtualStore.
+store="$localappdata/VirtualStore/Program Files (x86)/Tesk"
+mkdir -p "$store"
+printf '"Roofing"\r\n' >"$store/JobTitle.bid"
 rm -rf "$appdata/Tesk"
 
 started=$(date +%s.%N)
@@ -144,6 +153,22 @@ started=$(date +%s.%N)
 tesk_pid=$!
 # The one message saying where the earlier files were found, then the form.
 message=$(window_id Tesk) || fail "no message about the earlier installation's files"
+# The copy-in runs under the lock: a second copy started while the message is
+# up says that Tesk is already running (a box of the same title) and ends.
+(cd "$program_dir" && exec wine ./Tesk.exe) >/dev/null 2>&1 &
+second_pid=$!
+refused=""
+for _ in $(seq 600); do
+  refused=$(xdotool search --onlyvisible --name '^Tesk$' 2>/dev/null | grep -vx "$message" | head -n 1)
+  [ -n "$refused" ] && break
+  kill -0 "$second_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$refused" ] || fail "a second copy started during the copy-in showed no box"
+xdotool windowactivate --sync "$refused" 2>/dev/null || xdotool windowfocus --sync "$refused"
+xdotool key --delay 100 Return
+for _ in $(seq 100); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second_pid" 2>/dev/null && fail "the second copy did not end"
 xdotool windowactivate --sync "$message" 2>/dev/null || xdotool windowfocus --sync "$message"
 xdotool key --delay 100 Return
 form=$(window_id "Customer Information Form") || fail "the customer form did not show"
@@ -151,6 +176,8 @@ shown=$(date +%s.%N)
 cmp -s "$customers" "$appdata/Tesk/Customer.bid" ||
   fail "the earlier customer file was not copied byte for byte into %APPDATA%\\Tesk"
 cmp -s "$customers" "$earlier/Customer.bid" || fail "the earlier customer file was changed"
+cmp -s "$store/JobTitle.bid" "$appdata/Tesk/JobTitle.bid" ||
+  fail "the job titles were not taken from the VirtualStore"
 
 sleep 0.5
 xdotool windowactivate --sync "$form" 2>/dev/null || xdotool windowfocus --sync "$form"
@@ -179,4 +206,4 @@ wineserver -w
 cmp -s "$customers" "$appdata/Tesk/Customer.bid" || fail "the uninstaller removed the user's files"
 [ -f "$earlier/Customer.bid" ] && [ -f "$program_dir/Customer.bid" ] ||
   fail "the uninstaller removed an earlier installation's file"
-echo "installer: installs, starts, copies the earlier files once, ends on Alt+X, uninstalls"
+echo "installer: installs, starts, copies the earlier files once under the lock, ends on Alt+X, uninstalls"
