@@ -83,6 +83,34 @@ private:
     bool m_overflow = false;
 };
 
+// Grouping as CurrencyText writes it: a first group of one to three digits,
+// not led by a zero, then groups of exactly three up to the separator. Any
+// other grouping is no amount, so "0.5" under German rules is not read as 5.
+class Grouping {
+public:
+    void digit(int value)
+    {
+        if (m_run == 0 && !m_seen)
+            m_leadingZero = value == 0;
+        ++m_run;
+    }
+    // A group separator after the digits so far; false where none may stand.
+    bool separator()
+    {
+        const bool fits = m_seen ? m_run == 3 : (m_run >= 1 && m_run <= 3 && !m_leadingZero);
+        m_seen = true;
+        m_run = 0;
+        return fits;
+    }
+    // Whether the whole number may end here.
+    bool closes() const { return !m_seen || m_run == 3; }
+
+private:
+    int m_run = 0;
+    bool m_seen = false;
+    bool m_leadingZero = false;
+};
+
 bool isMinus(QChar ch)
 {
     return ch == u'-' || ch == QChar(0x2212);
@@ -109,24 +137,35 @@ std::optional<qint64> unsignedAmount(QStringView text, const RegionalSettings &r
 {
     const QChar group = regional.groupSeparator.isSpace() ? QChar(u' ') : regional.groupSeparator;
     AmountDigits digits;
+    Grouping grouping;
     bool inFraction = false;
     bool lastWasDigit = false;
     for (const QChar ch : text) {
         if (ch.isDigit()) {
             const int digit = ch.digitValue();
-            inFraction ? digits.addFractionDigit(digit) : digits.addIntegerDigit(digit);
+            if (inFraction) {
+                digits.addFractionDigit(digit);
+            } else {
+                digits.addIntegerDigit(digit);
+                grouping.digit(digit);
+            }
             lastWasDigit = true;
             continue;
         }
         if (!lastWasDigit)
             return std::nullopt;
-        if (ch == regional.decimalSeparator && !inFraction)
+        if (ch == regional.decimalSeparator && !inFraction) {
+            if (!grouping.closes())
+                return std::nullopt;
             inFraction = true;
-        else if (!(ch == group && !group.isNull() && !inFraction))
+        } else if (!(ch == group && !group.isNull() && !inFraction && grouping.separator())) {
             return std::nullopt;
+        }
         lastWasDigit = false;
     }
     if (!lastWasDigit && !inFraction)
+        return std::nullopt;
+    if (!inFraction && !grouping.closes())
         return std::nullopt;
     return digits.tenThousandths(negative);
 }
@@ -250,6 +289,7 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
     bool inFraction = false;
     bool anyDigit = false;
     AmountDigits digits;
+    Grouping grouping;
 
     while (pos < end) {
         const QChar ch = trimmed.at(pos);
@@ -262,8 +302,13 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
             continue;
         }
         if (ch.isSpace()) {
-            // Blanks are skipped; inside the digits only a blank used for grouping may stand.
-            if (digitsStarted && !(ch == regional.groupSeparator && !inFraction))
+            // Blanks are skipped; inside the digits only a blank used for
+            // grouping may stand, and only between two digits.
+            const bool groups = ch == regional.groupSeparator && digitsStarted && !inFraction &&
+                                !digitsEnded && pos + 1 < end && trimmed.at(pos + 1).isDigit();
+            if (groups && !grouping.separator())
+                return std::nullopt;
+            if (!groups && digitsStarted)
                 digitsEnded = true;
             ++pos;
             continue;
@@ -273,11 +318,19 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
                 return std::nullopt;
             digitsStarted = anyDigit = true;
             const int digit = ch.unicode() - u'0';
-            inFraction ? digits.addFractionDigit(digit) : digits.addIntegerDigit(digit);
+            if (inFraction) {
+                digits.addFractionDigit(digit);
+            } else {
+                digits.addIntegerDigit(digit);
+                grouping.digit(digit);
+            }
         } else if (ch == regional.decimalSeparator && !inFraction && !digitsEnded) {
+            if (!grouping.closes())
+                return std::nullopt;
             inFraction = digitsStarted = true;
         } else if (ch == regional.groupSeparator && digitsStarted && !inFraction && !digitsEnded) {
-            // grouping is only layout
+            if (!grouping.separator())
+                return std::nullopt;
         } else if ((isMinus(ch) || ch == u'+') && !signSeen && !parenthesis &&
                    (!digitsStarted || digitsEnded || pos == end - 1)) {
             signSeen = true;
@@ -299,7 +352,7 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
         }
         ++pos;
     }
-    if (!anyDigit || parenthesis)
+    if (!anyDigit || parenthesis || (!inFraction && !grouping.closes()))
         return std::nullopt;
     const auto value = digits.tenThousandths(negative);
     if (!value)

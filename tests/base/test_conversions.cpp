@@ -24,7 +24,23 @@ RegionalSettings german()
     settings.negativeCurrencyPattern = QStringLiteral("-%1 €");
     return settings;
 }
+enum class Rules { Us, German, French };
+
+RegionalSettings settings(Rules rules)
+{
+    switch (rules) {
+    case Rules::German:
+        return german();
+    case Rules::French:
+        return RegionalSettings::fromLocale(QLocale(QStringLiteral("fr_FR")));
+    case Rules::Us:
+        break;
+    }
+    return us;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Rules)
 
 class TestConversions : public QObject {
     Q_OBJECT
@@ -102,34 +118,68 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<Currency>>("expected");
-        QTest::newRow("symbol") << "$0.10" << std::optional(money(1000));
-        QTest::newRow("grouping") << "$1,250.00" << std::optional(money(12500000));
-        QTest::newRow("parentheses") << "($5.00)" << std::optional(money(-50000));
-        QTest::newRow("leading minus") << "-5" << std::optional(money(-50000));
-        QTest::newRow("minus after symbol") << "$-5.5" << std::optional(money(-55000));
-        QTest::newRow("trailing minus") << "5-" << std::optional(money(-50000));
-        QTest::newRow("blanks around") << "  1500 " << std::optional(money(15000000));
-        QTest::newRow("plain digits") << "120" << std::optional(money(1200000));
-        QTest::newRow("fifth decimal half to even") << "1.00005" << std::optional(money(10000));
-        QTest::newRow("fifth decimal above half") << "1.000051" << std::optional(money(10001));
-        QTest::newRow("large") << "$50,000,000.00" << std::optional(money(500000000000LL));
-        QTest::newRow("empty") << "" << std::optional<Currency>();
-        QTest::newRow("blank") << "   " << std::optional<Currency>();
-        QTest::newRow("word") << "abc" << std::optional<Currency>();
-        QTest::newRow("symbol only") << "$" << std::optional<Currency>();
-        QTest::newRow("two points") << "1.2.3" << std::optional<Currency>();
-        QTest::newRow("minus inside") << "5-3" << std::optional<Currency>();
-        QTest::newRow("unclosed parenthesis") << "(5" << std::optional<Currency>();
-        QTest::newRow("digits after blank") << "1 2" << std::optional<Currency>();
-        QTest::newRow("overflow") << "922337203685478" << std::optional<Currency>();
+        QTest::addColumn<Rules>("rules");
+        QTest::newRow("symbol") << "$0.10" << std::optional(money(1000)) << Rules::Us;
+        QTest::newRow("grouping") << "$1,250.00" << std::optional(money(12500000)) << Rules::Us;
+        QTest::newRow("parentheses") << "($5.00)" << std::optional(money(-50000)) << Rules::Us;
+        QTest::newRow("leading minus") << "-5" << std::optional(money(-50000)) << Rules::Us;
+        QTest::newRow("minus after symbol") << "$-5.5" << std::optional(money(-55000)) << Rules::Us;
+        QTest::newRow("trailing minus") << "5-" << std::optional(money(-50000)) << Rules::Us;
+        QTest::newRow("blanks around") << "  1500 " << std::optional(money(15000000)) << Rules::Us;
+        QTest::newRow("plain digits") << "120" << std::optional(money(1200000)) << Rules::Us;
+        QTest::newRow("fifth decimal half to even")
+            << "1.00005" << std::optional(money(10000)) << Rules::Us;
+        QTest::newRow("fifth decimal above half")
+            << "1.000051" << std::optional(money(10001)) << Rules::Us;
+        QTest::newRow("large") << "$50,000,000.00" << std::optional(money(500000000000LL))
+                               << Rules::Us;
+        QTest::newRow("empty") << "" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("blank") << "   " << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("word") << "abc" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("symbol only") << "$" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("two points") << "1.2.3" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("minus inside") << "5-3" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("unclosed parenthesis") << "(5" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("digits after blank") << "1 2" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("overflow") << "922337203685478" << std::optional<Currency>() << Rules::Us;
         QTest::newRow("largest") << "922337203685477.5807"
-                                 << std::optional(money(std::numeric_limits<qint64>::max()));
+                                 << std::optional(money(std::numeric_limits<qint64>::max()))
+                                 << Rules::Us;
+        // Grouping only in whole groups after the first: a separator in the
+        // wrong place is no amount, never one ten to a hundred times too big.
+        QTest::newRow("us thousands") << "1,250" << std::optional(money(12500000)) << Rules::Us;
+        QTest::newRow("us comma as point") << "0,50" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us short last group")
+            << "$1,25.00" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us long group") << "1,2500" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us long first group")
+            << "1250,000" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us zero first group") << "0,500" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us trailing group") << "1," << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us millions")
+            << "1,000,000.5" << std::optional(money(10000005000LL)) << Rules::Us;
+        QTest::newRow("de grouped")
+            << "1.234,50" << std::optional(money(12345000)) << Rules::German;
+        QTest::newRow("de grouped with symbol")
+            << "1.234,50 €" << std::optional(money(12345000)) << Rules::German;
+        QTest::newRow("de half") << "0.5" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de point as decimal")
+            << "12.5" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de two points") << "1.2.3" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de short group in symbol form")
+            << "1.23,00 €" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de decimal") << "0,5" << std::optional(money(5000)) << Rules::German;
+        QTest::newRow("fr blank groups")
+            << QStringLiteral("1\u202f234,50") << std::optional(money(12345000)) << Rules::French;
+        QTest::newRow("fr blank short group")
+            << QStringLiteral("12\u202f5") << std::optional<Currency>() << Rules::French;
     }
     void parseCurrency()
     {
         QFETCH(QString, text);
         QFETCH(std::optional<Currency>, expected);
-        QCOMPARE(ParseCurrency(text, us), expected);
+        QFETCH(Rules, rules);
+        QCOMPARE(ParseCurrency(text, settings(rules)), expected);
     }
 
     void currencyText_data()
