@@ -237,7 +237,15 @@ void frmBidSheet::cmdTotal_Click()
         return;
     }
     curBidTotal = result.total;
-    txtTotal->setText(CurrencyText(curBidTotal, services.regional));
+    showTotalText(CurrencyText(curBidTotal, services.regional));
+}
+
+void frmBidSheet::showTotalText(const QString &text)
+{
+    txtTotal->setText(text);
+    // A total longer than the box shows its start, where the amount begins,
+    // not its last digits.
+    txtTotal->setCursorPosition(0);
 }
 
 void frmBidSheet::cmdDelete_Click()

@@ -100,6 +100,8 @@ private:
     // The sheet as it was saved: rows, names, date, total box and total;
     // lblCompany is left as it stands.
     void showSavedBid(const SavedBid &bid);
+    // Every text the program puts into the total box goes through here.
+    void showTotalText(const QString &text);
     void takeControls();
     void buildMenus();
 

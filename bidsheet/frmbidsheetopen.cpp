@@ -84,7 +84,7 @@ void frmBidSheet::showSavedBid(const SavedBid &bid)
     lblFirst->setText(bid.firstName);
     lblLast->setText(bid.lastName);
     lblDate->setText(bid.date);
-    txtTotal->setText(bid.totalText);
+    showTotalText(bid.totalText);
     // A total that is no amount (typed by hand) prints as nothing.
     curBidTotal = ParseCurrency(bid.totalText, services.regional).value_or(Currency());
 }
