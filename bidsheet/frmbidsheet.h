@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <array>
+#include <optional>
 
 class Navigation;
 class QAction;
@@ -94,6 +95,10 @@ public:
 
     EstimateTable table;
     Currency curBidTotal;
+    // The total text of an estimate opened again that is no amount under
+    // today's regional settings (saved under others, or typed): printed as
+    // the box showed it until the next Total Estimate or Clear Sheet.
+    std::optional<QString> unreadTotal;
     qint16 intDeleteRow = 0;
 
 private:

@@ -85,6 +85,9 @@ void frmBidSheet::showSavedBid(const SavedBid &bid)
     lblLast->setText(bid.lastName);
     lblDate->setText(bid.date);
     showTotalText(bid.totalText);
-    // A total that is no amount (typed by hand) prints as nothing.
-    curBidTotal = ParseCurrency(bid.totalText, services.regional).value_or(Currency());
+    // A total that is no amount here (typed by hand, or saved under other
+    // regional settings) is printed as the box shows it, never as $0.00.
+    const std::optional<Currency> total = ParseCurrency(bid.totalText, services.regional);
+    curBidTotal = total.value_or(Currency());
+    unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
 }

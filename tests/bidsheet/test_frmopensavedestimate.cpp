@@ -1,5 +1,7 @@
+#include "base/conversions.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
+#include "bidsheet/savedbidfile.h"
 
 #include "bidsheetfixtures.h"
 #include "support/fixtures.h"
@@ -71,6 +73,8 @@ private slots:
     void saveOpenSaveGivesTheSameBlock();
     void fileWithoutEstimates_data();
     void fileWithoutEstimates();
+    void printedTotalIsTheOneShown_data();
+    void printedTotalIsTheOneShown();
 };
 
 void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
@@ -103,7 +107,7 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
 void TestFrmOpenSavedEstimate::damagedBlocksCannotBeTaken()
 {
     Sheet sheet;
-    // Oldest first: a good block, one with a quote in a text, a good one.
+    // Oldest first: a good block, one whose row splits in more ways than one, a good one.
     sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
                      fixtureBytes("bidsheet/damaged_quote.txt"));
     int afterDown = -1;
@@ -220,6 +224,61 @@ void TestFrmOpenSavedEstimate::fileWithoutEstimates()
     QCOMPARE(sheet.dialogs().shown[0].title, QStringLiteral("Open Saved Estimate"));
     QCOMPARE(sheet.form->rowCount(), 1);
     QCOMPARE(QFile::exists(sheet.savedFile()), !contents.isNull());
+}
+
+// The "Total Bid" line of the estimate the sheet prints now.
+QString printedTotal(Sheet &sheet)
+{
+    sheet.dialogs().answerText({}).answerText({}).answerText({}).answerText({});
+    sheet.form->cmdPrintSheet_Click();
+    if (sheet.printers.devices.empty())
+        return QStringLiteral("(nothing printed)");
+    for (const QString &line : sheet.printers.devices.back()->plainLines()) {
+        if (line.contains(QStringLiteral("Total Bid")))
+            return line.mid(line.indexOf(QStringLiteral("Total Bid")) + 9).trimmed();
+    }
+    return QStringLiteral("(no total line)");
+}
+
+void TestFrmOpenSavedEstimate::printedTotalIsTheOneShown_data()
+{
+    QTest::addColumn<QString>("savedUnder");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("printed");
+    // Opened under US settings, where a German amount is no amount.
+    QTest::newRow("saved under de_DE") << "de_DE"
+                                       << "1287,6" << QStringLiteral("1.287,60\u00a0€");
+    QTest::newRow("typed text") << "en_US"
+                                << "about 1300"
+                                << "about 1300";
+    QTest::newRow("no total yet") << "en_US"
+                                  << ""
+                                  << "";
+    QTest::newRow("an amount here") << "en_US"
+                                    << "1287.6"
+                                    << "$1,287.60";
+}
+
+void TestFrmOpenSavedEstimate::printedTotalIsTheOneShown()
+{
+    QFETCH(QString, savedUnder);
+    QFETCH(QString, total);
+    QFETCH(QString, printed);
+    Sheet sheet;
+    const RegionalSettings saving = RegionalSettings::fromLocale(QLocale(savedUnder));
+    sheet.writeSaved(SavedBidFile::block(
+        {"Ann", "Lee", "June,05 2026", {{"1000", "Paint", "Each", "$2.00", "1", "$2.00"}}, total},
+        saving));
+    sheet.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
+    QCOMPARE(sheet.form->txtTotal->text(), printed);
+    QCOMPARE(printedTotal(sheet), printed);
+
+    // Typing leaves the printed total as it was; Total Estimate sets both.
+    sheet.form->txtTotal->setText(QStringLiteral("typed"));
+    QCOMPARE(printedTotal(sheet), printed);
+    sheet.form->cmdTotal_Click();
+    QCOMPARE(sheet.form->txtTotal->text(), QStringLiteral("$2.00"));
+    QCOMPARE(printedTotal(sheet), QStringLiteral("$2.00"));
 }
 
 QTEST_MAIN(TestFrmOpenSavedEstimate)
