@@ -102,8 +102,8 @@ public:
     qint16 intDeleteRow = 0;
 
 private:
-    // The sheet as it was saved: rows, names, date, total box and total;
-    // lblCompany is left as it stands.
+    // The sheet as it was saved: rows, names, date, total box and total,
+    // and the company and ID of the one customer record with those names.
     void showSavedBid(const SavedBid &bid);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);

@@ -1,4 +1,5 @@
 #include "base/conversions.h"
+#include "base/navigation.h"
 #include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
@@ -81,8 +82,13 @@ void frmBidSheet::mnuFileOpen_Click()
 void frmBidSheet::showSavedBid(const SavedBid &bid)
 {
     table.replaceRows(bid.rows);
-    lblFirst->setText(bid.firstName);
-    lblLast->setText(bid.lastName);
+    // The print-out is addressed to one customer only: the ID and company
+    // are those of the record with these names, or none, never the ones
+    // last sent from the customer form. The worksheet, where the printed
+    // ID is read, is told so too.
+    const CustomerHandOff customer = navigation.customerNamed(bid.firstName, bid.lastName);
+    setCustomer(bid.firstName, bid.lastName, customer.company);
+    navigation.handOffCustomer(customer);
     lblDate->setText(bid.date);
     showTotalText(bid.totalText);
     // A total that is no amount here (typed by hand, or saved under other

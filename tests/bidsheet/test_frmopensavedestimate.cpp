@@ -83,6 +83,9 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
     sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
                      fixtureBytes("bidsheet/empty_sheet.txt"));
     sheet.form->setCustomer("Kept", "Kept", "Company Kept");
+    sheet.navigation.customers = {
+        {"100", "Company Kept", "Kept", "Kept"},
+        {"300       ", "Ortiz Roofing", "Ortiz          ", QString::fromUtf8("José      ")}};
     const QStringList listed = sheet.open([](frmOpenSavedEstimate &box) {
         QCOMPARE(box.listView()->currentIndex().row(), 0);
         press(box, Qt::Key_Down);
@@ -99,7 +102,12 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
     QCOMPARE(f.lblDate->text(), QStringLiteral("December,22 2026"));
     QCOMPARE(f.txtTotal->text(), QStringLiteral("$1,287.60"));
     QCOMPARE(f.curBidTotal, Currency::fromTenThousandths(12876000));
-    QCOMPARE(f.lblCompany->text(), QStringLiteral("Company Kept"));
+    // The company and ID are those of the record with the saved names.
+    QCOMPARE(f.lblCompany->text(), QStringLiteral("Ortiz Roofing"));
+    QCOMPARE(sheet.navigation.handOffs.size(), 1);
+    QCOMPARE(sheet.navigation.handOffs[0].id, QStringLiteral("300       "));
+    QCOMPARE(sheet.navigation.handOffs[0].company, QStringLiteral("Ortiz Roofing"));
+    QCOMPARE(sheet.navigation.handOffs[0].firstName, QString::fromUtf8("José      "));
     QCOMPARE(readFileBytes(sheet.savedFile()),
              fixtureBytes("bidsheet/three_rows.txt") + fixtureBytes("bidsheet/empty_sheet.txt"));
 }
@@ -171,7 +179,8 @@ void TestFrmOpenSavedEstimate::replacingRowsAsksFirst()
     QCOMPARE(sheet.form->lblLast->text(), yes ? QStringLiteral("Ortiz          ") : "Lee");
     QCOMPARE(sheet.form->txtTotal->text(), yes ? QStringLiteral("$1,287.60") : "$2.00");
     QCOMPARE(sheet.form->curBidTotal, Currency::fromTenThousandths(yes ? 12876000 : 20000));
-    QCOMPARE(sheet.form->lblCompany->text(), QStringLiteral("Lee Co"));
+    // No customer record has the saved names: no company, no ID.
+    QCOMPARE(sheet.form->lblCompany->text(), yes ? QString() : QStringLiteral("Lee Co"));
 }
 
 void TestFrmOpenSavedEstimate::saveOpenSaveGivesTheSameBlock()
