@@ -104,7 +104,7 @@ public:
 private:
     // The sheet as it was saved: rows, names, date, total box and total,
     // and the company and ID of the one customer record with those names.
-    void showSavedBid(const SavedBid &bid);
+    void showSavedBid(const SavedBid &saved);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
     void takeControls();

@@ -79,8 +79,21 @@ void frmBidSheet::mnuFileOpen_Click()
     showSavedBid(read.value[*chosen].bid);
 }
 
-void frmBidSheet::showSavedBid(const SavedBid &bid)
+void frmBidSheet::showSavedBid(const SavedBid &saved)
 {
+    // Amounts and the date come back in the regional form they were saved
+    // from, where the file holds stand-ins for it.
+    const RegionalSettings &regional = services.regional;
+    auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
+    SavedBid bid = saved;
+    for (EstimateRow &row : bid.rows) {
+        row.costPer = shown(row.costPer);
+        row.units = shown(row.units);
+        row.total = shown(row.total);
+    }
+    bid.date = shown(bid.date);
+    bid.totalText = shown(bid.totalText);
+
     table.replaceRows(bid.rows);
     // The print-out is addressed to one customer only: the ID and company
     // are those of the record with these names, or none, never the ones
@@ -93,7 +106,7 @@ void frmBidSheet::showSavedBid(const SavedBid &bid)
     showTotalText(bid.totalText);
     // A total that is no amount here (typed by hand, or saved under other
     // regional settings) is printed as the box shows it, never as $0.00.
-    const std::optional<Currency> total = ParseCurrency(bid.totalText, services.regional);
+    const std::optional<Currency> total = ParseCurrency(bid.totalText, regional);
     curBidTotal = total.value_or(Currency());
     unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
 }

@@ -1,5 +1,7 @@
 #include "base/conversions.h"
 
+#include "base/codepage.h"
+
 #include <QTest>
 #include <cmath>
 
@@ -275,6 +277,62 @@ private slots:
             failures << QStringLiteral("\"%1\" lacks the symbol %2").arg(shown, symbol);
         QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
                                                 failures.join(QStringLiteral("; "))));
+    }
+
+    // What Save To File writes of an amount or a date reads back through
+    // Open Saved Estimate as the very text shown, in every locale Qt knows:
+    // a character without a Windows-1252 form is written as a stand-in,
+    // never as "?".
+    void savedFormReadsBackInEveryLocale_data() { currencyTextReadsBackInEveryLocale_data(); }
+    void savedFormReadsBackInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        const RegionalSettings regional = RegionalSettings::fromLocale(locale);
+        QStringList texts;
+        for (const qint64 amount : {qint64(50000), qint64(-12345670000LL), qint64(10000000000000LL),
+                                    qint64(12345000), qint64(-1000)}) {
+            texts << CurrencyText(money(amount), regional);
+            texts << PlainText(money(amount + 7), regional); // a number of units
+        }
+        for (int month = 1; month <= 12; ++month) {
+            const QDate date(2027, month, 5);
+            texts << DateText(date, QString::fromLatin1(MonthCommaDayYear), regional)
+                  << DateText(date, QString::fromLatin1(MonthDayCommaYear), regional);
+        }
+        QStringList failures;
+        for (const QString &text : std::as_const(texts)) {
+            const QByteArray bytes = toCodePage(SavedFormText(text, regional));
+            const QString back = RegionalFormText(fromCodePage(bytes), regional);
+            if (bytes.contains('?'))
+                failures << QStringLiteral("\"%1\" is written as \"%2\"")
+                                .arg(text, QString::fromLatin1(bytes));
+            else if (back != text)
+                failures << QStringLiteral("\"%1\" reads back as \"%2\"").arg(text, back);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
+                                                failures.join(QStringLiteral("; "))));
+    }
+
+    // A text saved under other settings, or typed, is never taken for
+    // another: it reads back as it was written.
+    void regionalFormLeavesOtherTexts_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("German amount under fr_FR") << "fr_FR" << QStringLiteral("1.234,50\u00a0€");
+        QTest::newRow("US amount under ja_JP") << "ja_JP"
+                                               << "$1,234.50";
+        QTest::newRow("typed text under ar_EG") << "ar_EG"
+                                                << "about 15 EGP, June";
+        QTest::newRow("US date under ar_EG") << "ar_EG"
+                                             << "Mayo,05 2027";
+        QTest::newRow("name under de_DE") << "de_DE" << QString::fromUtf8("Müller");
+    }
+    void regionalFormLeavesOtherTexts()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(QString, saved);
+        QCOMPARE(RegionalFormText(saved, RegionalSettings::fromLocale(QLocale(localeName))), saved);
     }
 
     // Forms the system's currency rules give in a few telling locales: a

@@ -75,6 +75,8 @@ private slots:
     void fileWithoutEstimates();
     void printedTotalIsTheOneShown_data();
     void printedTotalIsTheOneShown();
+    void amountsAndDateReadBack_data();
+    void amountsAndDateReadBack();
 };
 
 void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
@@ -288,6 +290,60 @@ void TestFrmOpenSavedEstimate::printedTotalIsTheOneShown()
     sheet.form->cmdTotal_Click();
     QCOMPARE(sheet.form->txtTotal->text(), QStringLiteral("$2.00"));
     QCOMPARE(printedTotal(sheet), QStringLiteral("$2.00"));
+}
+
+void TestFrmOpenSavedEstimate::amountsAndDateReadBack_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QByteArray>("written"); // a piece of the file
+    QTest::newRow("fr_FR") << "fr_FR" << QByteArray("\"2\xa0" "000,00\xa0\x80\"");
+    QTest::newRow("ja_JP") << "ja_JP" << QByteArray("\"\xa5" "1\"");
+    QTest::newRow("ar_EG") << "ar_EG" << QByteArray("\"December,22 2026\"");
+    QTest::newRow("de_DE") << "de_DE" << QByteArray("\"2.000,00\xa0\x80\"");
+}
+
+// Saved and opened under one locale's settings, the sheet comes back as it
+// was and totals again; the file holds no "?".
+void TestFrmOpenSavedEstimate::amountsAndDateReadBack()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QByteArray, written);
+    Sheet sheet;
+    const RegionalSettings regional = RegionalSettings::fromLocale(QLocale(localeName));
+    sheet.services.regional = regional;
+    frmBidSheet &f = sheet.load();
+    auto amount = [&](qint64 whole) { return CurrencyText(Currency::fromWhole(whole), regional); };
+    const QList<EstimateRow> rows = {
+        {"1000", "Siding", "Per Foot", amount(1), "2000", amount(2000)},
+        {"1001", "Trim", "Each", CurrencyText(Currency::fromTenThousandths(10500), regional),
+         PlainText(Currency::fromTenThousandths(357143), regional),
+         CurrencyText(Currency::fromTenThousandths(375000), regional)}};
+    for (const EstimateRow &row : rows)
+        f.appendRow(row);
+    f.setCustomer("Ann", "Lee", "Lee Co");
+    f.cmdTotal_Click();
+    const QString total = f.txtTotal->text();
+    const QString date = f.lblDate->text();
+    f.cmdSave_Click();
+    const QByteArray file = readFileBytes(sheet.savedFile());
+    QVERIFY2(!file.contains('?'), file.constData());
+    QVERIFY2(file.contains(written), file.constData());
+
+    Sheet later;
+    later.services.regional = regional;
+    later.load();
+    later.writeSaved(file);
+    later.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
+    QCOMPARE(later.form->rows(), rows);
+    QCOMPARE(later.form->lblDate->text(), date);
+    QCOMPARE(later.form->txtTotal->text(), total);
+    QCOMPARE(later.form->curBidTotal, f.curBidTotal);
+    later.form->cmdTotal_Click();
+    QCOMPARE(later.form->txtTotal->text(), total);
+    QVERIFY(later.dialogs().shown.isEmpty());
+    // Saved again, the block is the same, byte for byte.
+    later.form->cmdSave_Click();
+    QCOMPARE(readFileBytes(later.savedFile()), file + file);
 }
 
 QTEST_MAIN(TestFrmOpenSavedEstimate)
