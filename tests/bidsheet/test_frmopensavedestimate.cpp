@@ -296,8 +296,12 @@ void TestFrmOpenSavedEstimate::amountsAndDateReadBack_data()
 {
     QTest::addColumn<QString>("localeName");
     QTest::addColumn<QByteArray>("written"); // a piece of the file
-    QTest::newRow("fr_FR") << "fr_FR" << QByteArray("\"2\xa0" "000,00\xa0\x80\"");
-    QTest::newRow("ja_JP") << "ja_JP" << QByteArray("\"\xa5" "1\"");
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << QByteArray("\"2\xa0"
+                                         "000,00\xa0\x80\"");
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << QByteArray("\"\xa5"
+                                         "1\"");
     QTest::newRow("ar_EG") << "ar_EG" << QByteArray("\"December,22 2026\"");
     QTest::newRow("de_DE") << "de_DE" << QByteArray("\"2.000,00\xa0\x80\"");
 }
