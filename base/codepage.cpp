@@ -53,3 +53,12 @@ QString fromCodePage(const QByteArray &bytes)
     }
     return text;
 }
+
+bool fitsCodePage(QStringView text)
+{
+    for (const QChar ch : text) {
+        if (ch.isSurrogate() || (encode(ch.unicode()) == '?' && ch != u'?'))
+            return false;
+    }
+    return true;
+}

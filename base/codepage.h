@@ -8,3 +8,5 @@
 // is stored as '?'.
 QByteArray toCodePage(const QString &text);
 QString fromCodePage(const QByteArray &bytes);
+// Whether every character of the text has a Windows-1252 form.
+bool fitsCodePage(QStringView text);

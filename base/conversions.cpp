@@ -1,5 +1,10 @@
 #include "base/conversions.h"
 
+#include "base/codepage.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -83,6 +88,34 @@ private:
     bool m_overflow = false;
 };
 
+// Grouping as CurrencyText writes it: a first group of one to three digits,
+// not led by a zero, then groups of exactly three up to the separator. Any
+// other grouping is no amount, so "0.5" under German rules is not read as 5.
+class Grouping {
+public:
+    void digit(int value)
+    {
+        if (m_run == 0 && !m_seen)
+            m_leadingZero = value == 0;
+        ++m_run;
+    }
+    // A group separator after the digits so far; false where none may stand.
+    bool separator()
+    {
+        const bool fits = m_seen ? m_run == 3 : (m_run >= 1 && m_run <= 3 && !m_leadingZero);
+        m_seen = true;
+        m_run = 0;
+        return fits;
+    }
+    // Whether the whole number may end here.
+    bool closes() const { return !m_seen || m_run == 3; }
+
+private:
+    int m_run = 0;
+    bool m_seen = false;
+    bool m_leadingZero = false;
+};
+
 bool isMinus(QChar ch)
 {
     return ch == u'-' || ch == QChar(0x2212);
@@ -109,24 +142,35 @@ std::optional<qint64> unsignedAmount(QStringView text, const RegionalSettings &r
 {
     const QChar group = regional.groupSeparator.isSpace() ? QChar(u' ') : regional.groupSeparator;
     AmountDigits digits;
+    Grouping grouping;
     bool inFraction = false;
     bool lastWasDigit = false;
     for (const QChar ch : text) {
         if (ch.isDigit()) {
             const int digit = ch.digitValue();
-            inFraction ? digits.addFractionDigit(digit) : digits.addIntegerDigit(digit);
+            if (inFraction) {
+                digits.addFractionDigit(digit);
+            } else {
+                digits.addIntegerDigit(digit);
+                grouping.digit(digit);
+            }
             lastWasDigit = true;
             continue;
         }
         if (!lastWasDigit)
             return std::nullopt;
-        if (ch == regional.decimalSeparator && !inFraction)
+        if (ch == regional.decimalSeparator && !inFraction) {
+            if (!grouping.closes())
+                return std::nullopt;
             inFraction = true;
-        else if (!(ch == group && !group.isNull() && !inFraction))
+        } else if (!(ch == group && !group.isNull() && !inFraction && grouping.separator())) {
             return std::nullopt;
+        }
         lastWasDigit = false;
     }
     if (!lastWasDigit && !inFraction)
+        return std::nullopt;
+    if (!inFraction && !grouping.closes())
         return std::nullopt;
     return digits.tenThousandths(negative);
 }
@@ -155,6 +199,160 @@ std::optional<Currency> currencyByPattern(const QString &text, const RegionalSet
             return Currency::fromTenThousandths(*value);
     }
     return std::nullopt;
+}
+
+// The stand-in of one character that Windows-1252 cannot hold; null to drop
+// it, the character itself where it has none.
+QChar standInChar(QChar ch)
+{
+    if (ch.isSpace())
+        return QChar(0x00A0);
+    switch (ch.unicode()) {
+    case 0xFFE5: // full-width yen
+        return QChar(0x00A5);
+    case 0xFFE0: // full-width cent
+        return QChar(0x00A2);
+    case 0xFFE1: // full-width pound
+        return QChar(0x00A3);
+    case 0x2212: // minus sign
+    case 0x2010: // hyphen
+    case 0x2011: // non-breaking hyphen
+        return QChar(u'-');
+    default:
+        break;
+    }
+    return ch.category() == QChar::Other_Format ? QChar() : ch;
+}
+
+QString standInChars(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (fitsCodePage(QStringView(&ch, 1))) {
+            out += ch;
+        } else if (const QChar standIn = standInChar(ch); !standIn.isNull()) {
+            out += standIn;
+        }
+    }
+    return out;
+}
+
+// How the saved file writes the regional symbol: by its characters' stand-ins
+// where they all have one, otherwise by the currency's code.
+QString savedSymbol(const RegionalSettings &regional)
+{
+    const QString standIn = standInChars(regional.currencySymbol);
+    if (!standIn.isEmpty() && fitsCodePage(standIn))
+        return standIn;
+    return regional.currencyIsoCode.isEmpty() ? standIn : regional.currencyIsoCode;
+}
+
+QChar savedDecimal(const RegionalSettings &regional)
+{
+    const QChar decimal = regional.decimalSeparator;
+    if (decimal.isNull() || fitsCodePage(QStringView(&decimal, 1)))
+        return decimal;
+    return regional.groupSeparator == u'.' ? QChar(u',') : QChar(u'.');
+}
+
+QChar savedGroup(const RegionalSettings &regional)
+{
+    const QChar group = regional.groupSeparator;
+    if (group.isNull() || fitsCodePage(QStringView(&group, 1)))
+        return group;
+    if (group.isSpace())
+        return QChar(0x00A0);
+    return savedDecimal(regional) == u',' ? QChar(0x00A0) : QChar(u',');
+}
+
+// Replaces a separator only between two digits, where an amount holds it;
+// the comma of "May 05, 2027" stays.
+void replaceSeparator(QString &text, QChar from, QChar to)
+{
+    if (from == to || from.isNull() || to.isNull())
+        return;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (text.at(i) == from && text.at(i - 1).isDigit() && text.at(i + 1).isDigit())
+            text[i] = to;
+    }
+}
+
+bool isWordEdge(const QString &text, qsizetype at)
+{
+    return at < 0 || at >= text.size() || !text.at(at).isLetter();
+}
+
+// Replaces whole words only, so one month's name inside another's stays.
+void replaceWord(QString &text, const QString &from, const QString &to)
+{
+    if (from.isEmpty())
+        return;
+    for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at)) {
+        if (isWordEdge(text, at - 1) && isWordEdge(text, at + from.size())) {
+            text.replace(at, from.size(), to);
+            at += to.size();
+        } else {
+            at += from.size();
+        }
+    }
+}
+
+// The months whose regional names the code page cannot hold, longest first,
+// with the English name written for each.
+QList<std::pair<QString, QString>> savedMonths(const RegionalSettings &regional)
+{
+    static const QStringList english = RegionalSettings::usEnglish().monthNames;
+    QList<std::pair<QString, QString>> months;
+    for (qsizetype i = 0; i < regional.monthNames.size() && i < english.size(); ++i) {
+        if (!fitsCodePage(regional.monthNames.at(i)))
+            months.append({regional.monthNames.at(i), english.at(i)});
+    }
+    std::sort(months.begin(), months.end(),
+              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    return months;
+}
+
+// A number as PlainText writes it: digits, a minus, the regional separator.
+bool isPlainNumber(const QString &text, const RegionalSettings &regional)
+{
+    qsizetype at = text.startsWith(u'-') ? 1 : 0;
+    bool separatorSeen = false;
+    bool lastWasDigit = false;
+    for (; at < text.size(); ++at) {
+        const QChar ch = text.at(at);
+        if (ch >= u'0' && ch <= u'9') {
+            lastWasDigit = true;
+        } else if (ch == regional.decimalSeparator && lastWasDigit && !separatorSeen) {
+            separatorSeen = true;
+            lastWasDigit = false;
+        } else {
+            return false;
+        }
+    }
+    return lastWasDigit;
+}
+
+// A date as DateText writes it in one of its two patterns.
+bool isRegionalDate(const QString &text, const RegionalSettings &regional)
+{
+    static const QRegularExpression rest(
+        QStringLiteral("^(?:,([0-9]{2}) ([0-9]{4})| ([0-9]{2}), ([0-9]{4}))$"));
+    for (int month = 1; month <= regional.monthNames.size(); ++month) {
+        const QString &name = regional.monthNames.at(month - 1);
+        if (name.isEmpty() || !text.startsWith(name))
+            continue;
+        const QRegularExpressionMatch match = rest.match(QStringView(text).mid(name.size()));
+        if (!match.hasMatch())
+            continue;
+        const bool commaDay = match.hasCaptured(1);
+        const QDate date(match.captured(commaDay ? 2 : 4).toInt(), month,
+                         match.captured(commaDay ? 1 : 3).toInt());
+        const char *pattern = commaDay ? MonthCommaDayYear : MonthDayCommaYear;
+        if (date.isValid() && DateText(date, QString::fromLatin1(pattern), regional) == text)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -250,6 +448,7 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
     bool inFraction = false;
     bool anyDigit = false;
     AmountDigits digits;
+    Grouping grouping;
 
     while (pos < end) {
         const QChar ch = trimmed.at(pos);
@@ -262,8 +461,13 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
             continue;
         }
         if (ch.isSpace()) {
-            // Blanks are skipped; inside the digits only a blank used for grouping may stand.
-            if (digitsStarted && !(ch == regional.groupSeparator && !inFraction))
+            // Blanks are skipped; inside the digits only a blank used for
+            // grouping may stand, and only between two digits.
+            const bool groups = ch == regional.groupSeparator && digitsStarted && !inFraction &&
+                                !digitsEnded && pos + 1 < end && trimmed.at(pos + 1).isDigit();
+            if (groups && !grouping.separator())
+                return std::nullopt;
+            if (!groups && digitsStarted)
                 digitsEnded = true;
             ++pos;
             continue;
@@ -273,11 +477,19 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
                 return std::nullopt;
             digitsStarted = anyDigit = true;
             const int digit = ch.unicode() - u'0';
-            inFraction ? digits.addFractionDigit(digit) : digits.addIntegerDigit(digit);
+            if (inFraction) {
+                digits.addFractionDigit(digit);
+            } else {
+                digits.addIntegerDigit(digit);
+                grouping.digit(digit);
+            }
         } else if (ch == regional.decimalSeparator && !inFraction && !digitsEnded) {
+            if (!grouping.closes())
+                return std::nullopt;
             inFraction = digitsStarted = true;
         } else if (ch == regional.groupSeparator && digitsStarted && !inFraction && !digitsEnded) {
-            // grouping is only layout
+            if (!grouping.separator())
+                return std::nullopt;
         } else if ((isMinus(ch) || ch == u'+') && !signSeen && !parenthesis &&
                    (!digitsStarted || digitsEnded || pos == end - 1)) {
             signSeen = true;
@@ -299,7 +511,7 @@ std::optional<Currency> ParseCurrency(const QString &text, const RegionalSetting
         }
         ++pos;
     }
-    if (!anyDigit || parenthesis)
+    if (!anyDigit || parenthesis || (!inFraction && !grouping.closes()))
         return std::nullopt;
     const auto value = digits.tenThousandths(negative);
     if (!value)
@@ -394,4 +606,42 @@ QString DateText(const QDate &date, const QString &pattern, const RegionalSettin
         }
     }
     return text;
+}
+
+QString SavedFormText(const QString &text, const RegionalSettings &regional)
+{
+    QString saved = text;
+    for (const auto &[name, english] : savedMonths(regional))
+        replaceWord(saved, name, english);
+    if (!regional.currencySymbol.isEmpty() && !fitsCodePage(regional.currencySymbol))
+        saved.replace(regional.currencySymbol, savedSymbol(regional));
+    replaceSeparator(saved, regional.decimalSeparator, savedDecimal(regional));
+    replaceSeparator(saved, regional.groupSeparator, savedGroup(regional));
+    return standInChars(saved);
+}
+
+QString RegionalFormText(const QString &saved, const RegionalSettings &regional)
+{
+    QString candidate = saved;
+    // The group first: a point or comma stands for the separator the
+    // regional form has there, and the decimal stand-in is never the group's.
+    replaceSeparator(candidate, savedGroup(regional), regional.groupSeparator);
+    replaceSeparator(candidate, savedDecimal(regional), regional.decimalSeparator);
+    const QString symbol = savedSymbol(regional);
+    if (!symbol.isEmpty() && symbol != regional.currencySymbol)
+        replaceWord(candidate, symbol, regional.currencySymbol);
+    for (const auto &[name, english] : savedMonths(regional))
+        replaceWord(candidate, english, name);
+
+    // Only a text that these settings would have written so is taken back:
+    // an amount, a number of units or a date, never a text typed.
+    if (const auto amount = ParseCurrency(candidate, regional)) {
+        const QString own = CurrencyText(*amount, regional);
+        if (SavedFormText(own, regional) == saved)
+            return own;
+    }
+    if ((isPlainNumber(candidate, regional) || isRegionalDate(candidate, regional)) &&
+        SavedFormText(candidate, regional) == saved)
+        return candidate;
+    return saved;
 }

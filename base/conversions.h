@@ -41,3 +41,14 @@ QString CurrencyText(const QString &text, const RegionalSettings &regional);
 inline constexpr const char *MonthCommaDayYear = "mmmm,dd yyyy";
 inline constexpr const char *MonthDayCommaYear = "mmmm dd, yyyy";
 QString DateText(const QDate &date, const QString &pattern, const RegionalSettings &regional);
+
+// An amount or a date as the saved bid file writes it: where a character of
+// the regional form has no Windows-1252 form, a stand-in that RegionalFormText
+// takes back. Blanks such as U+202F become the no-break space, the full-width
+// yen the yen sign, a symbol with no stand-in the currency's ISO code, a
+// separator the point or comma, a month name the English one; bidi marks go.
+QString SavedFormText(const QString &text, const RegionalSettings &regional);
+// A text read back from the saved bid file in the regional form it was
+// written from under these settings: an amount as CurrencyText writes it, a
+// date with its regional month name. Any other text comes back unchanged.
+QString RegionalFormText(const QString &saved, const RegionalSettings &regional);

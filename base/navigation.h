@@ -36,6 +36,11 @@ public:
     virtual void appendEstimateRow(const EstimateRow &row) = 0;
     // The worksheet's Label1(0), loading the worksheet hidden when needed.
     virtual QString worksheetCustomerId() = 0;
+    // The customer an estimate opened again is for: a saved estimate keeps
+    // only the names, so the ID and company are those of the one live
+    // customer record whose first and last names equal these exactly
+    // (padding included), and empty when no record or more than one has them.
+    virtual CustomerHandOff customerNamed(const QString &firstName, const QString &lastName) = 0;
 
     // Stop at once: files closed, every window gone, nothing saved or asked.
     virtual void endProgram() = 0;

@@ -125,6 +125,7 @@ RegionalSettings RegionalSettings::fromFormats(const QLocale &monetary, const QL
             patternFrom(monetary.toCurrencyString(-1.0), monetary, nullptr);
         settings.currencySymbol = shownSymbol(settings.positiveCurrencyPattern,
                                               monetary.currencySymbol(QLocale::CurrencySymbol));
+        settings.currencyIsoCode = monetary.currencySymbol(QLocale::CurrencyIsoCode);
     }
     if (!isUsEnglish(time)) {
         settings.monthNames.clear();

@@ -12,6 +12,9 @@ struct RegionalSettings {
     // The symbol as the currency form shows it ("CHF" where the locale has
     // no sign of its own); empty where the form shows none.
     QString currencySymbol = QStringLiteral("$");
+    // The currency's ISO 4217 code, written in place of a symbol the data
+    // files' code page cannot hold.
+    QString currencyIsoCode = QStringLiteral("USD");
     int currencyDigits = 2;
     // "%1" stands for the grouped amount without sign, e.g. "$%1" and "($%1)".
     QString positiveCurrencyPattern = QStringLiteral("$%1");

@@ -97,6 +97,7 @@ void fillEstimate(EstimateDocument &document, const frmBidSheet &sheet, const QS
     document.lblLast = sheet.lblLast->text();
     document.customerId = customerId;
     document.curBidTotal = sheet.curBidTotal;
+    document.shownTotal = sheet.unreadTotal;
     document.printDate = services.clock->today();
     document.regional = services.regional;
 }
@@ -237,7 +238,16 @@ void frmBidSheet::cmdTotal_Click()
         return;
     }
     curBidTotal = result.total;
-    txtTotal->setText(CurrencyText(curBidTotal, services.regional));
+    unreadTotal.reset();
+    showTotalText(CurrencyText(curBidTotal, services.regional));
+}
+
+void frmBidSheet::showTotalText(const QString &text)
+{
+    txtTotal->setText(text);
+    // A total longer than the box shows its start, where the amount begins,
+    // not its last digits.
+    txtTotal->setCursorPosition(0);
 }
 
 void frmBidSheet::cmdDelete_Click()
@@ -269,6 +279,7 @@ void frmBidSheet::cmdClear_Click()
     txtTotal->clear();
     // A printed estimate shows the stored total, which must not outlive the rows.
     curBidTotal = Currency();
+    unreadTotal.reset();
 }
 
 void frmBidSheet::cmdSave_Click()

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <array>
+#include <optional>
 
 class Navigation;
 class QAction;
@@ -94,12 +95,18 @@ public:
 
     EstimateTable table;
     Currency curBidTotal;
+    // The total text of an estimate opened again that is no amount under
+    // today's regional settings (saved under others, or typed): printed as
+    // the box showed it until the next Total Estimate or Clear Sheet.
+    std::optional<QString> unreadTotal;
     qint16 intDeleteRow = 0;
 
 private:
-    // The sheet as it was saved: rows, names, date, total box and total;
-    // lblCompany is left as it stands.
-    void showSavedBid(const SavedBid &bid);
+    // The sheet as it was saved: rows, names, date, total box and total,
+    // and the company and ID of the one customer record with those names.
+    void showSavedBid(const SavedBid &saved);
+    // Every text the program puts into the total box goes through here.
+    void showTotalText(const QString &text);
     void takeControls();
     void buildMenus();
 

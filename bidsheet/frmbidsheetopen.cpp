@@ -1,4 +1,5 @@
 #include "base/conversions.h"
+#include "base/navigation.h"
 #include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
@@ -78,13 +79,34 @@ void frmBidSheet::mnuFileOpen_Click()
     showSavedBid(read.value[*chosen].bid);
 }
 
-void frmBidSheet::showSavedBid(const SavedBid &bid)
+void frmBidSheet::showSavedBid(const SavedBid &saved)
 {
+    // Amounts and the date come back in the regional form they were saved
+    // from, where the file holds stand-ins for it.
+    const RegionalSettings &regional = services.regional;
+    auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
+    SavedBid bid = saved;
+    for (EstimateRow &row : bid.rows) {
+        row.costPer = shown(row.costPer);
+        row.units = shown(row.units);
+        row.total = shown(row.total);
+    }
+    bid.date = shown(bid.date);
+    bid.totalText = shown(bid.totalText);
+
     table.replaceRows(bid.rows);
-    lblFirst->setText(bid.firstName);
-    lblLast->setText(bid.lastName);
+    // The print-out is addressed to one customer only: the ID and company
+    // are those of the record with these names, or none, never the ones
+    // last sent from the customer form. The worksheet, where the printed
+    // ID is read, is told so too.
+    const CustomerHandOff customer = navigation.customerNamed(bid.firstName, bid.lastName);
+    setCustomer(bid.firstName, bid.lastName, customer.company);
+    navigation.handOffCustomer(customer);
     lblDate->setText(bid.date);
-    txtTotal->setText(bid.totalText);
-    // A total that is no amount (typed by hand) prints as nothing.
-    curBidTotal = ParseCurrency(bid.totalText, services.regional).value_or(Currency());
+    showTotalText(bid.totalText);
+    // A total that is no amount here (typed by hand, or saved under other
+    // regional settings) is printed as the box shows it, never as $0.00.
+    const std::optional<Currency> total = ParseCurrency(bid.totalText, regional);
+    curBidTotal = total.value_or(Currency());
+    unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
 }

@@ -89,7 +89,8 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
     printer.printLine({gap(2), text(underscores)});
     printer.printLine(empty);
     printer.printLine({gap(3), column(60), text(QStringLiteral("Total Bid")), column(85),
-                       text(CurrencyText(document.curBidTotal, document.regional))});
+                       text(document.shownTotal.value_or(
+                           CurrencyText(document.curBidTotal, document.regional)))});
     printer.printLine(empty);
     printer.printLine(empty);
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class Dialogs;
 class LinePrinter;
@@ -27,6 +28,10 @@ struct EstimateDocument {
     QString lblLast;
     QString customerId;
     Currency curBidTotal;
+    // Printed in place of curBidTotal: the total of an estimate opened again
+    // whose text is no amount under today's regional settings, as the total
+    // box shows it, so the paper never shows a total the sheet does not.
+    std::optional<QString> shownTotal;
 
     QDate printDate;
     RegionalSettings regional = RegionalSettings::usEnglish();

@@ -31,17 +31,21 @@ QByteArray SavedBidFile::block(const SavedBid &bid, const RegionalSettings &regi
     QByteArray bytes;
     bytes += WriteQuotedLine({QStringLiteral("First Name "), QStringLiteral("Last Name ")});
     bytes += WriteQuotedLine({wideRule});
-    bytes += WriteQuotedLine({bid.firstName, bid.lastName, bid.date});
+    // Amounts and the date keep their regional form where the code page
+    // holds it, and a stand-in that reads back where it does not.
+    auto saved = [&](const QString &text) { return SavedFormText(text, regional); };
+    bytes += WriteQuotedLine({bid.firstName, bid.lastName, saved(bid.date)});
     bytes += WriteQuotedLine({wideRule});
     bytes += WriteQuotedLine({QStringLiteral("Job Code"), QStringLiteral("Description"),
                               QStringLiteral("Unit Type"), QStringLiteral("Cost Per Item"),
                               QStringLiteral("No.Units"), QStringLiteral("Cost")});
     bytes += WriteQuotedLine({wideRule});
     for (const EstimateRow &row : bid.rows)
-        bytes += WriteQuotedLine(row.texts());
+        bytes += WriteQuotedLine(
+            {row.code, row.job, row.type, saved(row.costPer), saved(row.units), saved(row.total)});
     bytes += WriteQuotedLine({shortRule});
-    bytes +=
-        WriteQuotedLine({QStringLiteral("Total of Bid"), CurrencyText(bid.totalText, regional)});
+    bytes += WriteQuotedLine(
+        {QStringLiteral("Total of Bid"), saved(CurrencyText(bid.totalText, regional))});
     bytes += WriteQuotedLine({shortRule});
     bytes += WriteQuotedLine({QStringLiteral("End of record")});
     bytes += WriteQuotedLine({});

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The items of one line; no line of a block holds more than six, so a line
-// with more is refused as it is read, and no line costs an allocation.
+// The items of one line; no line of a block holds more than six, and no line
+// costs an allocation.
 struct Items {
     static constexpr int Most = 6;
     std::array<QByteArrayView, Most> item;
@@ -54,27 +54,70 @@ std::vector<Line> splitLines(QByteArrayView bytes)
 }
 
 // The items of a line as saving writes it: each in double quotes, one comma
-// between two, nothing else. Empty for a line of any other shape.
-std::optional<Items> quotedItems(QByteArrayView line)
+// between two. Texts are written unescaped, so a text may hold quotes and
+// commas itself; the line still reads when only one choice of its "," marks
+// gives it the count of items its place in the block must have. Empty for
+// a line of any other shape, and for one that splits in more than one way.
+std::optional<Items> quotedItems(QByteArrayView line, int count)
 {
-    Items items;
-    qsizetype at = 0;
-    while (at < line.size()) {
-        if (line[at] != '"')
+    if (line.size() < 2 || line.front() != '"' || line.back() != '"')
+        return std::nullopt;
+    const QByteArrayView inner = line.sliced(1, line.size() - 2);
+    constexpr QByteArrayView Mark = "\",\"";
+
+    // Where the marks stand. A line with more than this many splits into any
+    // count of items in many ways, so it never reads.
+    constexpr int MostMarks = 64;
+    std::array<qsizetype, MostMarks> marks{};
+    int markCount = 0;
+    for (qsizetype at = inner.indexOf(Mark); at >= 0; at = inner.indexOf(Mark, at + 1)) {
+        if (markCount == MostMarks)
             return std::nullopt;
-        const qsizetype close = line.indexOf('"', at + 1);
-        if (close < 0)
-            return std::nullopt;
-        if (items.count == Items::Most)
-            return std::nullopt;
-        items.item[std::size_t(items.count++)] = line.sliced(at + 1, close - at - 1);
-        at = close + 1;
-        if (at == line.size())
-            break;
-        if (line[at] != ',' || at + 1 == line.size())
-            return std::nullopt;
-        ++at;
+        marks[std::size_t(markCount++)] = at;
     }
+
+    // ways[i][k]: the ways to pick k marks, none overlapping, from mark i
+    // on; counted up to 2, since only "one" and "more" matter.
+    std::array<std::array<quint8, Items::Most>, MostMarks + 1> ways{};
+    const int needed = count - 1;
+    if (needed < 0 || needed >= Items::Most)
+        return std::nullopt;
+    ways[std::size_t(markCount)][0] = 1;
+    auto after = [&](int i) {
+        int next = i + 1;
+        while (next < markCount && marks[std::size_t(next)] < marks[std::size_t(i)] + Mark.size())
+            ++next;
+        return next;
+    };
+    for (int i = markCount - 1; i >= 0; --i) {
+        for (int k = 0; k <= needed; ++k) {
+            int sum = ways[std::size_t(i + 1)][std::size_t(k)];
+            if (k > 0)
+                sum += ways[std::size_t(after(i))][std::size_t(k - 1)];
+            ways[std::size_t(i)][std::size_t(k)] = quint8(std::min(sum, 2));
+        }
+    }
+    if (ways[0][std::size_t(needed)] != 1)
+        return std::nullopt;
+
+    Items items;
+    qsizetype start = 0;
+    int k = needed;
+    for (int i = 0; i < markCount && k > 0;) {
+        // With one way in all, the mark is taken exactly when the rest
+        // can still be picked after it.
+        if (ways[std::size_t(after(i))][std::size_t(k - 1)] == 1 &&
+            ways[std::size_t(i + 1)][std::size_t(k)] == 0) {
+            items.item[std::size_t(items.count++)] =
+                inner.sliced(start, marks[std::size_t(i)] - start);
+            start = marks[std::size_t(i)] + Mark.size();
+            --k;
+            i = after(i);
+        } else {
+            ++i;
+        }
+    }
+    items.item[std::size_t(items.count++)] = inner.sliced(start);
     return items;
 }
 
@@ -134,8 +177,8 @@ SavedBlock readBlock(const std::vector<Line> &lines, std::size_t first, std::siz
     line = take();
     if (!line)
         return damaged(failure);
-    const std::optional<Items> names = quotedItems(*line);
-    if (!names || names->size() != 3)
+    const std::optional<Items> names = quotedItems(*line, 3);
+    if (!names)
         return damaged(QStringLiteral("line %1 is not the name and date line").arg(at));
     block.bid.firstName = text((*names)[0]);
     block.bid.lastName = text((*names)[1]);
@@ -154,8 +197,8 @@ SavedBlock readBlock(const std::vector<Line> &lines, std::size_t first, std::siz
             return damaged(failure);
         if (isRule(*line, 33))
             break;
-        const std::optional<Items> row = quotedItems(*line);
-        if (!row || row->size() != 6)
+        const std::optional<Items> row = quotedItems(*line, 6);
+        if (!row)
             return damaged(QStringLiteral("line %1 is not a row of six texts").arg(at));
         if (block.bid.rows.size() >= SavedBidReader::MaxRows)
             return damaged(QStringLiteral("it holds more rows than a bid sheet can"));
@@ -165,8 +208,8 @@ SavedBlock readBlock(const std::vector<Line> &lines, std::size_t first, std::siz
     line = take();
     if (!line)
         return damaged(failure);
-    const std::optional<Items> total = quotedItems(*line);
-    if (!total || total->size() != 2 || (*total)[0] != TotalTitle)
+    const std::optional<Items> total = quotedItems(*line, 2);
+    if (!total || (*total)[0] != TotalTitle)
         return damaged(QStringLiteral("line %1 is not the total line").arg(at));
     block.bid.totalText = text((*total)[1]);
     line = take();

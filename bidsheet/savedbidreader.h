@@ -20,9 +20,9 @@ struct SavedBlock {
 };
 
 // Reads the saved bid file back, block by block. Texts were written without
-// escaping, so a block is read only when every line has exactly the shape
-// that saving gives it; any other block is damaged, and reading goes on at
-// the next block's first line.
+// escaping, so a block is read only when every line has the shape that
+// saving gives it and splits into its items in one way only; any other
+// block is damaged, and reading goes on at the next block's first line.
 class SavedBidReader {
 public:
     // A bid sheet holds no more rows than this.

@@ -113,3 +113,15 @@ std::vector<int> CustomerFinder::matches(const QString &typed) const
     }
     return found;
 }
+
+std::vector<int> CustomerFinder::named(const QString &firstName, const QString &lastName) const
+{
+    std::vector<int> found;
+    for (std::size_t i = 0; i < m_customers.size(); ++i) {
+        const CustomerRecord &record = m_customers[i].record;
+        if (record.field(CustomerRecord::FirstName) == firstName &&
+            record.field(CustomerRecord::LastName) == lastName)
+            found.push_back(int(i));
+    }
+    return found;
+}

@@ -29,6 +29,10 @@ public:
     // text without words matches every record.
     std::vector<int> matches(const QString &typed) const;
 
+    // Positions in customers() of the records whose first and last names
+    // are exactly these, trailing blanks of the fields included.
+    std::vector<int> named(const QString &firstName, const QString &lastName) const;
+
     // Lower case, accents dropped, the ligatures spelt out, so "Zoë" and
     // "ZOE" compare equal.
     static QString fold(const QString &text);

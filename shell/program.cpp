@@ -2,6 +2,7 @@
 
 #include "calculator/frmabout.h"
 #include "customers/customerbackup.h"
+#include "customers/customerfinder.h"
 #include "help/frmabouthelp.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -250,6 +251,25 @@ void Program::appendEstimateRow(const EstimateRow &row)
 QString Program::worksheetCustomerId()
 {
     return worksheet().Label1[0]->text();
+}
+
+CustomerHandOff Program::customerNamed(const QString &firstName, const QString &lastName)
+{
+    CustomerHandOff customer{{}, {}, lastName, firstName};
+    const CustomerFile *file = m_customerForm ? m_customerForm->records().file() : nullptr;
+    if (!file)
+        return customer;
+    CustomerFinder finder;
+    // A file that cannot be read names no one, so nobody else's ID is printed.
+    if (!finder.load(*file))
+        return customer;
+    const std::vector<int> found = finder.named(firstName, lastName);
+    if (found.size() != 1)
+        return customer;
+    const CustomerRecord &record = finder.customers()[std::size_t(found.front())].record;
+    customer.id = record.field(CustomerRecord::IdNumber);
+    customer.company = record.field(CustomerRecord::Company);
+    return customer;
 }
 
 void Program::unload(QWidget *window)

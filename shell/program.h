@@ -67,6 +67,7 @@ public:
     void handOffCustomer(const CustomerHandOff &customer) override;
     void appendEstimateRow(const EstimateRow &row) override;
     QString worksheetCustomerId() override;
+    CustomerHandOff customerNamed(const QString &firstName, const QString &lastName) override;
     void endProgram() override;
     void endFromBidSheet() override;
     void beforeCustomerStore() override;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the built program under Xvfb with the keyboard, as a person would,
 # through a short road (store two customers, price and send an item, total,
-# save the sheet, exit), then checks the files it leaves.
+# save the sheet, clear it, open the estimate again, total and save it once
+# more, exit), then checks the files it leaves.
 #   tools/xvfb-road.sh [path/to/tesk]
 # TESK_ROAD_LOCALE sets the regional formats (C by default) and
 # TESK_ROAD_TOTAL the pattern the saved total must match in them.
@@ -39,6 +40,21 @@ keys alt+s                               # Save To File
 window "File Saved"
 keys Return
 window "BidSheet "
+# Cleared, opened again and totalled, the estimate reads back as it was
+# saved: the second save writes the same block, byte for byte.
+keys alt+c                               # Clear Sheet
+window "Confirm Clear"
+keys alt+y
+window "BidSheet "
+keys alt+f o                             # File, Open Saved Estimate
+window "Open Saved Estimate"
+keys Return
+window "BidSheet "
+keys alt+t                               # Total Estimate: a row that does not read is refused
+keys alt+s
+window "File Saved"
+keys Return
+window "BidSheet "
 exit_from_bid_sheet
 
 data="$work/data/Tesk"
@@ -47,6 +63,11 @@ size=$(stat -c %s "$data/Customer.bid" 2>/dev/null || echo 0)
 head -c 155 "$data/Customer.bid" | grep -q "Acme Builders" || fail "the first record is not Acme Builders"
 grep -q '"Anna                ","Smith               "' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the customer line"
 grep -q '"1000","' "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the item row"
+LC_ALL=C grep -aq '?' "$data/SaveTesk.txt" && fail "SaveTesk.txt holds a \"?\" for a character it could not write"
+saved_size=$(stat -c %s "$data/SaveTesk.txt")
+half=$((saved_size / 2))
+cmp -s <(head -c "$half" "$data/SaveTesk.txt") <(tail -c "+$((half + 1))" "$data/SaveTesk.txt") ||
+  fail "the estimate opened again was not saved as the same block: $(LC_ALL=C cat -v "$data/SaveTesk.txt")"
 total="${TESK_ROAD_TOTAL:-\$0\.10}"
 LC_ALL=C grep -aq "\"Total of Bid\",\"$total\"" "$data/SaveTesk.txt" || fail "SaveTesk.txt lacks the total $total"
 echo "keyboard road passed"

@@ -1,5 +1,7 @@
 #include "base/conversions.h"
 
+#include "base/codepage.h"
+
 #include <QTest>
 #include <cmath>
 
@@ -24,7 +26,23 @@ RegionalSettings german()
     settings.negativeCurrencyPattern = QStringLiteral("-%1 €");
     return settings;
 }
+enum class Rules { Us, German, French };
+
+RegionalSettings settings(Rules rules)
+{
+    switch (rules) {
+    case Rules::German:
+        return german();
+    case Rules::French:
+        return RegionalSettings::fromLocale(QLocale(QStringLiteral("fr_FR")));
+    case Rules::Us:
+        break;
+    }
+    return us;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Rules)
 
 class TestConversions : public QObject {
     Q_OBJECT
@@ -102,34 +120,68 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<Currency>>("expected");
-        QTest::newRow("symbol") << "$0.10" << std::optional(money(1000));
-        QTest::newRow("grouping") << "$1,250.00" << std::optional(money(12500000));
-        QTest::newRow("parentheses") << "($5.00)" << std::optional(money(-50000));
-        QTest::newRow("leading minus") << "-5" << std::optional(money(-50000));
-        QTest::newRow("minus after symbol") << "$-5.5" << std::optional(money(-55000));
-        QTest::newRow("trailing minus") << "5-" << std::optional(money(-50000));
-        QTest::newRow("blanks around") << "  1500 " << std::optional(money(15000000));
-        QTest::newRow("plain digits") << "120" << std::optional(money(1200000));
-        QTest::newRow("fifth decimal half to even") << "1.00005" << std::optional(money(10000));
-        QTest::newRow("fifth decimal above half") << "1.000051" << std::optional(money(10001));
-        QTest::newRow("large") << "$50,000,000.00" << std::optional(money(500000000000LL));
-        QTest::newRow("empty") << "" << std::optional<Currency>();
-        QTest::newRow("blank") << "   " << std::optional<Currency>();
-        QTest::newRow("word") << "abc" << std::optional<Currency>();
-        QTest::newRow("symbol only") << "$" << std::optional<Currency>();
-        QTest::newRow("two points") << "1.2.3" << std::optional<Currency>();
-        QTest::newRow("minus inside") << "5-3" << std::optional<Currency>();
-        QTest::newRow("unclosed parenthesis") << "(5" << std::optional<Currency>();
-        QTest::newRow("digits after blank") << "1 2" << std::optional<Currency>();
-        QTest::newRow("overflow") << "922337203685478" << std::optional<Currency>();
+        QTest::addColumn<Rules>("rules");
+        QTest::newRow("symbol") << "$0.10" << std::optional(money(1000)) << Rules::Us;
+        QTest::newRow("grouping") << "$1,250.00" << std::optional(money(12500000)) << Rules::Us;
+        QTest::newRow("parentheses") << "($5.00)" << std::optional(money(-50000)) << Rules::Us;
+        QTest::newRow("leading minus") << "-5" << std::optional(money(-50000)) << Rules::Us;
+        QTest::newRow("minus after symbol") << "$-5.5" << std::optional(money(-55000)) << Rules::Us;
+        QTest::newRow("trailing minus") << "5-" << std::optional(money(-50000)) << Rules::Us;
+        QTest::newRow("blanks around") << "  1500 " << std::optional(money(15000000)) << Rules::Us;
+        QTest::newRow("plain digits") << "120" << std::optional(money(1200000)) << Rules::Us;
+        QTest::newRow("fifth decimal half to even")
+            << "1.00005" << std::optional(money(10000)) << Rules::Us;
+        QTest::newRow("fifth decimal above half")
+            << "1.000051" << std::optional(money(10001)) << Rules::Us;
+        QTest::newRow("large") << "$50,000,000.00" << std::optional(money(500000000000LL))
+                               << Rules::Us;
+        QTest::newRow("empty") << "" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("blank") << "   " << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("word") << "abc" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("symbol only") << "$" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("two points") << "1.2.3" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("minus inside") << "5-3" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("unclosed parenthesis") << "(5" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("digits after blank") << "1 2" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("overflow") << "922337203685478" << std::optional<Currency>() << Rules::Us;
         QTest::newRow("largest") << "922337203685477.5807"
-                                 << std::optional(money(std::numeric_limits<qint64>::max()));
+                                 << std::optional(money(std::numeric_limits<qint64>::max()))
+                                 << Rules::Us;
+        // Grouping only in whole groups after the first: a separator in the
+        // wrong place is no amount, never one ten to a hundred times too big.
+        QTest::newRow("us thousands") << "1,250" << std::optional(money(12500000)) << Rules::Us;
+        QTest::newRow("us comma as point") << "0,50" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us short last group")
+            << "$1,25.00" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us long group") << "1,2500" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us long first group")
+            << "1250,000" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us zero first group") << "0,500" << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us trailing group") << "1," << std::optional<Currency>() << Rules::Us;
+        QTest::newRow("us millions")
+            << "1,000,000.5" << std::optional(money(10000005000LL)) << Rules::Us;
+        QTest::newRow("de grouped")
+            << "1.234,50" << std::optional(money(12345000)) << Rules::German;
+        QTest::newRow("de grouped with symbol")
+            << "1.234,50 €" << std::optional(money(12345000)) << Rules::German;
+        QTest::newRow("de half") << "0.5" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de point as decimal")
+            << "12.5" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de two points") << "1.2.3" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de short group in symbol form")
+            << "1.23,00 €" << std::optional<Currency>() << Rules::German;
+        QTest::newRow("de decimal") << "0,5" << std::optional(money(5000)) << Rules::German;
+        QTest::newRow("fr blank groups")
+            << QStringLiteral("1\u202f234,50") << std::optional(money(12345000)) << Rules::French;
+        QTest::newRow("fr blank short group")
+            << QStringLiteral("12\u202f5") << std::optional<Currency>() << Rules::French;
     }
     void parseCurrency()
     {
         QFETCH(QString, text);
         QFETCH(std::optional<Currency>, expected);
-        QCOMPARE(ParseCurrency(text, us), expected);
+        QFETCH(Rules, rules);
+        QCOMPARE(ParseCurrency(text, settings(rules)), expected);
     }
 
     void currencyText_data()
@@ -225,6 +277,62 @@ private slots:
             failures << QStringLiteral("\"%1\" lacks the symbol %2").arg(shown, symbol);
         QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
                                                 failures.join(QStringLiteral("; "))));
+    }
+
+    // What Save To File writes of an amount or a date reads back through
+    // Open Saved Estimate as the very text shown, in every locale Qt knows:
+    // a character without a Windows-1252 form is written as a stand-in,
+    // never as "?".
+    void savedFormReadsBackInEveryLocale_data() { currencyTextReadsBackInEveryLocale_data(); }
+    void savedFormReadsBackInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        const RegionalSettings regional = RegionalSettings::fromLocale(locale);
+        QStringList texts;
+        for (const qint64 amount : {qint64(50000), qint64(-12345670000LL), qint64(10000000000000LL),
+                                    qint64(12345000), qint64(-1000)}) {
+            texts << CurrencyText(money(amount), regional);
+            texts << PlainText(money(amount + 7), regional); // a number of units
+        }
+        for (int month = 1; month <= 12; ++month) {
+            const QDate date(2027, month, 5);
+            texts << DateText(date, QString::fromLatin1(MonthCommaDayYear), regional)
+                  << DateText(date, QString::fromLatin1(MonthDayCommaYear), regional);
+        }
+        QStringList failures;
+        for (const QString &text : std::as_const(texts)) {
+            const QByteArray bytes = toCodePage(SavedFormText(text, regional));
+            const QString back = RegionalFormText(fromCodePage(bytes), regional);
+            if (bytes.contains('?'))
+                failures << QStringLiteral("\"%1\" is written as \"%2\"")
+                                .arg(text, QString::fromLatin1(bytes));
+            else if (back != text)
+                failures << QStringLiteral("\"%1\" reads back as \"%2\"").arg(text, back);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
+                                                failures.join(QStringLiteral("; "))));
+    }
+
+    // A text saved under other settings, or typed, is never taken for
+    // another: it reads back as it was written.
+    void regionalFormLeavesOtherTexts_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("German amount under fr_FR") << "fr_FR" << QStringLiteral("1.234,50\u00a0€");
+        QTest::newRow("US amount under ja_JP") << "ja_JP"
+                                               << "$1,234.50";
+        QTest::newRow("typed text under ar_EG") << "ar_EG"
+                                                << "about 15 EGP, June";
+        QTest::newRow("US date under ar_EG") << "ar_EG"
+                                             << "Mayo,05 2027";
+        QTest::newRow("name under de_DE") << "de_DE" << QString::fromUtf8("Müller");
+    }
+    void regionalFormLeavesOtherTexts()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(QString, saved);
+        QCOMPARE(RegionalFormText(saved, RegionalSettings::fromLocale(QLocale(localeName))), saved);
     }
 
     // Forms the system's currency rules give in a few telling locales: a

@@ -361,6 +361,24 @@ private slots:
         QVERIFY(sheet.dialogs().shown.isEmpty());
     }
 
+    // $100,001,501.05 is wider than the box: it shows "$100,0", never ".00,001,501.05".
+    void longTotalShowsItsStart()
+    {
+        Sheet sheet;
+        sheet.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.form.get()));
+        addRows(*sheet.form, {row("1000", "$100,000,000.00"), row("1001", "$1,501.05")});
+        sheet.form->txtTotal->setFocus();
+        QTest::mouseClick(sheet.form->cmdTotal, Qt::LeftButton);
+        QLineEdit *box = sheet.form->txtTotal;
+        QCOMPARE(box->text(), QString("$100,001,501.05"));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        QCOMPARE(box->cursorPosition(), 0);
+        // The text is scrolled to its start: the cursor stands at the box's left edge.
+        const int cursorLeft = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        QVERIFY2(cursorLeft < box->width() / 4, qPrintable(QString::number(cursorLeft)));
+    }
+
     void totalStopsAtBadEntry()
     {
         Sheet sheet;

@@ -1,5 +1,7 @@
+#include "base/conversions.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
+#include "bidsheet/savedbidfile.h"
 
 #include "bidsheetfixtures.h"
 #include "support/fixtures.h"
@@ -71,6 +73,10 @@ private slots:
     void saveOpenSaveGivesTheSameBlock();
     void fileWithoutEstimates_data();
     void fileWithoutEstimates();
+    void printedTotalIsTheOneShown_data();
+    void printedTotalIsTheOneShown();
+    void amountsAndDateReadBack_data();
+    void amountsAndDateReadBack();
 };
 
 void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
@@ -79,6 +85,9 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
     sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
                      fixtureBytes("bidsheet/empty_sheet.txt"));
     sheet.form->setCustomer("Kept", "Kept", "Company Kept");
+    sheet.navigation.customers = {
+        {"100", "Company Kept", "Kept", "Kept"},
+        {"300       ", "Ortiz Roofing", "Ortiz          ", QString::fromUtf8("José      ")}};
     const QStringList listed = sheet.open([](frmOpenSavedEstimate &box) {
         QCOMPARE(box.listView()->currentIndex().row(), 0);
         press(box, Qt::Key_Down);
@@ -95,7 +104,12 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
     QCOMPARE(f.lblDate->text(), QStringLiteral("December,22 2026"));
     QCOMPARE(f.txtTotal->text(), QStringLiteral("$1,287.60"));
     QCOMPARE(f.curBidTotal, Currency::fromTenThousandths(12876000));
-    QCOMPARE(f.lblCompany->text(), QStringLiteral("Company Kept"));
+    // The company and ID are those of the record with the saved names.
+    QCOMPARE(f.lblCompany->text(), QStringLiteral("Ortiz Roofing"));
+    QCOMPARE(sheet.navigation.handOffs.size(), 1);
+    QCOMPARE(sheet.navigation.handOffs[0].id, QStringLiteral("300       "));
+    QCOMPARE(sheet.navigation.handOffs[0].company, QStringLiteral("Ortiz Roofing"));
+    QCOMPARE(sheet.navigation.handOffs[0].firstName, QString::fromUtf8("José      "));
     QCOMPARE(readFileBytes(sheet.savedFile()),
              fixtureBytes("bidsheet/three_rows.txt") + fixtureBytes("bidsheet/empty_sheet.txt"));
 }
@@ -103,7 +117,7 @@ void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
 void TestFrmOpenSavedEstimate::damagedBlocksCannotBeTaken()
 {
     Sheet sheet;
-    // Oldest first: a good block, one with a quote in a text, a good one.
+    // Oldest first: a good block, one whose row splits in more ways than one, a good one.
     sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
                      fixtureBytes("bidsheet/damaged_quote.txt"));
     int afterDown = -1;
@@ -167,7 +181,8 @@ void TestFrmOpenSavedEstimate::replacingRowsAsksFirst()
     QCOMPARE(sheet.form->lblLast->text(), yes ? QStringLiteral("Ortiz          ") : "Lee");
     QCOMPARE(sheet.form->txtTotal->text(), yes ? QStringLiteral("$1,287.60") : "$2.00");
     QCOMPARE(sheet.form->curBidTotal, Currency::fromTenThousandths(yes ? 12876000 : 20000));
-    QCOMPARE(sheet.form->lblCompany->text(), QStringLiteral("Lee Co"));
+    // No customer record has the saved names: no company, no ID.
+    QCOMPARE(sheet.form->lblCompany->text(), yes ? QString() : QStringLiteral("Lee Co"));
 }
 
 void TestFrmOpenSavedEstimate::saveOpenSaveGivesTheSameBlock()
@@ -220,6 +235,119 @@ void TestFrmOpenSavedEstimate::fileWithoutEstimates()
     QCOMPARE(sheet.dialogs().shown[0].title, QStringLiteral("Open Saved Estimate"));
     QCOMPARE(sheet.form->rowCount(), 1);
     QCOMPARE(QFile::exists(sheet.savedFile()), !contents.isNull());
+}
+
+// The "Total Bid" line of the estimate the sheet prints now.
+QString printedTotal(Sheet &sheet)
+{
+    sheet.dialogs().answerText({}).answerText({}).answerText({}).answerText({});
+    sheet.form->cmdPrintSheet_Click();
+    if (sheet.printers.devices.empty())
+        return QStringLiteral("(nothing printed)");
+    for (const QString &line : sheet.printers.devices.back()->plainLines()) {
+        if (line.contains(QStringLiteral("Total Bid")))
+            return line.mid(line.indexOf(QStringLiteral("Total Bid")) + 9).trimmed();
+    }
+    return QStringLiteral("(no total line)");
+}
+
+void TestFrmOpenSavedEstimate::printedTotalIsTheOneShown_data()
+{
+    QTest::addColumn<QString>("savedUnder");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("printed");
+    // Opened under US settings, where a German amount is no amount.
+    QTest::newRow("saved under de_DE") << "de_DE"
+                                       << "1287,6" << QStringLiteral("1.287,60\u00a0€");
+    QTest::newRow("typed text") << "en_US"
+                                << "about 1300"
+                                << "about 1300";
+    QTest::newRow("no total yet") << "en_US"
+                                  << ""
+                                  << "";
+    QTest::newRow("an amount here") << "en_US"
+                                    << "1287.6"
+                                    << "$1,287.60";
+}
+
+void TestFrmOpenSavedEstimate::printedTotalIsTheOneShown()
+{
+    QFETCH(QString, savedUnder);
+    QFETCH(QString, total);
+    QFETCH(QString, printed);
+    Sheet sheet;
+    const RegionalSettings saving = RegionalSettings::fromLocale(QLocale(savedUnder));
+    sheet.writeSaved(SavedBidFile::block(
+        {"Ann", "Lee", "June,05 2026", {{"1000", "Paint", "Each", "$2.00", "1", "$2.00"}}, total},
+        saving));
+    sheet.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
+    QCOMPARE(sheet.form->txtTotal->text(), printed);
+    QCOMPARE(printedTotal(sheet), printed);
+
+    // Typing leaves the printed total as it was; Total Estimate sets both.
+    sheet.form->txtTotal->setText(QStringLiteral("typed"));
+    QCOMPARE(printedTotal(sheet), printed);
+    sheet.form->cmdTotal_Click();
+    QCOMPARE(sheet.form->txtTotal->text(), QStringLiteral("$2.00"));
+    QCOMPARE(printedTotal(sheet), QStringLiteral("$2.00"));
+}
+
+void TestFrmOpenSavedEstimate::amountsAndDateReadBack_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QByteArray>("written"); // a piece of the file
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << QByteArray("\"2\xa0"
+                                         "000,00\xa0\x80\"");
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << QByteArray("\"\xa5"
+                                         "1\"");
+    QTest::newRow("ar_EG") << "ar_EG" << QByteArray("\"December,22 2026\"");
+    QTest::newRow("de_DE") << "de_DE" << QByteArray("\"2.000,00\xa0\x80\"");
+}
+
+// Saved and opened under one locale's settings, the sheet comes back as it
+// was and totals again; the file holds no "?".
+void TestFrmOpenSavedEstimate::amountsAndDateReadBack()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QByteArray, written);
+    Sheet sheet;
+    const RegionalSettings regional = RegionalSettings::fromLocale(QLocale(localeName));
+    sheet.services.regional = regional;
+    frmBidSheet &f = sheet.load();
+    auto amount = [&](qint64 whole) { return CurrencyText(Currency::fromWhole(whole), regional); };
+    const QList<EstimateRow> rows = {
+        {"1000", "Siding", "Per Foot", amount(1), "2000", amount(2000)},
+        {"1001", "Trim", "Each", CurrencyText(Currency::fromTenThousandths(10500), regional),
+         PlainText(Currency::fromTenThousandths(357143), regional),
+         CurrencyText(Currency::fromTenThousandths(375000), regional)}};
+    for (const EstimateRow &row : rows)
+        f.appendRow(row);
+    f.setCustomer("Ann", "Lee", "Lee Co");
+    f.cmdTotal_Click();
+    const QString total = f.txtTotal->text();
+    const QString date = f.lblDate->text();
+    f.cmdSave_Click();
+    const QByteArray file = readFileBytes(sheet.savedFile());
+    QVERIFY2(!file.contains('?'), file.constData());
+    QVERIFY2(file.contains(written), file.constData());
+
+    Sheet later;
+    later.services.regional = regional;
+    later.load();
+    later.writeSaved(file);
+    later.open([](frmOpenSavedEstimate &box) { press(box, Qt::Key_Return); });
+    QCOMPARE(later.form->rows(), rows);
+    QCOMPARE(later.form->lblDate->text(), date);
+    QCOMPARE(later.form->txtTotal->text(), total);
+    QCOMPARE(later.form->curBidTotal, f.curBidTotal);
+    later.form->cmdTotal_Click();
+    QCOMPARE(later.form->txtTotal->text(), total);
+    QVERIFY(later.dialogs().shown.isEmpty());
+    // Saved again, the block is the same, byte for byte.
+    later.form->cmdSave_Click();
+    QCOMPARE(readFileBytes(later.savedFile()), file + file);
 }
 
 QTEST_MAIN(TestFrmOpenSavedEstimate)

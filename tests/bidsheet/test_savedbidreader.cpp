@@ -80,8 +80,9 @@ void TestSavedBidReader::damage_data()
     QTest::addColumn<QString>("blocks");
     QTest::addColumn<QString>("damage");
 
-    // The quote cuts the title short, so the row no longer reads as six texts.
-    QTest::newRow("a quote inside a text")
+    // A title saved as Siding","Cedar gives the row seven items, which make
+    // six in more ways than one: there is no telling which "," is its own.
+    QTest::newRow("quotes and a comma inside a title")
         << fixtureBytes("bidsheet/damaged_quote.txt") << "damaged@1 ok0"
         << "line 7 is not a row of six texts";
     QTest::newRow("a line cut short")
@@ -98,13 +99,6 @@ void TestSavedBidReader::damage_data()
     QTest::newRow("line feeds for line ends")
         << lineFeeds + fixtureBytes("bidsheet/empty_sheet.txt") << "damaged@1 ok0"
         << "line 1 is no part of a saved estimate";
-    QTest::newRow("a quote inside a name") << blockOf({QStringLiteral("Bob \"The Builder\""),
-                                                       QStringLiteral("Jones"),
-                                                       QStringLiteral("June,05 1998"),
-                                                       {},
-                                                       {}})
-                                           << "damaged@1"
-                                           << "line 3 is not the name and date line";
     QTest::newRow("a comma and quotes inside a name add an item")
         << blockOf({QStringLiteral("Bob\",\"Jr"),
                     QStringLiteral("Jones"),
@@ -113,13 +107,33 @@ void TestSavedBidReader::damage_data()
                     {}})
         << "damaged@1"
         << "line 3 is not the name and date line";
-    QTest::newRow("a quote inside the total") << blockOf({QStringLiteral("Bob"),
-                                                          QStringLiteral("Jones"),
-                                                          QStringLiteral("June,05 1998"),
-                                                          {},
-                                                          QStringLiteral("about 15\" of it")})
-                                              << "damaged@1"
-                                              << "line 8 is not the total line";
+    QTest::newRow("a comma and quotes inside the total")
+        << blockOf({QStringLiteral("Bob"),
+                    QStringLiteral("Jones"),
+                    QStringLiteral("June,05 1998"),
+                    {},
+                    QStringLiteral("15\",\"of it")})
+        << "damaged@1"
+        << "line 8 is not the total line";
+    // Per "Foot", then the cost: the "," marks overlap, and either of the
+    // two gives the row six items.
+    QTest::newRow("a text ending in a quote and a comma")
+        << blockOf({QStringLiteral("Bob"),
+                    QStringLiteral("Jones"),
+                    QStringLiteral("June,05 1998"),
+                    {{"1000", "Paint", "Per \"Foot\",", "$1.00", "1", "$1.00"}},
+                    {}})
+        << "damaged@1"
+        << "line 7 is not a row of six texts";
+    QTest::newRow("too few items for a row")
+        << blockOf({QStringLiteral("Bob"),
+                    QStringLiteral("Jones"),
+                    QStringLiteral("June,05 1998"),
+                    {{"1000", "Paint", "Each", "$1.00", "1", "$1.00"}},
+                    {}})
+               .replace("\"Each\",", "")
+        << "damaged@1"
+        << "line 7 is not a row of six texts";
     QTest::newRow("a line feed inside a text")
         << blockOf({QStringLiteral("Bob"),
                     QStringLiteral("Jones"),
@@ -161,6 +175,29 @@ void TestSavedBidReader::roundTrip_data()
     QTest::newRow("a text typed as the total")
         << SavedBid{QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("June,05 1998"),
                     threeFixtureRows(), QStringLiteral("about fifteen hundred")};
+    // Saved unescaped, quotes and commas inside texts still read where the
+    // line splits into its items in one way only.
+    QTest::newRow("a quote inside a name") << SavedBid{QStringLiteral("Bob \"Bobby\""),
+                                                       QStringLiteral("Jones"),
+                                                       QStringLiteral("June,05 1998"),
+                                                       {},
+                                                       {}};
+    QTest::newRow("quotes and a comma inside names") << SavedBid{QStringLiteral("\"Bob\""),
+                                                                 QStringLiteral("O\"Neil,"),
+                                                                 QStringLiteral("June,05 1998"),
+                                                                 {},
+                                                                 {}};
+    QTest::newRow("a quote inside the total") << SavedBid{QStringLiteral("Bob"),
+                                                          QStringLiteral("Jones"),
+                                                          QStringLiteral("June,05 1998"),
+                                                          {},
+                                                          QStringLiteral("about 15\" of it")};
+    QTest::newRow("quotes and commas inside row texts") << SavedBid{
+        QStringLiteral("Ann"),
+        QStringLiteral("Lee"),
+        QStringLiteral("June,05 1998"),
+        {{"1000", "12\" Siding, \"Cedar\"", "Per \"Foot\"", "$1,250.00", "1", "$1,250.00"}},
+        QStringLiteral("$1,250.00")};
     QTest::newRow("empty names and texts")
         << SavedBid{{}, {}, {}, {{{}, {}, {}, {}, {}, {}}}, QStringLiteral("$0.00")};
 }

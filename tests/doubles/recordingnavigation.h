@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 
 // Stands in for the program object in a window's own tests: records every
 // call by name and keeps what was handed over.
@@ -35,6 +36,21 @@ public:
     {
         calls << QStringLiteral("worksheetCustomerId");
         return customerId;
+    }
+    // The live customer records customerNamed looks among.
+    QList<CustomerHandOff> customers;
+    CustomerHandOff customerNamed(const QString &firstName, const QString &lastName) override
+    {
+        calls << QStringLiteral("customerNamed");
+        CustomerHandOff named{{}, {}, lastName, firstName};
+        const auto matching = std::count_if(customers.begin(), customers.end(), [&](const auto &c) {
+            return c.firstName == firstName && c.lastName == lastName;
+        });
+        for (const CustomerHandOff &customer : customers) {
+            if (matching == 1 && customer.firstName == firstName && customer.lastName == lastName)
+                named = customer;
+        }
+        return named;
     }
     void endProgram() override { calls << QStringLiteral("endProgram"); }
     void endFromBidSheet() override { calls << QStringLiteral("endFromBidSheet"); }

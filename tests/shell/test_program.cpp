@@ -1,11 +1,17 @@
 #include "bidsheet/frmbidsheet.h"
+#include "bidsheet/frmopensavedestimate.h"
+#include "bidsheet/savedbidfile.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
+#include "doubles/recordingprinter.h"
 #include "help/frmabouthelp.h"
 #include "shell/program.h"
 #include "worksheet/frmworksheet.h"
 
 #include "bidsheet/estimatecolumnview.h"
+#include "support/fixtures.h"
+#include "support/modalbox.h"
+#include "support/testfiles.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -30,6 +37,16 @@ void activate(QWidget *window)
 {
     QEvent event(QEvent::WindowActivate);
     QCoreApplication::sendEvent(window, &event);
+}
+
+// The text printed after a caption of the estimate's customer block.
+QString printedAfter(const RecordingPageDevice &page, const QString &caption)
+{
+    for (const QString &line : page.plainLines()) {
+        if (line.trimmed().startsWith(caption))
+            return line.trimmed().mid(caption.size()).trimmed();
+    }
+    return QStringLiteral("(no line %1)").arg(caption);
 }
 
 void typeCustomer(frmBid &form, const QStringList &texts)
@@ -251,6 +268,88 @@ private slots:
         QCOMPARE(program->worksheet().Label1[3]->text(), QStringLiteral("Bob"));
         QCOMPARE(program->bidSheet().lblLast->text(), QStringLiteral("Jones"));
         QCOMPARE(program->bidSheet().rowCount(), 1);
+    }
+
+    // A saved estimate keeps only the names: opened again, it is addressed
+    // to the one live record with exactly those names, or to no ID and no
+    // company, never to the customer sent last.
+    void openedEstimateIsAddressedToOneCustomer_data()
+    {
+        QTest::addColumn<QByteArray>("customers");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("company");
+        const QByteArray two = fixtureBytes(QStringLiteral("customers/two.bid"));
+        const QString jose = QString::fromUtf8("José").leftJustified(20);
+        const QString muller = QString::fromUtf8("Müller").leftJustified(20);
+        QTest::newRow("the other customer of the file")
+            << two << jose << muller << "200       "
+            << QString::fromUtf8("Müller Bau").leftJustified(20);
+        QTest::newRow("the names without their padding")
+            << two << QString::fromUtf8("José") << QString::fromUtf8("Müller") << ""
+            << "";
+        QTest::newRow("no record with the names") << two << "Bob"
+                                                  << "Jones"
+                                                  << ""
+                                                  << "";
+        QByteArray twice = two;
+        twice.replace(0, 3, "300");
+        twice.replace(10, 20, two.mid(155 + 10, 20));
+        twice.replace(30, 40, two.mid(155 + 30, 40));
+        QTest::newRow("two records with the names") << twice << jose << muller << ""
+                                                    << "";
+        QByteArray deleted = two;
+        deleted[155] = '*';
+        QTest::newRow("the record deleted") << deleted << jose << muller << ""
+                                            << "";
+    }
+    void openedEstimateIsAddressedToOneCustomer()
+    {
+        QFETCH(QByteArray, customers);
+        QFETCH(QString, firstName);
+        QFETCH(QString, lastName);
+        QFETCH(QString, id);
+        QFETCH(QString, company);
+        fakes = std::make_unique<FakeServices>();
+        RecordingPrinterService printers;
+        Services services = fakes->services();
+        services.printers = &printers;
+        QVERIFY(writeFileBytes(fakes->folder.filePath(QStringLiteral("Customer.bid")), customers));
+        const EstimateRow row{"1000", "Paint", "Each", "$2.00", "1", "$2.00"};
+        QVERIFY(writeFileBytes(
+            fakes->folder.filePath(QStringLiteral("SaveTesk.txt")),
+            SavedBidFile::block({firstName, lastName, "June,05 2026", {row}, "$2.00"},
+                                RegionalSettings::usEnglish())));
+        program = std::make_unique<Program>(services);
+        program->start();
+        // The first record shown is sent, then the other's estimate opened.
+        program->customerForm()->cmdSend->click();
+        frmBidSheet &sheet = program->bidSheet();
+        whenModalOpens([](QWidget *box) {
+            if (auto *list = qobject_cast<frmOpenSavedEstimate *>(box))
+                QTest::keyClick(list->listView(), Qt::Key_Return);
+        });
+        sheet.mnuFileOpen->trigger();
+        QCOMPARE(sheet.rows(), QList<EstimateRow>{row});
+
+        QCOMPARE(sheet.lblFirst->text(), firstName);
+        QCOMPARE(sheet.lblCompany->text(), company);
+        frmWorkSheet &worksheet = program->worksheet();
+        QCOMPARE(worksheet.Label1[0]->text(), id);
+        QCOMPARE(worksheet.Label1[1]->text(), company);
+        QCOMPARE(worksheet.Label1[2]->text(), lastName);
+        QCOMPARE(worksheet.Label1[3]->text(), firstName);
+
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        sheet.cmdPrintSheet_Click();
+        QCOMPARE(printers.devices.size(), std::size_t(1));
+        const RecordingPageDevice &page = *printers.devices.front();
+        QCOMPARE(printedAfter(page, QStringLiteral("ID Number:")), id.trimmed());
+        QCOMPARE(printedAfter(page, QStringLiteral("Company:")), company.trimmed());
+        QCOMPARE(printedAfter(page, QStringLiteral("First Name:")), firstName.trimmed());
+        QCOMPARE(printedAfter(page, QStringLiteral("Last Name:")), lastName.trimmed());
+        program.reset();
     }
 
     void hidingKeepsAndClosingDiscards()
