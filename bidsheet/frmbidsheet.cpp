@@ -9,6 +9,7 @@
 #include "bidsheet/estimatecolumnview.h"
 #include "bidsheet/printedestimate.h"
 #include "bidsheet/savedbidfile.h"
+#include "platform/boxtext.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/filefailure.h"
@@ -244,10 +245,7 @@ void frmBidSheet::cmdTotal_Click()
 
 void frmBidSheet::showTotalText(const QString &text)
 {
-    txtTotal->setText(text);
-    // A total longer than the box shows its start, where the amount begins,
-    // not its last digits.
-    txtTotal->setCursorPosition(0);
+    showTextFromStart(txtTotal, text);
 }
 
 void frmBidSheet::cmdDelete_Click()

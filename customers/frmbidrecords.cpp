@@ -1,6 +1,7 @@
 #include "customers/frmbid.h"
 
 #include "base/services.h"
+#include "platform/boxtext.h"
 #include "platform/dialogs.h"
 #include "platform/filefailure.h"
 
@@ -60,7 +61,7 @@ void frmBid::ShowRecord()
 {
     const CustomerRecord &currentRecord = m_records.currentRecord();
     for (int i = 0; i < int(Text1.size()); ++i)
-        Text1[i]->setText(currentRecord.field(BoxFields[i]));
+        showTextFromStart(Text1[i], currentRecord.field(BoxFields[i]));
     cboState->setEditText(currentRecord.field(CustomerRecord::State));
 }
 
@@ -136,7 +137,7 @@ void frmBid::showOutcome(const RecordOutcome &outcome)
         if (outcome.newState)
             cboState->setEditText(*outcome.newState);
         ClearTextBoxes();
-        Text1[0]->setText(outcome.newId);
+        showTextFromStart(Text1[0], outcome.newId);
         Text1[1]->setFocus();
         break;
     }

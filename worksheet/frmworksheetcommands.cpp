@@ -4,6 +4,7 @@
 #include "base/datafiles.h"
 #include "base/navigation.h"
 #include "base/services.h"
+#include "platform/boxtext.h"
 #include "platform/dialogs.h"
 #include "platform/filefailure.h"
 #include "worksheet/jobtitlefile.h"
@@ -86,20 +87,20 @@ void frmWorkSheet::cboJob_Click()
             QStringLiteral("This job title has no job code: job codes end at 32767."));
         return;
     }
-    txtInput[0]->setText(PlainText(qint64(*code)));
-    txtInput[1]->setText(cboJob->currentText());
+    showTextFromStart(txtInput[0], PlainText(qint64(*code)));
+    showTextFromStart(txtInput[1], cboJob->currentText());
 }
 
 void frmWorkSheet::cboUnits_Click()
 {
-    txtInput[2]->setText(cboUnits->currentText());
+    showTextFromStart(txtInput[2], cboUnits->currentText());
 }
 
 void frmWorkSheet::cboDollar_Click()
 {
-    txtInput[3]->setText(
-        PlainText(WorksheetPricing::listProduct(cboDollar->currentText(), cboTimes->currentText()),
-                  m_services.regional));
+    showTextFromStart(txtInput[3], PlainText(WorksheetPricing::listProduct(cboDollar->currentText(),
+                                                                           cboTimes->currentText()),
+                                             m_services.regional));
     txtInput[5]->clear();
 }
 
@@ -110,9 +111,9 @@ void frmWorkSheet::cboTimes_Click()
 
 void frmWorkSheet::cboNum1_Click()
 {
-    txtInput[4]->setText(
-        PlainText(WorksheetPricing::listProduct(cboNum1->currentText(), cboNum2->currentText()),
-                  m_services.regional));
+    showTextFromStart(txtInput[4], PlainText(WorksheetPricing::listProduct(cboNum1->currentText(),
+                                                                           cboNum2->currentText()),
+                                             m_services.regional));
     txtInput[5]->clear();
 }
 
@@ -139,9 +140,9 @@ void frmWorkSheet::cmdAdd_Click()
             QStringLiteral("Amount Too Large"));
         return;
     }
-    txtInput[5]->setText(CurrencyText(priced.total, m_services.regional));
-    txtInput[3]->setText(CurrencyText(priced.costPer, m_services.regional));
-    txtInput[4]->setText(PlainText(priced.units, m_services.regional));
+    showTextFromStart(txtInput[5], CurrencyText(priced.total, m_services.regional));
+    showTextFromStart(txtInput[3], CurrencyText(priced.costPer, m_services.regional));
+    showTextFromStart(txtInput[4], PlainText(priced.units, m_services.regional));
 }
 
 void frmWorkSheet::cmdTitle_Click()

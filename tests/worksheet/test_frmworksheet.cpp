@@ -377,6 +377,21 @@ private slots:
         QCOMPARE(boxes(form).mid(0, 2), (QStringList{"1002", "Roofing"}));
     }
 
+    void longTitleShowsItsStart()
+    {
+        // Qt leaves the cursor after a text the program puts in a box, so a
+        // title longer than its box would show its last words only.
+        Bench bench;
+        frmWorkSheet &form = bench.open();
+        const QString title = QStringLiteral("Remove and replace the whole south side of the roof");
+        form.cboJob->addItem(title);
+        pick(form.cboJob, title);
+        QLineEdit *box = form.txtInput[1];
+        QCOMPARE(box->text(), title);
+        QVERIFY(box->fontMetrics().horizontalAdvance(title) > box->width());
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+
     void codePastTheRangeKeepsTheBoxes()
     {
         Bench bench;
