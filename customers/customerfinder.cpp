@@ -1,115 +1,105 @@
 #include "customers/customerfinder.h"
 
-#include <QRegularExpression>
+#include "base/searchfold.h"
+
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // Read in blocks, so a full file of 32,767 records costs a handful of reads.
 constexpr int BlockRecords = 4096;
 
-// Letters that no decomposition takes apart but a user types plainly.
-QString spellOut(QChar ch)
-{
-    switch (ch.unicode()) {
-    case 0x00DF: // sharp s
-        return QStringLiteral("ss");
-    case 0x00C6:
-    case 0x00E6:
-        return QStringLiteral("ae");
-    case 0x0152:
-    case 0x0153:
-        return QStringLiteral("oe");
-    case 0x00D8:
-    case 0x00F8:
-        return QStringLiteral("o");
-    case 0x00D0:
-    case 0x00F0:
-        return QStringLiteral("d");
-    default:
-        return QString(ch);
-    }
-}
-
-bool isMark(QChar ch)
-{
-    const QChar::Category category = ch.category();
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
-
 } // namespace
 
 QString CustomerFinder::fold(const QString &text)
 {
-    const bool plain =
-        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
-    if (plain)
-        return text.toCaseFolded();
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar ch : decomposed) {
-        if (!isMark(ch))
-            folded += spellOut(ch);
-    }
-    return folded.toCaseFolded();
+    return SearchFold::fold(text);
 }
 
 QStringList CustomerFinder::words(const QString &typed)
 {
-    return fold(typed).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return SearchFold::words(typed);
+}
+
+void CustomerFinder::clear()
+{
+    m_customers.clear();
+    m_folded.clear();
+    m_ends.clear();
+    m_loaded.reset();
 }
 
 void CustomerFinder::add(qint16 recordNumber, const CustomerRecord &record)
 {
     if (record.isDeleted())
         return;
-    QString folded;
+    // Folded straight from the stored bytes into one buffer, added at once.
+    const QByteArray bytes = record.toBytes();
+    std::array<char16_t,
+               CustomerRecord::Length * SearchFold::MostPerByte + CustomerRecord::FieldCount>
+        buffer;
+    char16_t *out = buffer.data();
     for (int field = 0; field < CustomerRecord::FieldCount; ++field) {
-        if (field > 0)
-            folded += u'\n';
-        QString text = record.field(CustomerRecord::Field(field));
-        while (text.endsWith(u' '))
-            text.chop(1);
-        folded += fold(text);
+        const auto which = CustomerRecord::Field(field);
+        out = SearchFold::foldCodePage(out,
+                                       QByteArrayView(bytes).sliced(CustomerRecord::offset(which),
+                                                                    CustomerRecord::width(which)));
+        *out++ = u'\n';
     }
+    m_folded.append(QStringView(buffer.data(), out));
     m_customers.push_back({recordNumber, record});
-    m_folded.push_back(folded);
+    m_ends.push_back(m_folded.size());
 }
 
 FileResult CustomerFinder::load(const CustomerFile &file)
 {
-    m_customers.clear();
-    m_folded.clear();
+    clear();
+    const CustomerFile::State state = file.state();
     // The records Last and the backward search reach; a partial last record
     // counts when browsing reaches it.
     const int last = file.lastRecordNumber();
+    m_customers.reserve(std::size_t(last));
+    m_ends.reserve(std::size_t(last));
+    m_folded.reserve(qsizetype(last) * CustomerRecord::Length);
     for (int first = 1; first <= last; first += BlockRecords) {
         const int count = std::min(BlockRecords, last - first + 1);
         const FileRead<QByteArray> bytes = file.readRecords(first, count);
-        if (!bytes.ok())
+        if (!bytes.ok()) {
+            clear();
             return bytes.result;
-        for (int i = 0; i < count; ++i)
+        }
+        for (int i = 0; i < count; ++i) {
+            const char *record = bytes.value.constData() + qsizetype(i) * CustomerRecord::Length;
+            // A deleted record costs no copy.
+            if (*record == '*')
+                continue;
             add(qint16(first + i),
-                CustomerRecord::fromBytes(bytes.value.mid(qsizetype(i) * CustomerRecord::Length,
-                                                          CustomerRecord::Length)));
+                CustomerRecord::fromBytes(QByteArray::fromRawData(record, CustomerRecord::Length)));
+        }
     }
+    m_loaded = state;
     return {};
+}
+
+FileResult CustomerFinder::refresh(const CustomerFile &file)
+{
+    if (m_loaded && *m_loaded == file.state())
+        return {};
+    return load(file);
 }
 
 std::vector<int> CustomerFinder::matches(const QString &typed) const
 {
     const QStringList wanted = words(typed);
     std::vector<int> found;
-    found.reserve(m_folded.size());
-    for (int i = 0; i < int(m_folded.size()); ++i) {
-        const QString &fields = m_folded[std::size_t(i)];
-        const bool all = std::all_of(wanted.begin(), wanted.end(), [&fields](const QString &word) {
-            return fields.contains(word);
-        });
-        if (all)
+    found.reserve(m_ends.size());
+    qsizetype start = 0;
+    for (int i = 0; i < int(m_ends.size()); ++i) {
+        const qsizetype end = m_ends[std::size_t(i)];
+        if (SearchFold::containsAll(QStringView(m_folded).sliced(start, end - start), wanted))
             found.push_back(i);
+        start = end;
     }
     return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/customerfinder.h"
 #include "customers/recordcommands.h"
 #include "platform/formwindow.h"
 
@@ -115,4 +116,6 @@ private:
     Services &m_services;
     Navigation &m_navigation;
     RecordCommands m_records;
+    // Kept between finds: built again only when the file has changed.
+    CustomerFinder m_finder;
 };
