@@ -34,7 +34,9 @@ constexpr ControlRow Controls[] = {
     {u"lblFind", ControlKind::Label, u"Find:", 120, 120, 720, 372, BoxFont, WindowColour,
      Qt::AlignLeft | Qt::AlignVCenter},
     {u"txtFind", ControlKind::TextBox, nullptr, 840, 120, 8640, 372, BoxFont},
-    {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 4200, BoxFont},
+    {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 3720, BoxFont},
+    {u"cmdOK", ControlKind::Button, u"OK", 6930, 4440, 1215, 372, BoxFont},
+    {u"cmdCancel", ControlKind::Button, u"Cancel", 8265, 4440, 1215, 372, BoxFont},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTreeView>
 
 ChoiceDialog::ChoiceDialog(const WindowDesign &design, std::span<const ControlRow> rows,
@@ -16,6 +17,23 @@ ChoiceDialog::ChoiceDialog(const WindowDesign &design, std::span<const ControlRo
     Q_ASSERT(m_list);
     keys().enterNotTaken = [this] { takeCurrent(); };
     keys().escapeNotTaken = [this] { reject(); };
+    for (QWidget *control : controls().order()) {
+        auto *button = qobject_cast<QPushButton *>(control);
+        if (!button)
+            continue;
+        if (control->objectName() == u"cmdOK")
+            m_ok = button;
+        else if (control->objectName() == u"cmdCancel")
+            m_cancel = button;
+    }
+    if (m_ok) {
+        connect(m_ok, &QPushButton::clicked, this, &ChoiceDialog::takeCurrent);
+        setDefaultButton(m_ok);
+    }
+    if (m_cancel) {
+        connect(m_cancel, &QPushButton::clicked, this, &ChoiceDialog::reject);
+        setCancelButton(m_cancel);
+    }
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     m_list->setModel(m_model);
@@ -30,7 +48,11 @@ ChoiceDialog::ChoiceDialog(const WindowDesign &design, std::span<const ControlRo
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setStretchLastSection(true);
+    // The list reports a double click on a greyed row too, and such a row
+    // cannot become current: the row clicked decides, never the current one.
     connect(m_list, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (!index.isValid() || !m_model->isOpenable(index.row()))
+            return;
         m_list->setCurrentIndex(index);
         takeCurrent();
     });
