@@ -54,12 +54,15 @@ frmOpenSavedEstimate::frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWid
 
 void frmOpenSavedEstimate::txtFind_Change()
 {
-    m_found = m_finder.matches(txtFind->text());
-    auto blockAt = [this](int row) -> const SavedBlock & {
-        return m_blocks[m_found[std::size_t(row)]];
+    // The list's cells keep the rows they were made for, as the view may
+    // still ask for the old ones while it takes the new.
+    const auto found = std::make_shared<const std::vector<int>>(m_finder.matches(txtFind->text()));
+    m_found = found;
+    auto blockAt = [this, found](int row) -> const SavedBlock & {
+        return m_blocks[(*found)[std::size_t(row)]];
     };
     model()->setRows(
-        int(m_found.size()),
+        int(found->size()),
         [blockAt](int row, int column) {
             const SavedBlock &block = blockAt(row);
             switch (column) {
@@ -93,5 +96,5 @@ std::optional<int> frmOpenSavedEstimate::chosenBlock() const
     const std::optional<int> row = chosenRow();
     if (!row)
         return std::nullopt;
-    return m_found[std::size_t(*row)];
+    return (*m_found)[std::size_t(*row)];
 }

@@ -4,6 +4,7 @@
 #include "bidsheet/savedblockfinder.h"
 #include "platform/choicedialog.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,5 +35,5 @@ private:
     const QList<SavedBlock> &m_blocks;
     SavedBlockFinder m_finder;
     // The positions in m_blocks of the rows listed.
-    std::vector<int> m_found;
+    std::shared_ptr<const std::vector<int>> m_found;
 };

@@ -76,15 +76,18 @@ std::optional<qint16> frmFindCustomer::chosenRecord() const
     const std::optional<int> row = chosenRow();
     if (!row)
         return std::nullopt;
-    return m_finder.customers()[std::size_t(m_found[std::size_t(*row)])].recordNumber;
+    return m_finder.customers()[std::size_t((*m_found)[std::size_t(*row)])].recordNumber;
 }
 
 void frmFindCustomer::txtFind_Change()
 {
-    m_found = m_finder.matches(txtFind->text());
-    model()->setRows(int(m_found.size()), [this](int row, int column) {
+    // The list's cells keep the rows they were made for, as the view may
+    // still ask for the old ones while it takes the new.
+    const auto found = std::make_shared<const std::vector<int>>(m_finder.matches(txtFind->text()));
+    m_found = found;
+    model()->setRows(int(found->size()), [this, found](int row, int column) {
         const CustomerRecord &record =
-            m_finder.customers()[std::size_t(m_found[std::size_t(row)])].record;
+            m_finder.customers()[std::size_t((*found)[std::size_t(row)])].record;
         return shownText(record, Columns[column].first);
     });
     selectFirstOpenable();
