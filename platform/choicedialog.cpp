@@ -4,7 +4,37 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeView>
+#include <algorithm>
+
+namespace {
+
+// The capitals with accents that the data files can hold.
+constexpr char16_t AccentedCapitals[] = u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝŠŽŸ";
+
+// A row as tall as the face's line and, above and below, as much again as
+// the accents on its capitals reach above its ascent: the text stays
+// centred, so the accents show whole instead of being cut at the row's top.
+class FullAscentDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const int above =
+            -metrics.boundingRect(QString::fromUtf16(AccentedCapitals)).top() - metrics.ascent();
+        // A pixel more, as the face's outline reaches a part of a pixel past
+        // the whole pixels the metrics give.
+        if (above > 0)
+            size.setHeight(size.height() + 2 * (above + 1));
+        return size;
+    }
+};
+
+} // namespace
 
 ChoiceDialog::ChoiceDialog(const WindowDesign &design, std::span<const ControlRow> rows,
                            const QStringList &headers, QWidget *parent)
@@ -37,6 +67,7 @@ ChoiceDialog::ChoiceDialog(const WindowDesign &design, std::span<const ControlRo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     m_list->setModel(m_model);
+    m_list->setItemDelegate(new FullAscentDelegate(m_list));
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     // One line per row keeps scrolling through thousands of rows cheap.
