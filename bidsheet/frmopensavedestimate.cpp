@@ -73,8 +73,7 @@ void frmOpenSavedEstimate::txtFind_Change()
             case Last:
                 return block.bid.lastName.trimmed();
             case Rows:
-                return block.damaged ? QStringLiteral("damaged")
-                                     : QString::number(block.bid.rows.size());
+                return block.damaged ? QStringLiteral("damaged") : QString::number(block.rowsHeld());
             default:
                 return block.damaged ? QString() : block.bid.totalText;
             }

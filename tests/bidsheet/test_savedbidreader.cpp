@@ -36,7 +36,7 @@ QString summary(const QList<SavedBlock> &blocks)
     QStringList words;
     for (const SavedBlock &block : blocks)
         words << (block.damaged ? QStringLiteral("damaged@%1").arg(block.firstLine)
-                                : QStringLiteral("ok%1").arg(block.bid.rows.size()));
+                                : QStringLiteral("ok%1").arg(block.rowsHeld()));
     return words.join(u' ');
 }
 
@@ -62,6 +62,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void emptyAndMissingFiles();
+    void rowsFromTheFileAreTheRowsRead();
 };
 
 void TestSavedBidReader::goodBlocks()
@@ -205,6 +206,36 @@ void TestSavedBidReader::emptyAndMissingFiles()
     const SavedBidReader::Result folderAsFile = SavedBidReader::readFile(folder.path());
     QVERIFY(!folderAsFile.ok() && !folderAsFile.missing);
     QVERIFY(!folderAsFile.result.reason().isEmpty());
+}
+
+void TestSavedBidReader::rowsFromTheFileAreTheRowsRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("SaveTesk.txt"));
+    const SavedBid odd{QStringLiteral("Ann"),
+                       QStringLiteral("Lee"),
+                       QStringLiteral("June,05 1998"),
+                       {{{}, {}, {}, {}, {}, {}}, threeFixtureRows()[1]},
+                       QStringLiteral("about fifteen hundred")};
+    const QByteArray contents = fixtureBytes("bidsheet/three_rows.txt") +
+                                fixtureBytes("bidsheet/damaged_end.txt") + blockOf(emptySheet()) +
+                                blockOf(odd) + fixtureBytes("bidsheet/three_rows.txt");
+    QVERIFY(writeFileBytes(path, contents));
+    const QList<SavedBlock> whole = SavedBidReader::read(contents);
+    const SavedBidReader::Result read = SavedBidReader::readFile(path);
+    QVERIFY(read.ok());
+    QCOMPARE(summary(read.value), summary(whole));
+    QCOMPARE(summary(whole), QStringLiteral("ok3 ok0 damaged@28 ok2 ok3"));
+    for (int i = 0; i < whole.size(); ++i) {
+        QCOMPARE(read.value[i].rowsHeld(), int(whole[i].bid.rows.size()));
+        if (!whole[i].damaged)
+            compareBids(read.bid(i), whole[i].bid);
+    }
+    QVERIFY(read.stillWhole());
+    // Cut short by another program while the list is open: the rows are no
+    // longer there to be read.
+    QVERIFY(QFile::resize(path, contents.size() - 10));
+    QVERIFY(!read.stillWhole());
 }
 
 QTEST_GUILESS_MAIN(TestSavedBidReader)
