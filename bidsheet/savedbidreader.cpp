@@ -5,10 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -227,12 +230,15 @@ bool isHeader(const Line &line)
     return line.ended && line.text == HeaderLine;
 }
 
-// The blocks in file order, in one pass over the lines.
-QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
+// The blocks whose first lines lie from from to to (a header line, or the
+// end), in one pass over the lines; number is the first line's. A block read
+// from there may look past to, as the damage that ends it may lie there.
+QList<SavedBlock> readPart(QByteArrayView bytes, qsizetype from, qsizetype to, int number,
+                           bool rows)
 {
-    Lines lines{bytes};
+    Lines lines{bytes, from, number};
     QList<SavedBlock> blocks;
-    while (!lines.atEnd()) {
+    while (lines.at < to) {
         const Line line = lines.peek();
         if (isHeader(line)) {
             SavedBlock block = readBlock(lines, rows);
@@ -256,6 +262,67 @@ QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
         while (!lines.atEnd() && !isHeader(lines.peek()))
             lines.next();
     }
+    return blocks;
+}
+
+// A part of a large file read on a thread of its own.
+constexpr qsizetype PartBytes = 4 * 1024 * 1024;
+constexpr int MostParts = 8;
+
+// Where parts of about the same length begin: at header lines, where
+// reading the whole file in one pass starts a block too, as no block that
+// can be opened holds a header line; so the parts read alone give what one
+// pass gives.
+std::vector<qsizetype> partStarts(QByteArrayView bytes)
+{
+    static constexpr QByteArrayView HeaderAfterLine = "\n\"First Name \",\"Last Name \"\r\n";
+    const int parts = int(std::clamp<qsizetype>(bytes.size() / PartBytes, 1,
+                                                std::min(MostParts, QThread::idealThreadCount())));
+    std::vector<qsizetype> starts{0};
+    for (int part = 1; part < parts; ++part) {
+        const qsizetype from = std::max(starts.back(), bytes.size() / parts * part);
+        const qsizetype found = bytes.indexOf(HeaderAfterLine, from);
+        if (found < 0)
+            break;
+        if (found + 1 > starts.back())
+            starts.push_back(found + 1);
+    }
+    return starts;
+}
+
+// The blocks in file order: the parts of a large file are read side by
+// side, each line numbered as in one pass.
+QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
+{
+    const std::vector<qsizetype> starts = partStarts(bytes);
+    if (starts.size() == 1)
+        return readPart(bytes, 0, bytes.size(), 1, rows);
+    const std::size_t parts = starts.size();
+    auto endOf = [&](std::size_t part) {
+        return part + 1 < parts ? starts[part + 1] : bytes.size();
+    };
+    std::vector<qsizetype> lineFeeds(parts);
+    std::vector<QList<SavedBlock>> read(parts);
+    QThreadPool pool;
+    pool.setMaxThreadCount(int(parts));
+    for (std::size_t part = 0; part < parts; ++part)
+        pool.start([&, part] {
+            const QByteArrayView text = bytes.sliced(starts[part], endOf(part) - starts[part]);
+            lineFeeds[part] = std::count(text.begin(), text.end(), '\n');
+        });
+    pool.waitForDone();
+    int number = 1;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const int first = number;
+        number += int(lineFeeds[part]);
+        pool.start([&, part, first] {
+            read[part] = readPart(bytes, starts[part], endOf(part), first, rows);
+        });
+    }
+    pool.waitForDone();
+    QList<SavedBlock> blocks = std::move(read.front());
+    for (std::size_t part = 1; part < parts; ++part)
+        blocks.append(std::move(read[part]));
     return blocks;
 }
 

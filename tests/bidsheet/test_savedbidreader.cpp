@@ -63,6 +63,7 @@ private slots:
     void roundTrip();
     void emptyAndMissingFiles();
     void rowsFromTheFileAreTheRowsRead();
+    void largeFileReadsAsOnePass();
 };
 
 void TestSavedBidReader::goodBlocks()
@@ -236,6 +237,29 @@ void TestSavedBidReader::rowsFromTheFileAreTheRowsRead()
     // longer there to be read.
     QVERIFY(QFile::resize(path, contents.size() - 10));
     QVERIFY(!read.stillWhole());
+}
+
+void TestSavedBidReader::largeFileReadsAsOnePass()
+{
+    // Large enough to be read in parts side by side: each unit holds a
+    // good block, a stray line and a damaged block, 18 lines in all, so
+    // the parts begin at all kinds of header lines.
+    const QByteArray unit = fixtureBytes("bidsheet/three_rows.txt") + "stray\r\n" +
+                            "\"First Name \",\"Last Name \"\r\n\"x\"\r\n";
+    QCOMPARE(unit.count('\n'), 18);
+    const int units = int(24 * 1024 * 1024 / unit.size());
+    QByteArray contents;
+    QStringList expected;
+    for (int i = 0; i < units; ++i) {
+        contents += unit;
+        expected << QStringLiteral("ok3 damaged@%1 damaged@%2").arg(18 * i + 16).arg(18 * i + 17);
+    }
+    const QList<SavedBlock> blocks = SavedBidReader::read(contents);
+    QCOMPARE(summary(blocks), expected.join(u' '));
+    QCOMPARE(blocks.back().damage,
+             QStringLiteral("line %1 is not the rule under the headings").arg(18 * units));
+    QCOMPARE(blocks[blocks.size() - 2].damage,
+             QStringLiteral("line %1 is no part of a saved estimate").arg(18 * units - 2));
 }
 
 QTEST_GUILESS_MAIN(TestSavedBidReader)
