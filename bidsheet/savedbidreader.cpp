@@ -1,6 +1,7 @@
 #include "bidsheet/savedbidreader.h"
 
 #include "base/codepage.h"
+#include "base/parallelparts.h"
 #include "platform/files/datafile.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -341,20 +343,30 @@ QList<SavedBlock> SavedBidReader::read(QByteArrayView bytes)
 
 QList<EstimateRow> SavedBidReader::rowsOf(QByteArrayView bytes, const SavedBlock &block)
 {
-    QList<EstimateRow> rows;
     if (block.damaged || !block.bid.rows.isEmpty() || block.rowCount == 0)
         return block.bid.rows;
-    rows.reserve(block.rowCount);
-    Lines lines{bytes.first(block.rowsTo)};
-    lines.at = block.rowsFrom;
-    while (!lines.atEnd()) {
-        const std::optional<Items> row = quotedItems(lines.next().text);
-        if (!row || row->size() != 6)
-            return {};
-        rows.append({text((*row)[0]), text((*row)[1]), text((*row)[2]), text((*row)[3]),
-                     text((*row)[4]), text((*row)[5])});
-    }
-    return rows;
+    // Where each row's line lies, then the lines made into texts side by
+    // side: a full sheet is tens of thousands of rows.
+    std::vector<QByteArrayView> texts;
+    texts.reserve(std::size_t(block.rowCount));
+    Lines lines{bytes.first(block.rowsTo), block.rowsFrom};
+    while (!lines.atEnd())
+        texts.push_back(lines.next().text);
+    QList<EstimateRow> rows(qsizetype(texts.size()));
+    EstimateRow *out = rows.data();
+    std::atomic<bool> whole = true;
+    inParallelParts(rows.size(), 2000, [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            const std::optional<Items> row = quotedItems(texts[std::size_t(i)]);
+            if (!row || row->size() != 6) {
+                whole = false; // the bytes changed since they were checked
+                return;
+            }
+            out[i] = {text((*row)[0]), text((*row)[1]), text((*row)[2]),
+                      text((*row)[3]), text((*row)[4]), text((*row)[5])};
+        }
+    });
+    return whole ? rows : QList<EstimateRow>{};
 }
 
 bool SavedBidReader::Result::stillWhole() const
