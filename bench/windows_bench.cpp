@@ -211,9 +211,11 @@ int main(int argc, char *argv[])
         writeBytes(files.customerFile(), customers);
         writeBytes(files.savedBidFile(), estimates);
         Program program(fakes.services());
-        program.start();
-        program.backUpAside();
-        QCoreApplication::processEvents();
+        // F3 comes once the form is on the screen and what follows its
+        // first paint is done, as a user's first key can come no sooner.
+        timeOpening("Customer Information Form", false, [&] { program.start(); });
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
         frmBid &form = *program.customerForm();
         note(findName + QStringLiteral(", first F3"),
              timeOpening("Find Customer", true, [&] { form.mnuEditFind->trigger(); }));

@@ -1,16 +1,11 @@
 #include "customers/customerfinder.h"
 
+#include "base/parallelparts.h"
 #include "base/searchfold.h"
 
 #include <algorithm>
 #include <array>
-
-namespace {
-
-// Read in blocks, so a full file of 32,767 records costs a handful of reads.
-constexpr int BlockRecords = 4096;
-
-} // namespace
+#include <iterator>
 
 QString CustomerFinder::fold(const QString &text)
 {
@@ -30,12 +25,12 @@ void CustomerFinder::clear()
     m_loaded.reset();
 }
 
-void CustomerFinder::add(qint16 recordNumber, const CustomerRecord &record)
+namespace {
+
+// Appends record's folded fields to folded, straight from the stored bytes,
+// one line each, through one buffer.
+void foldRecord(QString &folded, const QByteArray &bytes)
 {
-    if (record.isDeleted())
-        return;
-    // Folded straight from the stored bytes into one buffer, added at once.
-    const QByteArray bytes = record.toBytes();
     std::array<char16_t,
                CustomerRecord::Length * SearchFold::MostPerByte + CustomerRecord::FieldCount>
         buffer;
@@ -47,7 +42,16 @@ void CustomerFinder::add(qint16 recordNumber, const CustomerRecord &record)
                                                                     CustomerRecord::width(which)));
         *out++ = u'\n';
     }
-    m_folded.append(QStringView(buffer.data(), out));
+    folded.append(QStringView(buffer.data(), out));
+}
+
+} // namespace
+
+void CustomerFinder::add(qint16 recordNumber, const CustomerRecord &record)
+{
+    if (record.isDeleted())
+        return;
+    foldRecord(m_folded, record.toBytes());
     m_customers.push_back({recordNumber, record});
     m_ends.push_back(m_folded.size());
 }
@@ -57,26 +61,57 @@ FileResult CustomerFinder::load(const CustomerFile &file)
     clear();
     const CustomerFile::State state = file.state();
     // The records Last and the backward search reach; a partial last record
-    // counts when browsing reaches it.
+    // counts when browsing reaches it. One read: a full file is 5 MB.
     const int last = file.lastRecordNumber();
-    m_customers.reserve(std::size_t(last));
-    m_ends.reserve(std::size_t(last));
-    m_folded.reserve(qsizetype(last) * CustomerRecord::Length);
-    for (int first = 1; first <= last; first += BlockRecords) {
-        const int count = std::min(BlockRecords, last - first + 1);
-        const FileRead<QByteArray> bytes = file.readRecords(first, count);
-        if (!bytes.ok()) {
-            clear();
-            return bytes.result;
+    const FileRead<QByteArray> bytes = file.readRecords(1, last);
+    if (!bytes.ok())
+        return bytes.result;
+
+    // The records are taken in parts side by side, then put together in
+    // file order.
+    struct Part {
+        std::vector<Customer> customers;
+        QString folded;
+        std::vector<qsizetype> ends;
+    };
+    constexpr int LeastPerPart = 2048;
+    std::vector<Part> parts(std::size_t(std::max(1, last / LeastPerPart + 1)));
+    const qsizetype each =
+        (qsizetype(last) + qsizetype(parts.size()) - 1) / qsizetype(parts.size());
+    inParallelParts(qsizetype(parts.size()), 1, [&](qsizetype first, qsizetype end) {
+        for (qsizetype index = first; index < end; ++index) {
+            Part &part = parts[std::size_t(index)];
+            const qsizetype from = index * each;
+            const qsizetype to = std::min<qsizetype>(last, from + each);
+            part.customers.reserve(std::size_t(std::max<qsizetype>(0, to - from)));
+            part.ends.reserve(part.customers.capacity());
+            for (qsizetype i = from; i < to; ++i) {
+                const char *record = bytes.value.constData() + i * CustomerRecord::Length;
+                // A deleted record costs no copy.
+                if (*record == '*')
+                    continue;
+                const QByteArray stored = QByteArray::fromRawData(record, CustomerRecord::Length);
+                foldRecord(part.folded, stored);
+                part.customers.push_back({qint16(i + 1), CustomerRecord::fromBytes(stored)});
+                part.ends.push_back(part.folded.size());
+            }
         }
-        for (int i = 0; i < count; ++i) {
-            const char *record = bytes.value.constData() + qsizetype(i) * CustomerRecord::Length;
-            // A deleted record costs no copy.
-            if (*record == '*')
-                continue;
-            add(qint16(first + i),
-                CustomerRecord::fromBytes(QByteArray::fromRawData(record, CustomerRecord::Length)));
-        }
+    });
+    qsizetype length = 0;
+    std::size_t count = 0;
+    for (const Part &part : parts) {
+        length += part.folded.size();
+        count += part.customers.size();
+    }
+    m_folded.reserve(length);
+    m_customers.reserve(count);
+    m_ends.reserve(count);
+    for (Part &part : parts) {
+        const qsizetype offset = m_folded.size();
+        m_folded += part.folded;
+        for (qsizetype end : part.ends)
+            m_ends.push_back(offset + end);
+        std::move(part.customers.begin(), part.customers.end(), std::back_inserter(m_customers));
     }
     m_loaded = state;
     return {};

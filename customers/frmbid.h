@@ -70,6 +70,9 @@ public:
     QStringList customerTexts() const;
 
     void Form_Load();
+    // Builds the find index now, if the file has changed since it was last
+    // built; a failure is told at the next F3, which tries again.
+    void prepareFind();
     // Key code 13 (Enter) that no button took moves the focus on as Tab does.
     void Form_KeyDown(int keyCode);
 

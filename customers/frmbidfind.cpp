@@ -2,6 +2,12 @@
 #include "customers/frmbid.h"
 #include "customers/frmfindcustomer.h"
 
+void frmBid::prepareFind()
+{
+    if (const CustomerFile *file = m_records.file())
+        m_finder.refresh(*file);
+}
+
 void frmBid::mnuEditFind_Click()
 {
     const CustomerFile *file = m_records.file();
