@@ -58,11 +58,12 @@ int main(int argc, char **argv)
             return 1;
     }
 
+    // Into memory already in use, so the figure is the read alone.
+    QByteArray buffer(contents.size(), '\0');
     const Figure plainRead = measure([&] {
         QFile file(path);
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        QByteArray bytes(file.size(), Qt::Uninitialized);
-        file.read(bytes.data(), bytes.size());
+        file.read(buffer.data(), buffer.size());
     });
 
     qsizetype lineCount = 0;
@@ -93,9 +94,9 @@ int main(int argc, char **argv)
     std::printf("blocks: %d, lines: %lld, file bytes: %lld; first round and median of %d\n", Blocks,
                 qlonglong(lineCount), qlonglong(contents.size()), Rounds);
     auto row = [](const char *what, const Figure &figure) {
-        std::printf("%-56s first %8.2f ms   median %8.2f ms\n", what, figure.first, figure.median);
+        std::printf("%-66s first %8.2f ms   median %8.2f ms\n", what, figure.first, figure.median);
     };
-    row("plain read() of the whole file (the floor)", plainRead);
+    row("plain read() of the whole file into memory in use (the floor)", plainRead);
     row("baseline: read the whole file and split it into lines", readAndSplit);
     row("read, check and list every block", listing);
     std::printf("ratio listing / read and split (medians): %.2fx (goal <= 3x)\n",

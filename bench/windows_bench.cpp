@@ -103,15 +103,17 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// One plain read of the whole file into memory, in milliseconds.
+// One plain read() of the whole file into memory already in use, in
+// milliseconds: the floor under any reader of the file.
 double plainRead(const QString &path)
 {
-    QElapsedTimer timer;
-    timer.start();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return -1;
-    QByteArray bytes(file.size(), Qt::Uninitialized);
+    static QByteArray bytes;
+    bytes.fill('\0', file.size());
+    QElapsedTimer timer;
+    timer.start();
     if (file.read(bytes.data(), bytes.size()) != bytes.size())
         return -1;
     return timer.nsecsElapsed() / 1e6;
