@@ -73,7 +73,8 @@ void frmOpenSavedEstimate::txtFind_Change()
             case Last:
                 return block.bid.lastName.trimmed();
             case Rows:
-                return block.damaged ? QStringLiteral("damaged") : QString::number(block.rowsHeld());
+                return block.damaged ? QStringLiteral("damaged")
+                                     : QString::number(block.rowsHeld());
             default:
                 return block.damaged ? QString() : block.bid.totalText;
             }
