@@ -3,11 +3,15 @@
 // Prints the figures and the ratios against the goals:
 //  - filtering after each typed character costs at most 16 ms (one frame);
 //  - and at most 3 times one plain scan comparing the same words against the
-//    same ten fields, measured in the same run.
+//    same ten fields, measured in the same run (the baseline: the same
+//    matching over fields folded beforehand, one string each).
+// Every figure is the median of several rounds; reading the file in is
+// given for its first (cold) round beside the median.
 
-#include "besttime.h"
 #include "customers/customerfinder.h"
 #include "customers/frmfindcustomer.h"
+#include "listingdata.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,46 +31,22 @@ constexpr int Records = CustomerFile::MaxRecords;
 constexpr int Rounds = 7;
 const QString Typed = QStringLiteral("smith springfield 55");
 
-const char *const LastNames[] = {"Smith",  "Jones",    "Müller",   "García", "O'Brien",
-                                 "Nguyen", "Kowalski", "Smithers", "Brown",  "Lefèvre"};
-const char *const FirstNames[] = {"Anna", "Bob", "Zoë", "José", "Li", "Marie", "Søren"};
-const char *const Cities[] = {"Springfield", "Boston", "Salem", "Montréal", "Portland", "Austin"};
-
-QByteArray customerFile()
-{
-    QByteArray bytes;
-    bytes.reserve(qsizetype(Records) * CustomerRecord::Length);
-    for (int n = 1; n <= Records; ++n) {
-        CustomerRecord record;
-        record.setField(CustomerRecord::IdNumber, QString::number(n * 100 % 32000));
-        record.setField(CustomerRecord::Company, QStringLiteral("Builders %1 Inc").arg(n % 977));
-        record.setField(CustomerRecord::LastName, QString::fromUtf8(LastNames[n % 10]));
-        record.setField(CustomerRecord::FirstName, QString::fromUtf8(FirstNames[n % 7]));
-        record.setField(CustomerRecord::Address, QStringLiteral("%1 Main Street").arg(n));
-        record.setField(CustomerRecord::City, QString::fromUtf8(Cities[n % 6]));
-        record.setField(CustomerRecord::State, QStringLiteral("IL"));
-        record.setField(CustomerRecord::Zip, QString::number(60000 + n));
-        record.setField(CustomerRecord::Phone, QStringLiteral("(217) 555-%1").arg(n % 10000));
-        record.setField(CustomerRecord::Fax, QStringLiteral("(217) 556-%1").arg(n % 10000));
-        if (n % 13 == 0)
-            record.markDeleted();
-        bytes += record.toBytes();
-    }
-    return bytes;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QByteArray bytes = customerFile();
+    QByteArray bytes = listingdata::customerFile(Records);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
     CustomerFile file(buffer);
 
     CustomerFinder finder;
-    const double load = bestMilliseconds(Rounds, [&] { finder.load(file); });
+    QElapsedTimer cold;
+    cold.start();
+    finder.load(file);
+    const double firstLoad = double(cold.nsecsElapsed()) / 1e6;
+    const double load = medianMilliseconds(Rounds, [&] { finder.load(file); });
 
     // The plain scan: the same folded fields, one string each, every word
     // looked for in every field.
@@ -103,23 +83,24 @@ int main(int argc, char **argv)
         const QString prefix = Typed.left(length);
         std::size_t viaFinder = 0, viaScan = 0;
         const double filter =
-            bestMilliseconds(Rounds, [&] { viaFinder = finder.matches(prefix).size(); });
-        const double scan = bestMilliseconds(Rounds, [&] { viaScan = plainScan(prefix); });
+            medianMilliseconds(Rounds, [&] { viaFinder = finder.matches(prefix).size(); });
+        const double scan = medianMilliseconds(Rounds, [&] { viaScan = plainScan(prefix); });
         if (viaFinder != viaScan) {
             std::printf("the finder and the plain scan disagree on \"%s\"\n", qPrintable(prefix));
             return 1;
         }
         // The whole keystroke: the box's text, the filter, the list refilled
         // and drawn, each round from the text before the character.
-        double window = std::numeric_limits<double>::max();
+        std::vector<double> keystrokes;
         for (int round = 0; round < Rounds; ++round) {
             box.txtFind->setText(Typed.left(length - 1));
             QElapsedTimer timer;
             timer.start();
             box.txtFind->setText(prefix);
             box.listView()->viewport()->repaint();
-            window = std::min(window, double(timer.nsecsElapsed()) / 1e6);
+            keystrokes.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
+        const double window = median(keystrokes);
         worstFilter = std::max(worstFilter, filter);
         worstWindow = std::max(worstWindow, window);
         filterSum += filter;
@@ -127,7 +108,9 @@ int main(int argc, char **argv)
     }
 
     std::printf("records: %d, typed \"%s\" one character at a time\n", Records, qPrintable(Typed));
-    std::printf("reading the file in:              %.2f ms (once, at F3)\n", load);
+    std::printf("reading the file in:              first %.2f ms, median %.2f ms (once per "
+                "state of the file)\n",
+                firstLoad, load);
     std::printf("worst filter after a character:   %.2f ms\n", worstFilter);
     std::printf("worst keystroke in the window:    %.2f ms (goal <= 16 ms)\n", worstWindow);
     std::printf("filter / plain scan, all typed:   %.2fx (goal <= 3x)\n", filterSum / scanSum);

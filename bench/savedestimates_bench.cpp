@@ -4,11 +4,18 @@
 // 3 times one read of the whole file plus splitting it into lines. On Linux
 // it also prints how far the resident memory rose while listing, against the
 // file's size.
+// Opening a saved bid file of 10,000 estimates (about 51 MB): read, checked
+// block by block and listed in the Open Saved Estimate box.
+// Prints the medians of several rounds and the ratio against the goal:
+// listing costs at most 3 times one read of the whole file plus splitting it
+// into lines, the baseline, which does the least any reader of the lines
+// must do; beside it one plain read of the file, the floor.
 
 #include "base/datafiles.h"
-#include "besttime.h"
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
+#include "listingdata.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,34 +23,32 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <limits>
+#include <vector>
 
 namespace {
 
 constexpr int Blocks = 10000;
 constexpr int Rounds = 7;
 
-QByteArray savedFile()
+// The first round (cold) and the median of all, in milliseconds.
+struct Figure {
+    double first;
+    double median;
+};
+
+Figure measure(const std::function<void()> &run)
 {
-    const RegionalSettings regional = RegionalSettings::usEnglish();
-    QByteArray bytes;
-    for (int i = 0; i < Blocks; ++i) {
-        SavedBid bid{QStringLiteral("Anna %1").leftJustified(20, u' ').arg(i % 100),
-                     QStringLiteral("Smith").leftJustified(20, u' '),
-                     QStringLiteral("December,%1 2026").arg(1 + i % 28, 2, 10, QChar(u'0')),
-                     {},
-                     QStringLiteral("$%1.00").arg(100 + i)};
-        for (int row = 0; row < 1 + i % 6; ++row)
-            bid.rows.append({QString::number(1000 + row), QStringLiteral("Exterior Painting"),
-                             QStringLiteral("Per Sq Foot"), QStringLiteral("$1.25"),
-                             QString::number(10 + row), QStringLiteral("$12.50")});
-        bytes += SavedBidFile::block(bid, regional);
+    std::vector<double> ms;
+    for (int round = 0; round < Rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    return bytes;
+    return {ms.front(), median(ms)};
 }
 
 #ifdef Q_OS_LINUX
@@ -80,7 +85,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const QString path = DataFiles(folder.path()).savedBidFile();
-    const QByteArray contents = savedFile();
+    const QByteArray contents = listingdata::savedEstimates(Blocks);
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
@@ -100,21 +105,28 @@ int main(int argc, char **argv)
                     double(rise) / double(contents.size()));
     }
 #endif
+    // Into memory already in use, so the figure is the read alone.
+    QByteArray buffer(contents.size(), '\0');
+    const Figure plainRead = measure([&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        file.read(buffer.data(), buffer.size());
+    });
 
     qsizetype lineCount = 0;
-    const double readAndSplit = bestMilliseconds(Rounds, [&] {
+    const Figure readAndSplit = measure([&] {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
-        QList<QByteArray> lines;
+        QList<QByteArrayView> lines;
         qsizetype start = 0;
         for (qsizetype end; (end = bytes.indexOf("\r\n", start)) >= 0; start = end + 2)
-            lines.append(bytes.mid(start, end - start));
+            lines.append(QByteArrayView(bytes).sliced(start, end - start));
         lineCount = lines.size();
     });
 
     qsizetype listed = 0;
-    const double listing = bestMilliseconds(Rounds, [&] {
+    const Figure listing = measure([&] {
         const SavedBidReader::Result read = SavedBidReader::readFile(path);
         frmOpenSavedEstimate box(read.value);
         listed = box.listView()->model()->rowCount();
@@ -126,11 +138,16 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("blocks: %d, lines: %lld, file bytes: %lld\n", Blocks, qlonglong(lineCount),
-                qlonglong(contents.size()));
-    std::printf("read whole file and split lines:   %.2f ms\n", readAndSplit);
-    std::printf("read, check and list every block:  %.2f ms\n", listing);
-    std::printf("ratio listing / read and split:    %.2fx (goal <= 3x)\n", listing / readAndSplit);
+    std::printf("blocks: %d, lines: %lld, file bytes: %lld; first round and median of %d\n", Blocks,
+                qlonglong(lineCount), qlonglong(contents.size()), Rounds);
+    auto row = [](const char *what, const Figure &figure) {
+        std::printf("%-66s first %8.2f ms   median %8.2f ms\n", what, figure.first, figure.median);
+    };
+    row("plain read() of the whole file into memory in use (the floor)", plainRead);
+    row("baseline: read the whole file and split it into lines", readAndSplit);
+    row("read, check and list every block", listing);
+    std::printf("ratio listing / read and split (medians): %.2fx (goal <= 3x)\n",
+                listing.median / readAndSplit.median);
     std::fflush(stdout);
-    return listing <= 3 * readAndSplit ? 0 : 2;
+    return listing.median <= 3 * readAndSplit.median ? 0 : 2;
 }

@@ -7,10 +7,20 @@
 // for every window opened by a command, in the first program (cold) and in
 // the median; Brief Bid Sheet Help with a help text of 100 KB or more is not
 // held to it, as its reading grows with the text.
+// The listing windows open over files at the sizes a user reaches: Find
+// Customer (F3) over 32,767 records, the first F3 of a program and the next,
+// Open Saved Estimate over 10,000 estimates (51 MB), and an estimate of
+// 32,767 rows taken from that box into the bid sheet, Enter to the end of the
+// sheet's next paint. Beside them, the baselines: the same box opened over no
+// data, and one plain read of the whole file into memory.
 //   bench_windows [ROUNDS]
 
 #include "base/datafiles.h"
+#include "bidsheet/frmopensavedestimate.h"
+#include "customers/customerfinder.h"
+#include "customers/frmfindcustomer.h"
 #include "doubles/fakeservices.h"
+#include "listingdata.h"
 #include "median.h"
 #include "platform/programstyle.h"
 #include "shell/program.h"
@@ -24,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -83,6 +94,45 @@ double timeOpening(const QString &title, bool modal, const std::function<void()>
     // the next opening then makes it afresh.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ms;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// One plain read() of the whole file into memory already in use, in
+// milliseconds: the floor under any reader of the file.
+double plainRead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    static QByteArray bytes;
+    bytes.fill('\0', file.size());
+    QElapsedTimer timer;
+    timer.start();
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Opens the list from the bid sheet and, once it has painted, takes the
+// estimate selected: Enter to the end of the sheet's next paint.
+double timeTakingEstimate(frmBidSheet &sheet)
+{
+    std::unique_ptr<FirstPaint> paint;
+    QTimer::singleShot(0, &sheet, [&paint] {
+        auto *box = qobject_cast<ChoiceDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        paint = std::make_unique<FirstPaint>(QStringLiteral("BidSheet "), false);
+        box->takeCurrent();
+    });
+    sheet.mnuFileOpen->trigger();
+    return paint ? paint->waitForIt() : -1;
 }
 
 void writeHelp(const QString &folder, qint64 bytes)
@@ -149,6 +199,63 @@ int main(int argc, char *argv[])
         }
     }
 
+    const QByteArray customers = listingdata::customerFile();
+    const QByteArray estimates = listingdata::savedEstimates();
+    const QByteArray longEstimate = listingdata::longEstimate(EstimateTable::MaxRows);
+    const QString findName =
+        QStringLiteral("Find Customer, %1 records").arg(CustomerFile::MaxRecords);
+    const QString openName = QStringLiteral("Open Saved Estimate, 10,000 estimates (%1 MB)")
+                                 .arg(estimates.size() / 1000000);
+    for (int round = 0; round < rounds; ++round) {
+        // A program of its own, over full files.
+        FakeServices fakes;
+        const DataFiles files(fakes.folder.path());
+        writeBytes(files.customerFile(), customers);
+        writeBytes(files.savedBidFile(), estimates);
+        Program program(fakes.services());
+        // F3 comes once the form is on the screen and what follows its
+        // first paint is done, as a user's first key can come no sooner.
+        timeOpening("Customer Information Form", false, [&] { program.start(); });
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        frmBid &form = *program.customerForm();
+        note(findName + QStringLiteral(", first F3"),
+             timeOpening("Find Customer", true, [&] { form.mnuEditFind->trigger(); }));
+        note(findName + QStringLiteral(", next F3"),
+             timeOpening("Find Customer", true, [&] { form.mnuEditFind->trigger(); }));
+        note(QStringLiteral("  baseline: the box over no records"),
+             timeOpening("Find Customer", true,
+                         [&] {
+                             CustomerFinder none;
+                             frmFindCustomer::chooseCustomer(none, &form);
+                         }),
+             true);
+        note(QStringLiteral("  baseline: plain read of Customer.bid (%1 KB)")
+                 .arg(customers.size() / 1024),
+             plainRead(files.customerFile()), true);
+
+        program.showBidSheet();
+        frmBidSheet &sheet = *program.loadedBidSheet();
+        QCoreApplication::processEvents();
+        note(openName,
+             timeOpening("Open Saved Estimate", true, [&] { sheet.mnuFileOpen->trigger(); }));
+        note(QStringLiteral("  baseline: the box over no estimates"),
+             timeOpening("Open Saved Estimate", true,
+                         [&] {
+                             const QList<SavedBlock> none;
+                             frmOpenSavedEstimate::chooseBlock(none, &sheet);
+                         }),
+             true);
+        note(QStringLiteral("  baseline: plain read of SaveTesk.txt (%1 MB)")
+                 .arg(estimates.size() / 1000000),
+             plainRead(files.savedBidFile()), true);
+
+        writeBytes(files.savedBidFile(), longEstimate);
+        note(QStringLiteral("Taking a %1-row estimate into the bid sheet")
+                 .arg(EstimateTable::MaxRows),
+             timeTakingEstimate(sheet));
+    }
+
     bool met = true;
     std::printf("first opening, command to end of first paint, in the first program and the "
                 "median of %d programs (%s)\n",
@@ -159,7 +266,7 @@ int main(int argc, char *argv[])
         const bool within = !failed && std::max(ms, row.ms.front()) <= Goal;
         if (!row.excepted)
             met = met && within;
-        std::printf("  %-45s first %8.2f ms   median %8.2f ms   %s\n", qPrintable(row.name),
+        std::printf("  %-62s first %8.2f ms   median %8.2f ms   %s\n", qPrintable(row.name),
                     row.ms.front(), ms,
                     failed         ? "NOT painted"
                     : row.excepted ? "(not held to the goal)"

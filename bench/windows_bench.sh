@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Runs bench_windows on the X platform under a private Xvfb display: the
-# first opening of every window, command to end of first paint.
+# first opening of every window, command to end of first paint, and the
+# listing windows over full files (Find Customer at 32,767 records, Open
+# Saved Estimate at 10,000 estimates, a 32,767-row estimate taken into the
+# bid sheet), each beside its baselines, the first program's figure beside
+# the median of all.
 #   bench/windows_bench.sh [ROUNDS]
 # Exits as bench_windows does, or 77 (skipped) when Xvfb cannot be had.
 set -uo pipefail

@@ -1,5 +1,7 @@
 #include "bidsheet/estimatetable.h"
 
+#include "base/parallelparts.h"
+
 #include "base/conversions.h"
 
 #include <algorithm>
@@ -25,9 +27,13 @@ void EstimateTable::replaceRows(const QList<EstimateRow> &rows)
     beginResetModel();
     m_rows = rows.first(std::min<qsizetype>(rows.size(), MaxRows));
     m_amounts.clear();
-    m_amounts.reserve(m_rows.size());
-    for (const EstimateRow &row : std::as_const(m_rows))
-        m_amounts.append(ParseCurrency(row.total, m_regional));
+    m_amounts.resize(m_rows.size());
+    // A full sheet's totals are read side by side.
+    std::optional<Currency> *amounts = m_amounts.data();
+    inParallelParts(m_rows.size(), 2000, [this, amounts](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i)
+            amounts[i] = ParseCurrency(m_rows.at(i).total, m_regional);
+    });
     endResetModel();
 }
 

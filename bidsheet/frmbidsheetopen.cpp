@@ -76,7 +76,16 @@ void frmBidSheet::mnuFileOpen_Click()
             QStringLiteral("The bid sheet holds rows. Replace them with the saved estimate?"),
             BoxTitle))
         return;
-    showSavedBid(read.value[*chosen].bid);
+    // The rows are read from the file now; a file cut short meanwhile by
+    // another program no longer holds them.
+    if (!read.stillWhole()) {
+        services.dialogs->showWarning(
+            QStringLiteral("%1 was changed while the list was open. Open the estimate again.")
+                .arg(path),
+            BoxTitle);
+        return;
+    }
+    showSavedBid(read.bid(*chosen));
 }
 
 void frmBidSheet::showSavedBid(const SavedBid &saved)

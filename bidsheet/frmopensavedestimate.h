@@ -1,12 +1,19 @@
 #pragma once
 
 #include "bidsheet/savedbidreader.h"
+#include "bidsheet/savedblockfinder.h"
 #include "platform/choicedialog.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
-// The Open Saved Estimate box: the blocks of the saved bid file, newest
-// first, one row each; damaged blocks are listed greyed and cannot be taken.
+class QLabel;
+class QLineEdit;
+
+// The Open Saved Estimate box: a search box over the blocks of the saved
+// bid file that match what is typed, newest first, one row each; damaged
+// blocks are listed greyed and cannot be taken.
 class frmOpenSavedEstimate : public ChoiceDialog {
     Q_OBJECT
 public:
@@ -19,8 +26,14 @@ public:
     // The position in blocks of the one taken with Enter or a double click.
     std::optional<int> chosenBlock() const;
 
-private:
-    int blockAt(int row) const { return int(m_blocks.size()) - 1 - row; }
+    void txtFind_Change();
 
+    QLabel *lblFind = nullptr;
+    QLineEdit *txtFind = nullptr;
+
+private:
     const QList<SavedBlock> &m_blocks;
+    SavedBlockFinder m_finder;
+    // The positions in m_blocks of the rows listed.
+    std::shared_ptr<const std::vector<int>> m_found;
 };

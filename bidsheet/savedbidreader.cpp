@@ -1,10 +1,17 @@
 #include "bidsheet/savedbidreader.h"
 
 #include "base/codepage.h"
+#include "base/parallelparts.h"
 #include "platform/files/datafile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -34,24 +41,38 @@ struct Line {
     bool ended;
 };
 
-// Split at every line feed, so a file whose lines end otherwise still
-// shows where the next block begins.
-std::vector<Line> splitLines(QByteArrayView bytes)
-{
-    std::vector<Line> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype end = bytes.indexOf('\n', start);
+// The file's lines one after the other, split at every line feed, so a file
+// whose lines end otherwise still shows where the next block begins. Lines
+// are taken as they are read: the file is never split up front.
+struct Lines {
+    QByteArrayView bytes;
+    qsizetype at = 0; // where the next line begins
+    int number = 1;   // the next line's, counted from 1
+
+    bool atEnd() const { return at >= bytes.size(); }
+    // The next line, without taking it.
+    Line peek(qsizetype *after = nullptr) const
+    {
+        const qsizetype end = bytes.indexOf('\n', at);
         if (end < 0) {
-            lines.push_back({bytes.sliced(start), false});
-            break;
+            if (after)
+                *after = bytes.size();
+            return {bytes.sliced(at), false};
         }
-        const bool crlf = end > start && bytes[end - 1] == '\r';
-        lines.push_back({bytes.sliced(start, end - start - (crlf ? 1 : 0)), crlf});
-        start = end + 1;
+        if (after)
+            *after = end + 1;
+        const bool crlf = end > at && bytes[end - 1] == '\r';
+        return {bytes.sliced(at, end - at - (crlf ? 1 : 0)), crlf};
     }
-    return lines;
-}
+    Line next()
+    {
+        qsizetype after = 0;
+        const Line line = peek(&after);
+        at = after;
+        ++number;
+        return line;
+    }
+};
 
 // The items of a line as saving writes it: each in double quotes, one comma
 // between two. Texts are written unescaped, so a text may hold quotes and
@@ -137,12 +158,13 @@ QString text(QByteArrayView bytes)
     return fromCodePage(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
 
-// Reads the block whose header is line first; sets next to the line after it.
-SavedBlock readBlock(const std::vector<Line> &lines, std::size_t first, std::size_t &next)
+// Reads the block whose header is the next line; leaves lines at the line
+// after the block. With rows false the rows are checked and counted but not
+// made into texts: where they lie is kept instead, for rowsOf.
+SavedBlock readBlock(Lines &lines, bool rows)
 {
     SavedBlock block;
-    block.firstLine = int(first + 1);
-    std::size_t at = first;
+    block.firstLine = lines.number;
     auto damaged = [&](const QString &why) {
         block.damaged = true;
         block.damage = why;
@@ -151,86 +173,202 @@ SavedBlock readBlock(const std::vector<Line> &lines, std::size_t first, std::siz
     // The next line; empty, with the reason in failure, when the file ends
     // inside the block or the line was not ended as saving ends it.
     QString failure;
+    int at = 0; // the number of the line last taken
     auto take = [&]() -> std::optional<QByteArrayView> {
-        if (at >= lines.size()) {
+        if (lines.atEnd()) {
             failure = QStringLiteral("the file ends inside the estimate");
             return std::nullopt;
         }
-        if (!lines[at].ended) {
-            failure = at + 1 == lines.size()
-                          ? QStringLiteral("the file ends inside the estimate")
-                          : QStringLiteral("line %1 does not end with CR LF").arg(at + 1);
+        const int number = lines.number;
+        const qsizetype start = lines.at;
+        const Line line = lines.next();
+        if (!line.ended) {
+            failure = lines.atEnd() ? QStringLiteral("the file ends inside the estimate")
+                                    : QStringLiteral("line %1 does not end with CR LF").arg(number);
+            lines.at = start;
+            lines.number = number;
             return std::nullopt;
         }
-        return lines[at++].text;
+        at = number;
+        return line.text;
     };
 
     // A damaged block's successor is looked for from the line after its
     // header, since the damage may have swallowed that successor's header.
-    next = first + 1;
     take(); // the header, already known
+    const Lines afterHeader = lines;
+    auto damagedHere = [&](const QString &why) {
+        lines = afterHeader;
+        return damaged(why);
+    };
     std::optional<QByteArrayView> line = take();
     if (!line)
-        return damaged(failure);
+        return damagedHere(failure);
     if (!isRule(*line, 67))
-        return damaged(QStringLiteral("line %1 is not the rule under the headings").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the rule under the headings").arg(at));
     line = take();
     if (!line)
-        return damaged(failure);
+        return damagedHere(failure);
     const std::optional<Items> names = quotedItems(*line, 3);
     if (!names)
-        return damaged(QStringLiteral("line %1 is not the name and date line").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the name and date line").arg(at));
     block.bid.firstName = text((*names)[0]);
     block.bid.lastName = text((*names)[1]);
     block.bid.date = text((*names)[2]);
     for (const QByteArrayView expected : {QByteArrayView(), TitleLine, QByteArrayView()}) {
         line = take();
         if (!line)
-            return damaged(failure);
+            return damagedHere(failure);
         const bool fits = expected.isNull() ? isRule(*line, 67) : *line == expected;
         if (!fits)
-            return damaged(QStringLiteral("line %1 is not as saving writes it").arg(at));
+            return damagedHere(QStringLiteral("line %1 is not as saving writes it").arg(at));
     }
+    block.rowsFrom = lines.at;
     for (;;) {
+        const qsizetype rowEnd = lines.at;
         line = take();
         if (!line)
-            return damaged(failure);
-        if (isRule(*line, 33))
+            return damagedHere(failure);
+        if (isRule(*line, 33)) {
+            block.rowsTo = rowEnd;
             break;
+        }
         const std::optional<Items> row = quotedItems(*line, 6);
         if (!row)
-            return damaged(QStringLiteral("line %1 is not a row of six texts").arg(at));
-        if (block.bid.rows.size() >= SavedBidReader::MaxRows)
-            return damaged(QStringLiteral("it holds more rows than a bid sheet can"));
-        block.bid.rows.append({text((*row)[0]), text((*row)[1]), text((*row)[2]), text((*row)[3]),
-                               text((*row)[4]), text((*row)[5])});
+            return damagedHere(QStringLiteral("line %1 is not a row of six texts").arg(at));
+        if (block.rowCount >= SavedBidReader::MaxRows)
+            return damagedHere(QStringLiteral("it holds more rows than a bid sheet can"));
+        ++block.rowCount;
+        if (rows)
+            block.bid.rows.append({text((*row)[0]), text((*row)[1]), text((*row)[2]),
+                                   text((*row)[3]), text((*row)[4]), text((*row)[5])});
     }
     line = take();
     if (!line)
-        return damaged(failure);
+        return damagedHere(failure);
     const std::optional<Items> total = quotedItems(*line, 2);
     if (!total || (*total)[0] != TotalTitle)
-        return damaged(QStringLiteral("line %1 is not the total line").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the total line").arg(at));
     block.bid.totalText = text((*total)[1]);
     line = take();
     if (!line)
-        return damaged(failure);
+        return damagedHere(failure);
     if (!isRule(*line, 33))
-        return damaged(QStringLiteral("line %1 is not the rule under the total").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the rule under the total").arg(at));
     line = take();
     if (!line)
-        return damaged(failure);
+        return damagedHere(failure);
     if (*line != EndLine)
-        return damaged(QStringLiteral("line %1 is not the end line").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the end line").arg(at));
     for (int blank = 0; blank < 2; ++blank) {
         line = take();
         if (!line)
-            return damaged(failure);
+            return damagedHere(failure);
         if (!line->isEmpty())
-            return damaged(QStringLiteral("line %1 is not empty").arg(at));
+            return damagedHere(QStringLiteral("line %1 is not empty").arg(at));
     }
-    next = at;
     return block;
+}
+
+bool isHeader(const Line &line)
+{
+    return line.ended && line.text == HeaderLine;
+}
+
+// The blocks whose first lines lie from from to to (a header line, or the
+// end), in one pass over the lines; number is the first line's. A block read
+// from there may look past to, as the damage that ends it may lie there.
+QList<SavedBlock> readPart(QByteArrayView bytes, qsizetype from, qsizetype to, int number,
+                           bool rows)
+{
+    Lines lines{bytes, from, number};
+    QList<SavedBlock> blocks;
+    while (lines.at < to) {
+        const Line line = lines.peek();
+        if (isHeader(line)) {
+            SavedBlock block = readBlock(lines, rows);
+            const bool damaged = block.damaged;
+            blocks.append(std::move(block));
+            if (!damaged)
+                continue;
+        } else if (line.text.isEmpty() && line.ended) {
+            // Blank lines between blocks are only spacing.
+            lines.next();
+            continue;
+        } else {
+            SavedBlock stray;
+            stray.damaged = true;
+            stray.damage =
+                QStringLiteral("line %1 is no part of a saved estimate").arg(lines.number);
+            stray.firstLine = lines.number;
+            blocks.append(stray);
+        }
+        // After damage, reading goes on at the next block's first line.
+        while (!lines.atEnd() && !isHeader(lines.peek()))
+            lines.next();
+    }
+    return blocks;
+}
+
+// A part of a large file read on a thread of its own.
+constexpr qsizetype PartBytes = 4 * 1024 * 1024;
+constexpr int MostParts = 8;
+
+// Where parts of about the same length begin: at header lines, where
+// reading the whole file in one pass starts a block too, as no block that
+// can be opened holds a header line; so the parts read alone give what one
+// pass gives.
+std::vector<qsizetype> partStarts(QByteArrayView bytes)
+{
+    static constexpr QByteArrayView HeaderAfterLine = "\n\"First Name \",\"Last Name \"\r\n";
+    const int parts = int(std::clamp<qsizetype>(bytes.size() / PartBytes, 1,
+                                                std::min(MostParts, QThread::idealThreadCount())));
+    std::vector<qsizetype> starts{0};
+    for (int part = 1; part < parts; ++part) {
+        const qsizetype from = std::max(starts.back(), bytes.size() / parts * part);
+        const qsizetype found = bytes.indexOf(HeaderAfterLine, from);
+        if (found < 0)
+            break;
+        if (found + 1 > starts.back())
+            starts.push_back(found + 1);
+    }
+    return starts;
+}
+
+// The blocks in file order: the parts of a large file are read side by
+// side, each line numbered as in one pass.
+QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
+{
+    const std::vector<qsizetype> starts = partStarts(bytes);
+    if (starts.size() == 1)
+        return readPart(bytes, 0, bytes.size(), 1, rows);
+    const std::size_t parts = starts.size();
+    auto endOf = [&](std::size_t part) {
+        return part + 1 < parts ? starts[part + 1] : bytes.size();
+    };
+    std::vector<qsizetype> lineFeeds(parts);
+    std::vector<QList<SavedBlock>> read(parts);
+    QThreadPool pool;
+    pool.setMaxThreadCount(int(parts));
+    for (std::size_t part = 0; part < parts; ++part)
+        pool.start([&, part] {
+            const QByteArrayView text = bytes.sliced(starts[part], endOf(part) - starts[part]);
+            lineFeeds[part] = std::count(text.begin(), text.end(), '\n');
+        });
+    pool.waitForDone();
+    int number = 1;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const int first = number;
+        number += int(lineFeeds[part]);
+        pool.start([&, part, first] {
+            read[part] = readPart(bytes, starts[part], endOf(part), first, rows);
+        });
+    }
+    pool.waitForDone();
+    QList<SavedBlock> blocks = std::move(read.front());
+    for (std::size_t part = 1; part < parts; ++part)
+        blocks.append(std::move(read[part]));
+    return blocks;
 }
 
 } // namespace
@@ -243,43 +381,55 @@ int SavedBidReader::Result::damagedCount() const
 
 QList<SavedBlock> SavedBidReader::read(QByteArrayView bytes)
 {
-    const std::vector<Line> lines = splitLines(bytes);
-    auto isHeader = [&](std::size_t i) { return lines[i].ended && lines[i].text == HeaderLine; };
+    return readBlocks(bytes, true);
+}
 
-    QList<SavedBlock> blocks;
-    std::size_t at = 0;
-    while (at < lines.size()) {
-        if (isHeader(at)) {
-            std::size_t next = at + 1;
-            SavedBlock block = readBlock(lines, at, next);
-            const bool damaged = block.damaged;
-            blocks.append(std::move(block));
-            at = next;
-            if (!damaged)
-                continue;
-        } else if (lines[at].text.isEmpty() && lines[at].ended) {
-            // Blank lines between blocks are only spacing.
-            ++at;
-            continue;
-        } else {
-            SavedBlock stray;
-            stray.damaged = true;
-            stray.damage = QStringLiteral("line %1 is no part of a saved estimate").arg(at + 1);
-            stray.firstLine = int(at + 1);
-            blocks.append(stray);
+QList<EstimateRow> SavedBidReader::rowsOf(QByteArrayView bytes, const SavedBlock &block)
+{
+    if (block.damaged || !block.bid.rows.isEmpty() || block.rowCount == 0)
+        return block.bid.rows;
+    // Where each row's line lies, then the lines made into texts side by
+    // side: a full sheet is tens of thousands of rows.
+    std::vector<QByteArrayView> texts;
+    texts.reserve(std::size_t(block.rowCount));
+    Lines lines{bytes.first(block.rowsTo), block.rowsFrom};
+    while (!lines.atEnd())
+        texts.push_back(lines.next().text);
+    QList<EstimateRow> rows(qsizetype(texts.size()));
+    EstimateRow *out = rows.data();
+    std::atomic<bool> whole = true;
+    inParallelParts(rows.size(), 2000, [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            const std::optional<Items> row = quotedItems(texts[std::size_t(i)], 6);
+            if (!row || row->size() != 6) {
+                whole = false; // the bytes changed since they were checked
+                return;
+            }
+            out[i] = {text((*row)[0]), text((*row)[1]), text((*row)[2]),
+                      text((*row)[3]), text((*row)[4]), text((*row)[5])};
         }
-        // After damage, reading goes on at the next block's first line.
-        while (at < lines.size() && !isHeader(at))
-            ++at;
-    }
-    return blocks;
+    });
+    return whole ? rows : QList<EstimateRow>{};
+}
+
+bool SavedBidReader::Result::stillWhole() const
+{
+    return !keep || QFileInfo(path).size() >= bytes.size();
+}
+
+SavedBid SavedBidReader::Result::bid(int block) const
+{
+    SavedBid bid = value[block].bid;
+    bid.rows = rowsOf(bytes, value[block]);
+    return bid;
 }
 
 SavedBidReader::Result SavedBidReader::readFile(const QString &path)
 {
     Result result;
     // Only a regular file is read, so a pipe in its place never holds up the window.
-    const DataFileRead file = readRegularFile(path, MaxFileBytes);
+    // Mapped, so that a file of many megabytes costs no copy.
+    const DataFileMap file = mapRegularFile(path, MaxFileBytes);
     result.missing = file.missing;
     if (file.missing)
         return result;
@@ -292,6 +442,11 @@ SavedBidReader::Result SavedBidReader::readFile(const QString &path)
                       .arg(MaxFileBytes / (1024 * 1024)));
         return result;
     }
-    result.value = read(file.value);
+    result.bytes = file.value;
+    result.path = path;
+    result.keep = file.keep;
+    // The rows are checked here and made into texts only for the estimate
+    // opened.
+    result.value = readBlocks(result.bytes, false);
     return result;
 }

@@ -7,6 +7,9 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <memory>
+
+class QFile;
 
 // One estimate of the saved bid file as read back.
 struct SavedBlock {
@@ -17,6 +20,13 @@ struct SavedBlock {
     // Where the block starts in the file, counted from 1.
     int firstLine = 0;
     SavedBid bid;
+    // The rows a block that can be opened holds; bid.rows may be left empty
+    // until it is opened (see SavedBidReader::rowsOf).
+    int rowCount = 0;
+    int rowsHeld() const { return bid.rows.isEmpty() ? rowCount : int(bid.rows.size()); }
+    // Where the lines of its rows lie in the file's bytes.
+    qsizetype rowsFrom = 0;
+    qsizetype rowsTo = 0;
 };
 
 // Reads the saved bid file back, block by block. Texts were written without
@@ -31,13 +41,26 @@ public:
     // A longer file is refused rather than listed without its newest ones.
     static constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
-    // The blocks in file order, oldest first.
+    // The blocks in file order, oldest first; their rows are read from the
+    // file's bytes when asked for.
     struct Result : FileRead<QList<SavedBlock>> {
         // There is no such file yet: nothing was ever saved.
         bool missing = false;
         int damagedCount() const;
+        // The block at that position with its rows.
+        SavedBid bid(int block) const;
+        // Whether the file still holds every byte read, so the rows can be
+        // taken from it (another program may cut a mapped file short).
+        bool stillWhole() const;
+
+        QByteArray bytes;
+        QString path;
+        std::shared_ptr<const QFile> keep; // holds bytes where the file is mapped
     };
 
+    // Every block with its rows.
     static QList<SavedBlock> read(QByteArrayView bytes);
     static Result readFile(const QString &path);
+    // The rows of a block read from bytes.
+    static QList<EstimateRow> rowsOf(QByteArrayView bytes, const SavedBlock &block);
 };

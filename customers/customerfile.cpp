@@ -4,9 +4,12 @@
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +22,12 @@ constexpr int LargestBlock = 4096;
 qint64 recordOffset(int n)
 {
     return qint64(n - 1) * CustomerFile::RecordLength;
+}
+
+quint64 newFileId()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
 
 } // namespace
@@ -37,15 +46,26 @@ FileRead<std::unique_ptr<CustomerFile>> CustomerFile::open(const QString &path)
     return {std::move(customers), {}};
 }
 
-CustomerFile::CustomerFile(QIODevice &device) : m_device(&device)
+CustomerFile::CustomerFile(QIODevice &device) : m_device(&device), m_id(newFileId())
 {
     if (auto *file = qobject_cast<QFile *>(&device))
         m_path = file->fileName();
 }
 
 CustomerFile::CustomerFile(std::unique_ptr<QFile> file)
-    : m_ownedFile(std::move(file)), m_device(m_ownedFile.get())
+    : m_ownedFile(std::move(file)), m_device(m_ownedFile.get()), m_id(newFileId())
 {
+}
+
+CustomerFile::State CustomerFile::state() const
+{
+    State state{m_id, m_stores, m_device->size(), 0};
+    if (!m_path.isEmpty()) {
+        const QDateTime modified = QFileInfo(m_path).lastModified();
+        if (modified.isValid())
+            state.modified = modified.toMSecsSinceEpoch();
+    }
+    return state;
 }
 
 CustomerFile::~CustomerFile() = default;
@@ -150,6 +170,9 @@ FileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &currentRecord
 {
     if (n < 1)
         return failure(QStringLiteral("there is no record %1").arg(n));
+    // Counted before the attempt, as a write that fails may have changed
+    // part of the file all the same.
+    ++m_stores;
     qint64 offset = recordOffset(n);
     QByteArray bytes = currentRecord.toBytes();
     const qint64 size = m_device->size();

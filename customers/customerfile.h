@@ -61,6 +61,19 @@ public:
     // count records from first on, in one read; missing bytes read as blanks.
     FileRead<QByteArray> readRecords(int first, int count) const;
 
+    // What tells whether the records may have changed since an earlier
+    // look: this program's own stores through this very file, and for
+    // changes from outside its length and last change as the system gives
+    // them.
+    struct State {
+        quint64 file = 0; // each CustomerFile made has its own
+        quint64 stores = 0;
+        qint64 size = -1;
+        qint64 modified = 0; // ms since the epoch; 0 for a device that is no file
+        bool operator==(const State &) const = default;
+    };
+    State state() const;
+
 private:
     CustomerFile(std::unique_ptr<QFile> file);
     FileResult failure(const QString &reason) const;
@@ -69,4 +82,6 @@ private:
     QIODevice *m_device = nullptr;
     QString m_path; // for messages; empty for a device that is no file
     int m_next = 1;
+    quint64 m_id = 0;
+    quint64 m_stores = 0;
 };

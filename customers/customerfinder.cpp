@@ -1,115 +1,140 @@
 #include "customers/customerfinder.h"
 
-#include <QRegularExpression>
+#include "base/parallelparts.h"
+#include "base/searchfold.h"
+
 #include <algorithm>
-
-namespace {
-
-// Read in blocks, so a full file of 32,767 records costs a handful of reads.
-constexpr int BlockRecords = 4096;
-
-// Letters that no decomposition takes apart but a user types plainly.
-QString spellOut(QChar ch)
-{
-    switch (ch.unicode()) {
-    case 0x00DF: // sharp s
-        return QStringLiteral("ss");
-    case 0x00C6:
-    case 0x00E6:
-        return QStringLiteral("ae");
-    case 0x0152:
-    case 0x0153:
-        return QStringLiteral("oe");
-    case 0x00D8:
-    case 0x00F8:
-        return QStringLiteral("o");
-    case 0x00D0:
-    case 0x00F0:
-        return QStringLiteral("d");
-    default:
-        return QString(ch);
-    }
-}
-
-bool isMark(QChar ch)
-{
-    const QChar::Category category = ch.category();
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
-
-} // namespace
+#include <array>
+#include <iterator>
 
 QString CustomerFinder::fold(const QString &text)
 {
-    const bool plain =
-        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
-    if (plain)
-        return text.toCaseFolded();
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar ch : decomposed) {
-        if (!isMark(ch))
-            folded += spellOut(ch);
-    }
-    return folded.toCaseFolded();
+    return SearchFold::fold(text);
 }
 
 QStringList CustomerFinder::words(const QString &typed)
 {
-    return fold(typed).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return SearchFold::words(typed);
 }
+
+void CustomerFinder::clear()
+{
+    m_customers.clear();
+    m_folded.clear();
+    m_ends.clear();
+    m_loaded.reset();
+}
+
+namespace {
+
+// Appends record's folded fields to folded, straight from the stored bytes,
+// one line each, through one buffer.
+void foldRecord(QString &folded, const QByteArray &bytes)
+{
+    std::array<char16_t,
+               CustomerRecord::Length * SearchFold::MostPerByte + CustomerRecord::FieldCount>
+        buffer;
+    char16_t *out = buffer.data();
+    for (int field = 0; field < CustomerRecord::FieldCount; ++field) {
+        const auto which = CustomerRecord::Field(field);
+        out = SearchFold::foldCodePage(out,
+                                       QByteArrayView(bytes).sliced(CustomerRecord::offset(which),
+                                                                    CustomerRecord::width(which)));
+        *out++ = u'\n';
+    }
+    folded.append(QStringView(buffer.data(), out));
+}
+
+} // namespace
 
 void CustomerFinder::add(qint16 recordNumber, const CustomerRecord &record)
 {
     if (record.isDeleted())
         return;
-    QString folded;
-    for (int field = 0; field < CustomerRecord::FieldCount; ++field) {
-        if (field > 0)
-            folded += u'\n';
-        QString text = record.field(CustomerRecord::Field(field));
-        while (text.endsWith(u' '))
-            text.chop(1);
-        folded += fold(text);
-    }
+    foldRecord(m_folded, record.toBytes());
     m_customers.push_back({recordNumber, record});
-    m_folded.push_back(folded);
+    m_ends.push_back(m_folded.size());
 }
 
 FileResult CustomerFinder::load(const CustomerFile &file)
 {
-    m_customers.clear();
-    m_folded.clear();
+    clear();
+    const CustomerFile::State state = file.state();
     // The records Last and the backward search reach; a partial last record
-    // counts when browsing reaches it.
+    // counts when browsing reaches it. One read: a full file is 5 MB.
     const int last = file.lastRecordNumber();
-    for (int first = 1; first <= last; first += BlockRecords) {
-        const int count = std::min(BlockRecords, last - first + 1);
-        const FileRead<QByteArray> bytes = file.readRecords(first, count);
-        if (!bytes.ok())
-            return bytes.result;
-        for (int i = 0; i < count; ++i)
-            add(qint16(first + i),
-                CustomerRecord::fromBytes(bytes.value.mid(qsizetype(i) * CustomerRecord::Length,
-                                                          CustomerRecord::Length)));
+    const FileRead<QByteArray> bytes = file.readRecords(1, last);
+    if (!bytes.ok())
+        return bytes.result;
+
+    // The records are taken in parts side by side, then put together in
+    // file order.
+    struct Part {
+        std::vector<Customer> customers;
+        QString folded;
+        std::vector<qsizetype> ends;
+    };
+    constexpr int LeastPerPart = 2048;
+    std::vector<Part> parts(std::size_t(std::max(1, last / LeastPerPart + 1)));
+    const qsizetype each =
+        (qsizetype(last) + qsizetype(parts.size()) - 1) / qsizetype(parts.size());
+    inParallelParts(qsizetype(parts.size()), 1, [&](qsizetype first, qsizetype end) {
+        for (qsizetype index = first; index < end; ++index) {
+            Part &part = parts[std::size_t(index)];
+            const qsizetype from = index * each;
+            const qsizetype to = std::min<qsizetype>(last, from + each);
+            part.customers.reserve(std::size_t(std::max<qsizetype>(0, to - from)));
+            part.ends.reserve(part.customers.capacity());
+            for (qsizetype i = from; i < to; ++i) {
+                const char *record = bytes.value.constData() + i * CustomerRecord::Length;
+                // A deleted record costs no copy.
+                if (*record == '*')
+                    continue;
+                const QByteArray stored = QByteArray::fromRawData(record, CustomerRecord::Length);
+                foldRecord(part.folded, stored);
+                part.customers.push_back({qint16(i + 1), CustomerRecord::fromBytes(stored)});
+                part.ends.push_back(part.folded.size());
+            }
+        }
+    });
+    qsizetype length = 0;
+    std::size_t count = 0;
+    for (const Part &part : parts) {
+        length += part.folded.size();
+        count += part.customers.size();
     }
+    m_folded.reserve(length);
+    m_customers.reserve(count);
+    m_ends.reserve(count);
+    for (Part &part : parts) {
+        const qsizetype offset = m_folded.size();
+        m_folded += part.folded;
+        for (qsizetype end : part.ends)
+            m_ends.push_back(offset + end);
+        std::move(part.customers.begin(), part.customers.end(), std::back_inserter(m_customers));
+    }
+    m_loaded = state;
     return {};
+}
+
+FileResult CustomerFinder::refresh(const CustomerFile &file)
+{
+    if (m_loaded && *m_loaded == file.state())
+        return {};
+    return load(file);
 }
 
 std::vector<int> CustomerFinder::matches(const QString &typed) const
 {
     const QStringList wanted = words(typed);
     std::vector<int> found;
-    found.reserve(m_folded.size());
-    for (int i = 0; i < int(m_folded.size()); ++i) {
-        const QString &fields = m_folded[std::size_t(i)];
-        const bool all = std::all_of(wanted.begin(), wanted.end(), [&fields](const QString &word) {
-            return fields.contains(word);
-        });
-        if (all)
+    found.reserve(m_ends.size());
+    qsizetype start = 0;
+    for (int i = 0; i < int(m_ends.size()); ++i) {
+        const qsizetype end = m_ends[std::size_t(i)];
+        if (SearchFold::containsAll(QStringView(m_folded).sliced(start, end - start), wanted))
             found.push_back(i);
+        start = end;
     }
     return found;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // Finds customers by what the user types: a live record matches when every
@@ -20,6 +21,10 @@ public:
     // Takes in every live record the browsing buttons can reach, in file
     // order. The file's next-record number is left as it was.
     FileResult load(const CustomerFile &file);
+    // Loads the file only when it may have changed since the last load from
+    // it (see CustomerFile::state), so the search index is built once per
+    // state of the file.
+    FileResult refresh(const CustomerFile &file);
     // For callers that hold the records already; deleted ones are passed over.
     void add(qint16 recordNumber, const CustomerRecord &record);
 
@@ -40,8 +45,14 @@ public:
     static QStringList words(const QString &typed);
 
 private:
+    void clear();
+
     std::vector<Customer> m_customers;
-    // Each record's ten folded fields, trailing blanks dropped, one per line:
-    // a word never holds a line break, so it cannot match across two fields.
-    std::vector<QString> m_folded;
+    // Every record's ten folded fields, trailing blanks dropped, one per
+    // line, the records one after the other: a word never holds a line
+    // break, so it cannot match across two fields. Record i ends at
+    // m_ends[i].
+    QString m_folded;
+    std::vector<qsizetype> m_ends;
+    std::optional<CustomerFile::State> m_loaded;
 };

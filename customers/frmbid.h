@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/customerfinder.h"
 #include "customers/recordcommands.h"
 #include "platform/formwindow.h"
 
@@ -69,6 +70,9 @@ public:
     QStringList customerTexts() const;
 
     void Form_Load();
+    // Builds the find index now, if the file has changed since it was last
+    // built; a failure is told at the next F3, which tries again.
+    void prepareFind();
     // Key code 13 (Enter) that no button took moves the focus on as Tab does.
     void Form_KeyDown(int keyCode);
 
@@ -118,4 +122,6 @@ private:
     Services &m_services;
     Navigation &m_navigation;
     RecordCommands m_records;
+    // Kept between finds: built again only when the file has changed.
+    CustomerFinder m_finder;
 };

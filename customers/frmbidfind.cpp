@@ -2,18 +2,23 @@
 #include "customers/frmbid.h"
 #include "customers/frmfindcustomer.h"
 
+void frmBid::prepareFind()
+{
+    if (const CustomerFile *file = m_records.file())
+        m_finder.refresh(*file);
+}
+
 void frmBid::mnuEditFind_Click()
 {
     const CustomerFile *file = m_records.file();
     if (!file)
         return;
-    CustomerFinder finder;
-    const FileResult loaded = finder.load(*file);
+    const FileResult loaded = m_finder.refresh(*file);
     if (!loaded) {
         showNotice({RecordNotice::ReadFailed, loaded});
         return;
     }
-    const std::optional<qint16> chosen = frmFindCustomer::chooseCustomer(finder, this);
+    const std::optional<qint16> chosen = frmFindCustomer::chooseCustomer(m_finder, this);
     if (!chosen)
         return;
     showOutcome(m_records.browseTo(*chosen));

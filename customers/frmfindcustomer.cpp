@@ -34,7 +34,9 @@ constexpr ControlRow Controls[] = {
     {u"lblFind", ControlKind::Label, u"Find:", 120, 120, 720, 372, BoxFont, WindowColour,
      Qt::AlignLeft | Qt::AlignVCenter},
     {u"txtFind", ControlKind::TextBox, nullptr, 840, 120, 8640, 372, BoxFont},
-    {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 4200, BoxFont},
+    {u"lstCustomers", ControlKind::ChoiceList, nullptr, 120, 600, 9360, 3720, BoxFont},
+    {u"cmdOK", ControlKind::Button, u"OK", 6930, 4440, 1215, 372, BoxFont},
+    {u"cmdCancel", ControlKind::Button, u"Cancel", 8265, 4440, 1215, 372, BoxFont},
 };
 // clang-format on
 
@@ -74,15 +76,18 @@ std::optional<qint16> frmFindCustomer::chosenRecord() const
     const std::optional<int> row = chosenRow();
     if (!row)
         return std::nullopt;
-    return m_finder.customers()[std::size_t(m_found[std::size_t(*row)])].recordNumber;
+    return m_finder.customers()[std::size_t((*m_found)[std::size_t(*row)])].recordNumber;
 }
 
 void frmFindCustomer::txtFind_Change()
 {
-    m_found = m_finder.matches(txtFind->text());
-    model()->setRows(int(m_found.size()), [this](int row, int column) {
+    // The list's cells keep the rows they were made for, as the view may
+    // still ask for the old ones while it takes the new.
+    const auto found = std::make_shared<const std::vector<int>>(m_finder.matches(txtFind->text()));
+    m_found = found;
+    model()->setRows(int(found->size()), [this, found](int row, int column) {
         const CustomerRecord &record =
-            m_finder.customers()[std::size_t(m_found[std::size_t(row)])].record;
+            m_finder.customers()[std::size_t((*found)[std::size_t(row)])].record;
         return shownText(record, Columns[column].first);
     });
     selectFirstOpenable();

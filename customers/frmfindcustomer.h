@@ -2,6 +2,7 @@
 
 #include "platform/choicedialog.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,5 +31,5 @@ public:
 
 private:
     const CustomerFinder &m_finder;
-    std::vector<int> m_found;
+    std::shared_ptr<const std::vector<int>> m_found;
 };

@@ -36,6 +36,7 @@ frmBidHelp::frmBidHelp(Services &services, QWidget *parent)
     cmdClose = controls().get<QPushButton>(u"cmdClose");
     connect(cmdClose, &QPushButton::clicked, this, &frmBidHelp::cmdClose_Click);
     setDefaultButton(cmdClose);
+    setCancelButton(cmdClose);
 
     // The text fills the window the user sizes; Close stays in its corner.
     auto *anchors = new EdgeAnchors(this);

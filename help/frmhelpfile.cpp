@@ -46,6 +46,7 @@ frmHelpFile::frmHelpFile(Services &, QWidget *parent)
 
     connect(cmdBack, &QPushButton::clicked, this, &frmHelpFile::cmdBack_Click);
     setDefaultButton(cmdBack);
+    setCancelButton(cmdBack);
 
     // The text fills the window the user sizes; the note stays centred above
     // it and Close stays in its corner.

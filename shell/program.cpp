@@ -172,9 +172,12 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
             m_lastActive = nullptr;
         else if (event->type() == QEvent::Close && (window == m_helpFile || window == m_bidHelp))
             window->deleteLater();
-        else if (event->type() == QEvent::Paint && window == m_customerForm && m_backupDue)
-            // Once this paint is through, the form is on the screen.
+        else if (event->type() == QEvent::Paint && window == m_customerForm && m_backupDue) {
+            // Once this paint is through, the form is on the screen. Then
+            // the find index is built, so that even the first F3 opens at once.
             QTimer::singleShot(0, this, &Program::backUpAside);
+            QTimer::singleShot(0, m_customerForm, &frmBid::prepareFind);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

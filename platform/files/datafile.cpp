@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include <algorithm>
 
@@ -77,6 +78,36 @@ DataFileRead readRegularFile(const QString &path, qint64 maxBytes)
     }
     bytes.resize(qsizetype(got));
     read.cut = file.size() > got;
+    return read;
+}
+
+DataFileMap mapRegularFile(const QString &path, qint64 maxBytes)
+{
+    DataFileMap read;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        read.missing = true;
+        return read;
+    }
+    auto file = std::make_shared<QFile>();
+    read.result = openRegularFile(*file, path, QIODevice::ReadOnly);
+    if (!read.ok())
+        return read;
+    const qint64 size = std::min(file->size(), maxBytes);
+    read.cut = file->size() > size;
+    if (size > 0) {
+        if (uchar *mapped = file->map(0, size)) {
+            read.value = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
+            read.keep = file;
+            return read;
+        }
+    }
+    read.value = file->read(maxBytes);
+    if (file->error() != QFileDevice::NoError) {
+        read.result = FileResult::failure(path, file->errorString());
+        read.value.clear();
+        return read;
+    }
+    read.cut = file->size() > read.value.size();
     return read;
 }
 

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <memory>
+
+class QFile;
 
 // What reading one data file gave: its bytes, or why it could not be read.
 struct DataFileRead : FileRead<QByteArray> {
@@ -15,6 +18,15 @@ struct DataFileRead : FileRead<QByteArray> {
 // Reads at most maxBytes of a regular file (links followed); anything else in
 // its place is an error, never waited on.
 DataFileRead readRegularFile(const QString &path, qint64 maxBytes);
+
+// The same, but the bytes are the file's own pages mapped into memory where
+// the system can, so a file of many megabytes is there at once and only the
+// parts looked at are ever brought in; value stays valid while keep lives.
+// Read into memory as above where the file cannot be mapped.
+struct DataFileMap : DataFileRead {
+    std::shared_ptr<const QFile> keep;
+};
+DataFileMap mapRegularFile(const QString &path, qint64 maxBytes);
 
 // Writes bytes at offset of an open file, flushes them and syncs them to the
 // disk. When any of it fails, the bytes it overwrote are written back and

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -77,6 +78,11 @@ private slots:
     void printedTotalIsTheOneShown();
     void amountsAndDateReadBack_data();
     void amountsAndDateReadBack();
+    void findBoxNarrowsTheList_data();
+    void findBoxNarrowsTheList();
+    void buttonsOpenOrCancel_data();
+    void buttonsOpenOrCancel();
+    void doubleClickOnADamagedRowOpensNothing();
 };
 
 void TestFrmOpenSavedEstimate::listsNewestFirstAndOpensByKeys()
@@ -348,6 +354,119 @@ void TestFrmOpenSavedEstimate::amountsAndDateReadBack()
     // Saved again, the block is the same, byte for byte.
     later.form->cmdSave_Click();
     QCOMPARE(readFileBytes(later.savedFile()), file + file);
+}
+
+namespace {
+
+// Oldest first: two estimates, then a damaged block that gave its names.
+QList<SavedBlock> threeBlocks()
+{
+    SavedBlock ortiz;
+    ortiz.bid = {QString::fromUtf8("José      "),
+                 QStringLiteral("Ortiz          "),
+                 QStringLiteral("December,22 2026"),
+                 {},
+                 QStringLiteral("$1,287.60")};
+    SavedBlock smith;
+    smith.bid = {QStringLiteral("John"),
+                 QStringLiteral("Smith"),
+                 QStringLiteral("November,03 2026"),
+                 {{"1001", "Paint", "Each", "$50.00", "1", "$50.00"}},
+                 QStringLiteral("$50.00")};
+    SavedBlock damaged;
+    damaged.damaged = true;
+    damaged.bid.firstName = QStringLiteral("Ann");
+    damaged.bid.lastName = QStringLiteral("Lee");
+    damaged.bid.date = QStringLiteral("May,01 2026");
+    damaged.bid.totalText = QStringLiteral("$9.00");
+    return {ortiz, smith, damaged};
+}
+
+} // namespace
+
+void TestFrmOpenSavedEstimate::findBoxNarrowsTheList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("current");
+    const QString ortiz = QString::fromUtf8("December,22 2026|José|Ortiz|0|$1,287.60");
+    const QString smith = QStringLiteral("November,03 2026|John|Smith|1|$50.00");
+    const QString lee = QStringLiteral("May,01 2026|Ann|Lee|damaged|");
+    QTest::newRow("nothing typed: all, newest first") << "" << QStringList{lee, smith, ortiz} << 1;
+    QTest::newRow("a last name") << "ortiz" << QStringList{ortiz} << 0;
+    QTest::newRow("accent typed plainly, any case") << "JOSE" << QStringList{ortiz} << 0;
+    QTest::newRow("the date") << "november" << QStringList{smith} << 0;
+    QTest::newRow("the total") << "1,287" << QStringList{ortiz} << 0;
+    QTest::newRow("several words, several texts") << "john 50.00" << QStringList{smith} << 0;
+    QTest::newRow("a word in both dates") << "2026" << QStringList{lee, smith, ortiz} << 1;
+    QTest::newRow("a damaged block by its names") << "lee" << QStringList{lee} << -1;
+    QTest::newRow("a damaged block's total is not shown, nor found")
+        << "9.00" << QStringList{} << -1;
+    QTest::newRow("found nowhere") << "smith ortiz" << QStringList{} << -1;
+}
+
+void TestFrmOpenSavedEstimate::findBoxNarrowsTheList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    QFETCH(int, current);
+    const QList<SavedBlock> blocks = threeBlocks();
+    frmOpenSavedEstimate box(blocks);
+    box.show();
+    QVERIFY(box.txtFind->hasFocus() || !box.isActiveWindow());
+    QTest::keyClicks(box.txtFind, typed);
+    QCOMPARE(tableRows(*box.listView()->model()), listed);
+    QCOMPARE(box.listView()->currentIndex().row(), current);
+    QTest::keyClick(box.txtFind, Qt::Key_Return);
+    QCOMPARE(box.isVisible(), current < 0);
+    if (current >= 0)
+        QCOMPARE(blocks[*box.chosenBlock()].bid.date, listed[current].section(u'|', 0, 0));
+}
+
+void TestFrmOpenSavedEstimate::buttonsOpenOrCancel_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<std::optional<int>>("chosen");
+    QTest::newRow("Open takes the current row") << "cmdOK" << std::optional<int>(1);
+    QTest::newRow("Cancel takes nothing") << "cmdCancel" << std::optional<int>();
+}
+
+void TestFrmOpenSavedEstimate::buttonsOpenOrCancel()
+{
+    QFETCH(QString, button);
+    QFETCH(std::optional<int>, chosen);
+    const QList<SavedBlock> blocks = threeBlocks();
+    frmOpenSavedEstimate box(blocks);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    QVERIFY(ok && ok->isDefault());
+    QCOMPARE(ok->text(), QStringLiteral("&Open"));
+    QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->text(),
+             QStringLiteral("Cancel"));
+    QTest::mouseClick(box.findChild<QPushButton *>(button), Qt::LeftButton);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.chosenBlock(), chosen);
+}
+
+void TestFrmOpenSavedEstimate::doubleClickOnADamagedRowOpensNothing()
+{
+    const QList<SavedBlock> blocks = threeBlocks();
+    frmOpenSavedEstimate box(blocks);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTreeView *list = box.listView();
+    QCOMPARE(list->currentIndex().row(), 1);
+    const QPoint damaged = list->visualRect(list->model()->index(0, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, damaged);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, damaged);
+    QVERIFY(box.isVisible());
+    QCOMPARE(box.chosenBlock(), std::nullopt);
+    // The row that can be opened still opens so.
+    const QPoint smith = list->visualRect(list->model()->index(2, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, smith);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, smith);
+    QCOMPARE(box.chosenBlock(), std::optional<int>(0));
 }
 
 QTEST_MAIN(TestFrmOpenSavedEstimate)

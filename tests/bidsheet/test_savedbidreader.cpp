@@ -36,7 +36,7 @@ QString summary(const QList<SavedBlock> &blocks)
     QStringList words;
     for (const SavedBlock &block : blocks)
         words << (block.damaged ? QStringLiteral("damaged@%1").arg(block.firstLine)
-                                : QStringLiteral("ok%1").arg(block.bid.rows.size()));
+                                : QStringLiteral("ok%1").arg(block.rowsHeld()));
     return words.join(u' ');
 }
 
@@ -62,6 +62,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void emptyAndMissingFiles();
+    void rowsFromTheFileAreTheRowsRead();
+    void largeFileReadsAsOnePass();
 };
 
 void TestSavedBidReader::goodBlocks()
@@ -242,6 +244,59 @@ void TestSavedBidReader::emptyAndMissingFiles()
     const SavedBidReader::Result folderAsFile = SavedBidReader::readFile(folder.path());
     QVERIFY(!folderAsFile.ok() && !folderAsFile.missing);
     QVERIFY(!folderAsFile.result.reason().isEmpty());
+}
+
+void TestSavedBidReader::rowsFromTheFileAreTheRowsRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("SaveTesk.txt"));
+    const SavedBid odd{QStringLiteral("Ann"),
+                       QStringLiteral("Lee"),
+                       QStringLiteral("June,05 1998"),
+                       {{{}, {}, {}, {}, {}, {}}, threeFixtureRows()[1]},
+                       QStringLiteral("about fifteen hundred")};
+    const QByteArray contents = fixtureBytes("bidsheet/three_rows.txt") +
+                                fixtureBytes("bidsheet/damaged_end.txt") + blockOf(emptySheet()) +
+                                blockOf(odd) + fixtureBytes("bidsheet/three_rows.txt");
+    QVERIFY(writeFileBytes(path, contents));
+    const QList<SavedBlock> whole = SavedBidReader::read(contents);
+    const SavedBidReader::Result read = SavedBidReader::readFile(path);
+    QVERIFY(read.ok());
+    QCOMPARE(summary(read.value), summary(whole));
+    QCOMPARE(summary(whole), QStringLiteral("ok3 ok0 damaged@28 ok2 ok3"));
+    for (int i = 0; i < whole.size(); ++i) {
+        QCOMPARE(read.value[i].rowsHeld(), int(whole[i].bid.rows.size()));
+        if (!whole[i].damaged)
+            compareBids(read.bid(i), whole[i].bid);
+    }
+    QVERIFY(read.stillWhole());
+    // Cut short by another program while the list is open: the rows are no
+    // longer there to be read.
+    QVERIFY(QFile::resize(path, contents.size() - 10));
+    QVERIFY(!read.stillWhole());
+}
+
+void TestSavedBidReader::largeFileReadsAsOnePass()
+{
+    // Large enough to be read in parts side by side: each unit holds a
+    // good block, a stray line and a damaged block, 18 lines in all, so
+    // the parts begin at all kinds of header lines.
+    const QByteArray unit = fixtureBytes("bidsheet/three_rows.txt") + "stray\r\n" +
+                            "\"First Name \",\"Last Name \"\r\n\"x\"\r\n";
+    QCOMPARE(unit.count('\n'), 18);
+    const int units = int(24 * 1024 * 1024 / unit.size());
+    QByteArray contents;
+    QStringList expected;
+    for (int i = 0; i < units; ++i) {
+        contents += unit;
+        expected << QStringLiteral("ok3 damaged@%1 damaged@%2").arg(18 * i + 16).arg(18 * i + 17);
+    }
+    const QList<SavedBlock> blocks = SavedBidReader::read(contents);
+    QCOMPARE(summary(blocks), expected.join(u' '));
+    QCOMPARE(blocks.back().damage,
+             QStringLiteral("line %1 is not the rule under the headings").arg(18 * units));
+    QCOMPARE(blocks[blocks.size() - 2].damage,
+             QStringLiteral("line %1 is no part of a saved estimate").arg(18 * units - 2));
 }
 
 QTEST_GUILESS_MAIN(TestSavedBidReader)

@@ -1,6 +1,10 @@
 #include "findercustomers.h"
 
+#include "base/codepage.h"
+#include "base/searchfold.h"
+
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -33,6 +37,9 @@ private slots:
     void readsLiveRecordsOnly();
     void partialLastRecordAsBrowsingReachesIt();
     void readFailureCarriesReason();
+    void foldsStoredBytesAsTheirText_data();
+    void foldsStoredBytesAsTheirText();
+    void refreshReadsAgainOnlyWhenTheFileChanged();
 };
 
 void TestCustomerFinder::matches_data()
@@ -110,6 +117,95 @@ void TestCustomerFinder::readFailureCarriesReason()
     QVERIFY(!loaded);
     QVERIFY2(loaded.reason().contains(QStringLiteral("did not answer")),
              qPrintable(loaded.reason()));
+}
+
+void TestCustomerFinder::foldsStoredBytesAsTheirText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Every byte of the code page, alone, between letters and before the
+    // padding, so no byte folds otherwise straight from the file.
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray one(1, char(byte));
+        QTest::newRow(qPrintable(QStringLiteral("byte %1").arg(byte, 2, 16, QChar(u'0'))))
+            << QByteArray("Ab" + one + "Cd " + one + "  ");
+    }
+    QTest::newRow("a name with several accents")
+        << QString::fromUtf8("ÉTÉ Roofing Ølund STRAßE Œuvre ½ … ™   ").toLatin1();
+    QTest::newRow("blanks only") << QByteArray("     ");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestCustomerFinder::foldsStoredBytesAsTheirText()
+{
+    QFETCH(QByteArray, bytes);
+    QString text = fromCodePage(bytes);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    QString folded = QStringLiteral("kept ");
+    SearchFold::appendCodePage(folded, bytes);
+    QCOMPARE(folded, QStringLiteral("kept ") + SearchFold::fold(text));
+}
+
+void TestCustomerFinder::refreshReadsAgainOnlyWhenTheFileChanged()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Customer.bid"));
+    auto writeOutside = [&path](const QByteArray &bytes) {
+        QFile outside(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        QVERIFY(outside.open(QIODevice::ReadWrite));
+        QVERIFY(outside.write(bytes) == bytes.size());
+        outside.close();
+        if (modified.isValid())
+            QVERIFY(outside.open(QIODevice::ReadWrite) &&
+                    outside.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    writeOutside(finderCustomers());
+    auto opened = CustomerFile::open(path);
+    QVERIFY(opened.ok());
+    CustomerFile &file = *opened.value;
+    CustomerFinder finder;
+    const auto found = [&finder](const char *typed) {
+        return recordNumbers(finder, finder.matches(QString::fromUtf8(typed)));
+    };
+
+    QVERIFY(finder.refresh(file));
+    QCOMPARE(found("jones"), QList<int>{3});
+
+    // Bytes changed behind the program's back with the length and the time
+    // of the last change kept: to the file's signs nothing changed, so the
+    // index built before stands.
+    writeOutside(recordBytes({"100", "Acme", "Nguyen"}));
+    QVERIFY(finder.refresh(file));
+    QCOMPARE(found("nguyen"), QList<int>{});
+
+    // The program's own store is seen, whatever the clock says.
+    CustomerRecord record;
+    record.setField(CustomerRecord::LastName, QStringLiteral("Kowalski"));
+    QVERIFY(file.WriteCustomerRecord(record, 2));
+    QVERIFY(finder.refresh(file));
+    QCOMPARE(found("kowalski"), QList<int>{2});
+    QCOMPARE(found("nguyen"), QList<int>{1});
+
+    // A file grown from outside is seen.
+    {
+        QFile outside(path);
+        QVERIFY(outside.open(QIODevice::Append));
+        QVERIFY(outside.write(recordBytes({"600", "Late", "Okafor"})) == 155);
+    }
+    QVERIFY(finder.refresh(file));
+    QCOMPARE(found("okafor"), QList<int>{6});
+
+    // And a change of the same length with a new time of last change.
+    writeOutside(recordBytes({"100", "Acme", "Petrov"}));
+    {
+        QFile outside(path);
+        QVERIFY(outside.open(QIODevice::ReadWrite));
+        QVERIFY(outside.setFileTime(QFileInfo(path).lastModified().addSecs(-60),
+                                    QFileDevice::FileModificationTime));
+    }
+    QVERIFY(finder.refresh(file));
+    QCOMPARE(found("petrov"), QList<int>{1});
 }
 
 QTEST_GUILESS_MAIN(TestCustomerFinder)

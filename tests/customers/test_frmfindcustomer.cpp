@@ -69,6 +69,8 @@ private slots:
     void escTakesNothing();
     void enterOnAnEmptyListKeepsTheBoxOpen();
     void doubleClickTakesTheRow();
+    void buttonsTakeOrCancel_data();
+    void buttonsTakeOrCancel();
     void foundRecordBecomesTheCurrentOne();
     void escLeavesTheFormAsItWas();
     void foundRecordEndsAnAdd();
@@ -158,6 +160,43 @@ void TestFrmFindCustomer::doubleClickTakesTheRow()
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(box.chosenRecord(), std::optional<qint16>(2));
     QVERIFY(!box.isVisible());
+}
+
+void TestFrmFindCustomer::buttonsTakeOrCancel_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<std::optional<qint16>>("chosen");
+    QTest::newRow("OK takes the current row") << "cmdOK"
+                                              << "springfield" << false << std::optional<qint16>(1);
+    QTest::newRow("OK on an empty list keeps the box open")
+        << "cmdOK"
+        << "dora" << true << std::optional<qint16>();
+    QTest::newRow("Cancel takes nothing") << "cmdCancel"
+                                          << "springfield" << false << std::optional<qint16>();
+}
+
+void TestFrmFindCustomer::buttonsTakeOrCancel()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(bool, open);
+    QFETCH(std::optional<qint16>, chosen);
+    const LoadedFinder loaded;
+    frmFindCustomer box(loaded.finder);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *pressed = box.findChild<QPushButton *>(button);
+    QVERIFY(pressed);
+    QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault(), true);
+    QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
+    QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->text(),
+             QStringLiteral("Cancel"));
+    QTest::keyClicks(box.txtFind, typed);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(box.isVisible(), open);
+    QCOMPARE(box.chosenRecord(), chosen);
 }
 
 void TestFrmFindCustomer::foundRecordBecomesTheCurrentOne()

@@ -29,6 +29,7 @@ private slots:
     void richTextKeepsBold();
     void aFolderInPlaceOfTheFileGivesAnEmptyView();
     void readsTheFileOnceAndCloseOnlyHides();
+    void escPutsItAwayAsCloseDoes();
 };
 
 void TestFrmBidHelp::showsTheHelpFile_data()
@@ -139,6 +140,19 @@ void TestFrmBidHelp::readsTheFileOnceAndCloseOnlyHides()
     // A window made afresh, as after a close from the title bar, reads it again.
     frmBidHelp fresh(services);
     QCOMPARE(fresh.rtbBidHelp->toPlainText(), QStringLiteral("Second version"));
+}
+
+void TestFrmBidHelp::escPutsItAwayAsCloseDoes()
+{
+    FakeServices fake;
+    Services services = fake.services();
+    frmBidHelp window(services);
+    const int result = runModal(window, [&] {
+        window.rtbBidHelp->setFocus();
+        QTest::keyClick(window.rtbBidHelp, Qt::Key_Escape);
+    });
+    QVERIFY(result != -1);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestFrmBidHelp)

@@ -16,7 +16,7 @@ class TestFrmHelpFile : public QObject {
 private slots:
     void showsTheHelpDocument();
     void closeHidesAndTheNextOpeningShowsTheSame();
-    void escDoesNotPutItAway();
+    void escPutsItAwayAsCloseDoes();
     void textAndCloseFollowTheWindowSize_data();
     void textAndCloseFollowTheWindowSize();
 };
@@ -91,18 +91,21 @@ void TestFrmHelpFile::closeHidesAndTheNextOpeningShowsTheSame()
     QCOMPARE(shownAgain, text);
 }
 
-void TestFrmHelpFile::escDoesNotPutItAway()
+void TestFrmHelpFile::escPutsItAwayAsCloseDoes()
 {
     FakeServices fake;
     Services services = fake.services();
     frmHelpFile window(services);
-    bool openAfterEsc = false;
-    runModal(window, [&] {
-        QTest::keyClick(&window, Qt::Key_Escape);
-        openAfterEsc = window.isVisible();
-        window.cmdBack_Click();
+    bool openBeforeEsc = false;
+    const int result = runModal(window, [&] {
+        openBeforeEsc = window.isVisible();
+        // Where the focus is while reading.
+        window.rtbHelp->setFocus();
+        QTest::keyClick(window.rtbHelp, Qt::Key_Escape);
     });
-    QVERIFY(openAfterEsc);
+    QVERIFY(openBeforeEsc);
+    QVERIFY(result != -1);
+    QVERIFY(!window.isVisible());
 }
 
 void TestFrmHelpFile::textAndCloseFollowTheWindowSize_data()

@@ -180,8 +180,18 @@ void TestWindowTables::controlsStandWhereDesigned_data()
                                             << "cmdSysInfo" << QRect(284, 205, 83, 23);
     QTest::newRow("find txtFind") << "frmFindCustomer"
                                   << "txtFind" << QRect(56, 8, 576, 25);
+    QTest::newRow("find cmdOK") << "frmFindCustomer"
+                                << "cmdOK" << QRect(462, 296, 81, 25);
+    QTest::newRow("find cmdCancel") << "frmFindCustomer"
+                                    << "cmdCancel" << QRect(551, 296, 81, 25);
+    QTest::newRow("open txtFind") << "frmOpenSavedEstimate"
+                                  << "txtFind" << QRect(56, 8, 496, 25);
     QTest::newRow("open lstEstimates") << "frmOpenSavedEstimate"
-                                       << "lstEstimates" << QRect(8, 8, 544, 272);
+                                       << "lstEstimates" << QRect(8, 40, 544, 208);
+    QTest::newRow("open cmdOK") << "frmOpenSavedEstimate"
+                                << "cmdOK" << QRect(382, 256, 81, 25);
+    QTest::newRow("open cmdCancel") << "frmOpenSavedEstimate"
+                                    << "cmdCancel" << QRect(471, 256, 81, 25);
 }
 
 void TestWindowTables::controlsStandWhereDesigned()
