@@ -48,9 +48,10 @@ int noBlank(unsigned char)
 QString parse(const QByteArray &bytes, char separator, Collected &collected)
 {
     csv_parser parser{};
-    // A quoted field left open at the end is an error; elsewhere a stray
-    // quote is taken as it stands, as spreadsheet programs read it.
-    if (csv_init(&parser, CSV_STRICT_FINI) != CSV_SUCCESS)
+    // Strict, as RFC 4180 has it: a quote inside a field that is not quoted,
+    // or a quoted field left open at the end, is an error rather than a
+    // guess at where the fields run.
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != CSV_SUCCESS)
         return QStringLiteral("there is not enough memory to read it");
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
     csv_set_space_func(&parser, noBlank);
@@ -58,18 +59,30 @@ QString parse(const QByteArray &bytes, char separator, Collected &collected)
     // Fed in pieces, so that the first row alone is had without reading
     // the whole file.
     constexpr qsizetype Piece = 64 * 1024;
-    bool parsed = true;
-    for (qsizetype at = 0; parsed && at < bytes.size(); at += Piece) {
+    qsizetype at = 0;
+    for (; at < bytes.size(); at += Piece) {
         if (collected.firstRowOnly && !collected.rows.isEmpty())
             break;
         const auto length = std::size_t(std::min(Piece, bytes.size() - at));
-        parsed = csv_parse(&parser, bytes.constData() + at, length, takeField, endRow,
-                           &collected) == length;
+        const std::size_t taken =
+            csv_parse(&parser, bytes.constData() + at, length, takeField, endRow, &collected);
+        if (taken != length) {
+            at += qsizetype(taken);
+            break;
+        }
     }
-    if (!parsed || csv_fini(&parser, takeField, endRow, &collected) != CSV_SUCCESS) {
+    if (csv_error(&parser) == CSV_EPARSE) {
+        const qsizetype line = bytes.left(at).count('\n') + 1;
+        reason = QStringLiteral("a quote is out of place on line %1").arg(line);
+    } else if (csv_error(&parser) != CSV_SUCCESS) {
+        reason = QString::fromLatin1(csv_strerror(csv_error(&parser)));
+    } else if (!collected.firstRowOnly &&
+               csv_fini(&parser, takeField, endRow, &collected) != CSV_SUCCESS) {
         reason = csv_error(&parser) == CSV_EPARSE
                      ? QStringLiteral("a quoted field has no closing quote")
                      : QString::fromLatin1(csv_strerror(csv_error(&parser)));
+    } else if (collected.firstRowOnly) {
+        csv_fini(&parser, takeField, endRow, &collected);
     }
     csv_free(&parser);
     return reason;
