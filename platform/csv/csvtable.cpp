@@ -95,6 +95,15 @@ bool isUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
+// A field's text as it stands: a zero-width no-break space at its start is
+// part of it, not a mark to drop, as QString::fromUtf8 would.
+QString fromUtf8(const QByteArray &field)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(field);
+}
+
 bool needsQuotes(const QString &field, char separator)
 {
     if (field.isEmpty())
@@ -149,7 +158,7 @@ CsvTable readCsv(const QByteArray &bytes, const QByteArray &separators)
         QStringList texts;
         texts.reserve(row.size());
         for (const QByteArray &field : row)
-            texts.append(utf8 ? QString::fromUtf8(field) : fromCodePage(field));
+            texts.append(utf8 ? fromUtf8(field) : fromCodePage(field));
         table.rows.append(std::move(texts));
     }
     return table;

@@ -53,6 +53,11 @@ void TestCsvTable::readsForms_data()
         << QByteArray(" a , b\n") << Rows{{" a ", " b"}} << ',' << C::Utf8;
     QTest::newRow("empty fields") << QByteArray("a,,c,\n") << Rows{{"a", "", "c", ""}} << ','
                                   << C::Utf8;
+    QTest::newRow("a no-break space starting a field is kept")
+        << QByteArray("\xEF\xBB\xBF"
+                      "a\n\xEF\xBB\xBF"
+                      "b\n")
+        << Rows{{"a"}, {QStringLiteral("\uFEFFb")}} << ',' << C::Utf8WithMark;
     QTest::newRow("empty file") << QByteArray() << Rows{} << ',' << C::Utf8;
 }
 
