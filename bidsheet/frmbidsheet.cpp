@@ -144,6 +144,7 @@ void frmBidSheet::buildMenus()
     mnuFile->addSeparator();
     mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print Bid Estimate"));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFileExport = mnuFile->addAction(QStringLiteral("&Export Estimate..."));
     mnuFile->addSeparator();
     mnuFileMain = mnuFile->addAction(QStringLiteral("&To Main Form"));
     mnuFileMain->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -158,6 +159,7 @@ void frmBidSheet::buildMenus()
 
     connect(mnuFileOpen, &QAction::triggered, this, &frmBidSheet::mnuFileOpen_Click);
     connect(mnuFilePrint, &QAction::triggered, this, &frmBidSheet::mnuFilePrint_Click);
+    connect(mnuFileExport, &QAction::triggered, this, &frmBidSheet::mnuFileExport_Click);
     connect(mnuFileMain, &QAction::triggered, this, &frmBidSheet::mnuFileMain_Click);
     connect(mnuFileWork, &QAction::triggered, this, &frmBidSheet::mnuFileWork_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmBidSheet::mnuFileExit_Click);

@@ -50,6 +50,8 @@ public:
     // Lists the saved estimates and fills the sheet with the one picked.
     void mnuFileOpen_Click();
     void mnuFilePrint_Click();
+    // The sheet to a spreadsheet file the user names.
+    void mnuFileExport_Click();
     void mnuFileMain_Click();
     void mnuFileWork_Click();
     void mnuFileExit_Click();
@@ -87,6 +89,7 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuFileOpen = nullptr;
     QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileExport = nullptr;
     QAction *mnuFileMain = nullptr;
     QAction *mnuFileWork = nullptr;
     QAction *mnuFileExit = nullptr;

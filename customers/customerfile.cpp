@@ -202,3 +202,26 @@ FileResult CustomerFile::markDeleted(CustomerRecord &currentRecord, qint16 n)
         currentRecord = marked;
     return written;
 }
+
+FileResult CustomerFile::appendRecords(const QList<CustomerRecord> &records)
+{
+    const int first = appendRecordNumber();
+    if (first - 1 + records.size() > MaxRecords)
+        return failure(QStringLiteral("it would hold more than %1 records").arg(MaxRecords));
+    QByteArray bytes;
+    bytes.reserve(records.size() * RecordLength);
+    for (const CustomerRecord &record : records)
+        bytes.append(record.toBytes());
+    qint64 offset = recordOffset(first);
+    const qint64 size = m_device->size();
+    if (offset > size) {
+        // A partial last record is filled out with blanks, as a write past it does.
+        bytes.prepend(QByteArray(offset - size, ' '));
+        offset = size;
+    }
+    if (auto *file = qobject_cast<QFileDevice *>(m_device))
+        return storeBytes(*file, m_path, offset, bytes);
+    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size())
+        return failure(m_device->errorString());
+    return {};
+}

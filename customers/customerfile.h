@@ -3,6 +3,7 @@
 #include "base/fileresult.h"
 #include "customers/customerrecord.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -57,6 +58,10 @@ public:
     // Stores "*" into the ID and writes the record back; record keeps its
     // old contents if the write fails.
     FileResult markDeleted(CustomerRecord &currentRecord, qint16 n);
+
+    // Writes the records one after another from appendRecordNumber() on, in
+    // one store that is synced, or cut back to the old length when it fails.
+    FileResult appendRecords(const QList<CustomerRecord> &records);
 
     // count records from first on, in one read; missing bytes read as blanks.
     FileRead<QByteArray> readRecords(int first, int count) const;

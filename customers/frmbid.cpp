@@ -174,7 +174,8 @@ void frmBid::buildMenus()
     auto entry = [this](QMenu *menu, const QString &caption, QKeyCombination shortcut,
                         void (frmBid::*handler)()) {
         QAction *action = menu->addAction(caption);
-        action->setShortcut(QKeySequence(shortcut));
+        if (shortcut.key() != Qt::Key_unknown)
+            action->setShortcut(QKeySequence(shortcut));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
@@ -182,6 +183,11 @@ void frmBid::buildMenus()
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFilePrint = entry(mnuFile, QStringLiteral("&Print Customer Information"),
                          Qt::CTRL | Qt::Key_P, &frmBid::mnuFilePrint_Click);
+    mnuFile->addSeparator();
+    mnuFileExportCustomers = entry(mnuFile, QStringLiteral("Export C&ustomers..."), {},
+                                   &frmBid::mnuFileExportCustomers_Click);
+    mnuFileImportCustomers = entry(mnuFile, QStringLiteral("&Import Customers..."), {},
+                                   &frmBid::mnuFileImportCustomers_Click);
     mnuFile->addSeparator();
     mnuFileExit =
         entry(mnuFile, QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, &frmBid::mnuFileExit_Click);

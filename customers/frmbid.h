@@ -47,6 +47,8 @@ public:
 
     QMenu *mnuFile = nullptr;
     QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileExportCustomers = nullptr;
+    QAction *mnuFileImportCustomers = nullptr;
     QAction *mnuFileExit = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuEditItalic = nullptr;
@@ -88,6 +90,11 @@ public:
     void cmdExit_Click();
 
     void mnuFilePrint_Click();
+    // Every live customer to a spreadsheet file the user names.
+    void mnuFileExportCustomers_Click();
+    // Customers from a spreadsheet file, appended as new records once the
+    // user has seen them.
+    void mnuFileImportCustomers_Click();
     void mnuFileExit_Click();
     void mnuEditItalic_Click();
     void mnuEditFonts_Click();

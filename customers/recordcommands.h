@@ -98,6 +98,10 @@ public:
     // with Add, so the browsing buttons work again.
     RecordOutcome browseTo(qint16 n);
 
+    // Imported customers, appended to the file in one store (before-store
+    // hook first); the first of them then becomes the current record.
+    RecordOutcome appendRecords(const QList<CustomerRecord> &records);
+
     // currentRecord with the texts stored into its fields (cut or padded);
     // it becomes currentRecord once it is written.
     CustomerRecord StoreRecord(const QStringList &texts) const;

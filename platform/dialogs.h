@@ -29,6 +29,13 @@ public:
     // Font and colour choosers opened on a preset; empty on Cancel.
     virtual std::optional<QFont> chooseFont(const QFont &preset) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &preset) = 0;
+    // The system's file chooser: for a file to write, opened on a suggested
+    // path (it asks before a file is replaced), or for one to read, opened
+    // in a folder; filter as "Kind (*.ext)". The path taken, empty on Cancel.
+    virtual QString chooseSaveFile(const QString &title, const QString &suggested,
+                                   const QString &filter) = 0;
+    virtual QString chooseOpenFile(const QString &title, const QString &folder,
+                                   const QString &filter) = 0;
     // The progress of a long task, shown with a Cancel button once it runs
     // longer than half a second; it goes when the object is dropped.
     virtual std::unique_ptr<WorkProgress> showProgress(const QString &label,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -133,6 +134,19 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor &preset)
     if (!color.isValid())
         return std::nullopt;
     return color;
+}
+
+QString QtDialogs::chooseSaveFile(const QString &title, const QString &suggested,
+                                  const QString &filter)
+{
+    return QFileDialog::getSaveFileName(m_lastActive.window(), dialogTitle(title), suggested,
+                                        filter);
+}
+
+QString QtDialogs::chooseOpenFile(const QString &title, const QString &folder,
+                                  const QString &filter)
+{
+    return QFileDialog::getOpenFileName(m_lastActive.window(), dialogTitle(title), folder, filter);
 }
 
 std::unique_ptr<WorkProgress> QtDialogs::showProgress(const QString &label, const QString &title)

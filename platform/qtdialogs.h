@@ -17,6 +17,10 @@ public:
     QString askText(const QString &prompt, const QString &title = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
+    QString chooseSaveFile(const QString &title, const QString &suggested,
+                           const QString &filter) override;
+    QString chooseOpenFile(const QString &title, const QString &folder,
+                           const QString &filter) override;
     std::unique_ptr<WorkProgress> showProgress(const QString &label,
                                                const QString &title = {}) override;
 

@@ -10,17 +10,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The faces the windows and print-outs use; CUPS's headers for printing.
+# The faces the windows and print-outs use; CUPS's headers for printing;
+# libcsv for the spreadsheet files.
 tools/install-missing.sh cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-base-dev-tools \
-  qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core libcups2-dev
+  qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core libcups2-dev libcsv-dev
 
 [ "${1:-}" = "--tests" ] || exit 0
 # locales-all gives the regional-format tests real locales to resolve;
 # poppler-utils reads the printed PDFs back; cups and cups-pdf make the
 # print-server road's own server; Xvfb, xdotool and the X11 utilities drive
 # and look at the real program (tools/xvfb-*.sh); the session bus and the
-# accessibility bus let the print-server road read the program's boxes. The Windows tests install
-# their own toolchain and Wine, running alone after these.
+# accessibility bus let the print-server road read the program's boxes. The
+# Windows tests install their own toolchain and Wine, running alone after
+# these.
 test_packages=(locales-all poppler-utils cups printer-driver-cups-pdf xvfb xdotool x11-utils
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 tools/install-missing.sh "${test_packages[@]}" && exit 0

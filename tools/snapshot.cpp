@@ -6,9 +6,11 @@
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidreader.h"
 #include "calculator/frmabout.h"
+#include "customers/customercsv.h"
 #include "customers/customerfinder.h"
 #include "customers/customerrecord.h"
 #include "customers/frmfindcustomer.h"
+#include "customers/frmimportcustomers.h"
 #include "doubles/fakeservices.h"
 #include "help/frmabouthelp.h"
 #include "platform/printing/systemprinterservice.h"
@@ -114,6 +116,15 @@ int main(int argc, char *argv[])
     finder.load(*program.customerForm()->records().file());
     frmFindCustomer find(finder);
     ok &= save(find, out, "frmFindCustomer");
+
+    // A spreadsheet with a row of each kind: stored, cut, refused.
+    CustomerImport import = CustomerImport::read("Company;Last Name;State\n"
+                                                 "Cedar Co;Brown;IL\n"
+                                                 "Oak Builders;Green;California\n"
+                                                 ";;\n");
+    import.plan(QStringLiteral("400"), 6, true);
+    frmImportCustomers preview(import, QStringLiteral("Customers.csv"), *services.dialogs);
+    ok &= save(preview, out, "frmImportCustomers");
 
     // Two estimates saved, the older one with a quote typed into a name.
     const QList<EstimateRow> rows = program.bidSheet().rows();

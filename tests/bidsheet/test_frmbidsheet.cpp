@@ -214,9 +214,9 @@ private slots:
                             ? QString("-")
                             : action->text() + " " + action->shortcut().toString());
         QCOMPARE(entries,
-                 QStringList({"&Open Saved Estimate... ", "-", "&Print Bid Estimate Ctrl+P", "-",
-                              "&To Main Form Ctrl+T", "-", "&Go Back to Work Sheet Ctrl+G", "-",
-                              "E&xit Program Ctrl+X"}));
+                 QStringList({"&Open Saved Estimate... ", "-", "&Print Bid Estimate Ctrl+P",
+                              "&Export Estimate... ", "-", "&To Main Form Ctrl+T", "-",
+                              "&Go Back to Work Sheet Ctrl+G", "-", "E&xit Program Ctrl+X"}));
         QStringList top;
         for (QAction *action : f.menuBar()->actions())
             top << action->text();

@@ -270,7 +270,8 @@ void TestFrmBid::menus()
         return entries.join(u'|');
     };
     QCOMPARE(describe(f.mnuFile),
-             QStringLiteral("&File|&Print Customer Information Ctrl+P|-|E&xit Ctrl+X"));
+             QStringLiteral("&File|&Print Customer Information Ctrl+P|-|Export C&ustomers... |"
+                            "&Import Customers... |-|E&xit Ctrl+X"));
     QCOMPARE(describe(f.mnuEdit),
              QStringLiteral("&Edit|&Italic Ctrl+I|-|&Change &Fonts Ctrl+F|-|C&olor Ctrl+C|-|"
                             "Fi&nd Customer... F3"));

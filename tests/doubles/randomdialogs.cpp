@@ -78,6 +78,20 @@ std::optional<QColor> RandomDialogs::chooseColor(const QColor &)
     return QColor::fromRgb(m_random.bounded(0x1000000));
 }
 
+// A random road never reads or writes a file of its own choosing.
+QString RandomDialogs::chooseSaveFile(const QString &title, const QString &suggested,
+                                      const QString &)
+{
+    record(Kind::File, suggested, title).accepted = false;
+    return {};
+}
+
+QString RandomDialogs::chooseOpenFile(const QString &title, const QString &folder, const QString &)
+{
+    record(Kind::File, folder, title).accepted = false;
+    return {};
+}
+
 std::unique_ptr<WorkProgress> RandomDialogs::showProgress(const QString &, const QString &)
 {
     return std::make_unique<GoingOn>();

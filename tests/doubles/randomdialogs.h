@@ -11,7 +11,7 @@
 // a test can tell what each box decided.
 class RandomDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Warning, OkCancel, YesNo, Text, Font, Colour };
+    enum class Kind { Message, Warning, OkCancel, YesNo, Text, Font, Colour, File };
     struct Asked {
         Kind kind;
         QString text;
@@ -29,6 +29,10 @@ public:
     QString askText(const QString &prompt, const QString &title = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
+    QString chooseSaveFile(const QString &title, const QString &suggested,
+                           const QString &filter) override;
+    QString chooseOpenFile(const QString &title, const QString &folder,
+                           const QString &filter) override;
     // A random walk's documents are short: their progress never shows.
     std::unique_ptr<WorkProgress> showProgress(const QString &label,
                                                const QString &title = {}) override;

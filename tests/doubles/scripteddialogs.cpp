@@ -78,6 +78,20 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &preset)
     return answer.value<QColor>();
 }
 
+QString ScriptedDialogs::chooseSaveFile(const QString &title, const QString &suggested,
+                                        const QString &)
+{
+    const QVariant answer = next(Kind::SaveFile, suggested, title);
+    return answer.typeId() == QMetaType::QString ? answer.toString() : QString();
+}
+
+QString ScriptedDialogs::chooseOpenFile(const QString &title, const QString &folder,
+                                        const QString &)
+{
+    const QVariant answer = next(Kind::OpenFile, folder, title);
+    return answer.typeId() == QMetaType::QString ? answer.toString() : QString();
+}
+
 std::unique_ptr<WorkProgress> ScriptedDialogs::showProgress(const QString &label, const QString &)
 {
     progressLabels.append(label);

@@ -12,7 +12,7 @@
 // can check that nothing unexpected was asked.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Warning, OkCancel, YesNo, Text, Font, Colour };
+    enum class Kind { Message, Warning, OkCancel, YesNo, Text, Font, Colour, SaveFile, OpenFile };
     struct Shown {
         Kind kind;
         QString text;
@@ -26,6 +26,8 @@ public:
     ScriptedDialogs &answerText(const QString &text) { return script(text); }
     ScriptedDialogs &answerFont(const QFont &font) { return script(font); }
     ScriptedDialogs &answerColour(const QColor &colour) { return script(colour); }
+    // A file chooser's answer; the path it was opened on is the box's text.
+    ScriptedDialogs &answerFile(const QString &path) { return script(path); }
 
     void showMessage(const QString &text, const QString &title = {}) override;
     void showWarning(const QString &text, const QString &title = {}) override;
@@ -34,6 +36,10 @@ public:
     QString askText(const QString &prompt, const QString &title = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
+    QString chooseSaveFile(const QString &title, const QString &suggested,
+                           const QString &filter) override;
+    QString chooseOpenFile(const QString &title, const QString &folder,
+                           const QString &filter) override;
     // The progress is not counted among the boxes shown: it shows only
     // when a task runs long.
     std::unique_ptr<WorkProgress> showProgress(const QString &label,

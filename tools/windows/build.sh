@@ -13,11 +13,12 @@ tools/setup.sh
 tools/install-missing.sh g++-mingw-w64-x86-64-posix mingw-w64-tools nsis dpkg-dev
 
 qt=$(tools/windows/build-qt.sh --parallel "$jobs")
+libcsv=$(tools/windows/fetch-libcsv.sh)
 # The cached Qt remembers the compiler file of the clone that built it, which
 # may be gone; this clone's own is named instead.
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64.cmake" \
-  -DTESK_BUILD_BENCH=OFF >build-windows.log 2>&1 || {
+  -DTESK_BUILD_BENCH=OFF -DTESK_LIBCSV_SOURCE="$libcsv" >build-windows.log 2>&1 || {
   tail -n 30 build-windows.log >&2
   exit 1
 }
