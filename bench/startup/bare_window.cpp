@@ -3,7 +3,8 @@
 // (ten field labels, nine line edits, an editable combo box of 51 entries, ten
 // buttons, three lines, three credit labels, a menu bar of four menus). Like
 // the program it opens the customer file of the data folder
-// ($XDG_DATA_HOME/Tesk/Customer.bid) and shows the first record's ID.
+// ($XDG_DATA_HOME/Tesk/Customer.bid, on Windows %APPDATA%\Tesk\Customer.bid)
+// and shows the first record's ID.
 //   bench_bare_window [--exit-when-shown]
 // With --exit-when-shown it quits right after its first paint, so a launcher
 // can time it and read its peak memory from its exit.
@@ -111,12 +112,19 @@ private:
     bool m_quitting = false;
 };
 
-// The first record's ID, as the program's customer form shows it first.
+// The first record's ID, as the program's customer form shows it first, read
+// from the customer file of the program's data folder.
 QString firstRecordId()
 {
+#ifdef Q_OS_WIN
+    QString home = qEnvironmentVariable("APPDATA");
+    if (home.isEmpty())
+        home = QDir::homePath() + QStringLiteral("/AppData/Roaming");
+#else
     QString home = qEnvironmentVariable("XDG_DATA_HOME");
     if (home.isEmpty())
         home = QDir::homePath() + QStringLiteral("/.local/share");
+#endif
     QFile file(home + QStringLiteral("/Tesk/Customer.bid"));
     if (!file.open(QIODevice::ReadWrite))
         return {};

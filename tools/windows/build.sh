@@ -18,7 +18,7 @@ libcsv=$(tools/windows/fetch-libcsv.sh)
 # may be gone; this clone's own is named instead.
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64.cmake" \
-  -DTESK_BUILD_BENCH=OFF -DTESK_LIBCSV_SOURCE="$libcsv" >build-windows.log 2>&1 || {
+  -DTESK_BUILD_BENCH=ON -DTESK_LIBCSV_SOURCE="$libcsv" >build-windows.log 2>&1 || {
   tail -n 30 build-windows.log >&2
   exit 1
 }
