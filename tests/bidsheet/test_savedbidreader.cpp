@@ -270,10 +270,17 @@ void TestSavedBidReader::rowsFromTheFileAreTheRowsRead()
             compareBids(read.bid(i), whole[i].bid);
     }
     QVERIFY(read.stillWhole());
+#ifdef Q_OS_WIN
+    // Windows refuses to cut a file short while it is mapped, so the rows of
+    // the list stay there to be read.
+    QVERIFY(!QFile::resize(path, contents.size() - 10));
+    QVERIFY(read.stillWhole());
+#else
     // Cut short by another program while the list is open: the rows are no
     // longer there to be read.
     QVERIFY(QFile::resize(path, contents.size() - 10));
     QVERIFY(!read.stillWhole());
+#endif
 }
 
 void TestSavedBidReader::largeFileReadsAsOnePass()
