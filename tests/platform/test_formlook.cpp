@@ -74,7 +74,9 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(QString, opened);
-        if (!QFontDatabase::families().contains(opened))
+        // The program's own faces are always there; another only where installed.
+        if (!opened.startsWith(QStringLiteral("Liberation")) &&
+            !QFontDatabase::families().contains(opened))
             QSKIP("the face is not installed here");
         compareFace(face, bold, italic, opened);
     }
