@@ -2,6 +2,7 @@
 
 #include "base/services.h"
 #include "platform/dialogs.h"
+#include "platform/formlook.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,6 +18,8 @@ template <typename Change> void changeFont(QWidget *widget, Change change)
 {
     QFont font = widget->font();
     change(font);
+    // An italic caption may need a face no window has used yet.
+    useProgramFace(font);
     widget->setFont(font);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <qpa/qplatformfontdatabase.h>
 
 QFont formFont(const QString &family, double pointSize, bool bold, bool italic)
@@ -10,57 +11,114 @@ QFont formFont(const QString &family, double pointSize, bool bold, bool italic)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
+    useProgramFace(font);
     return font;
+}
+
+// The faces are built into the program, so that it needs none from the system; the resource
+// lives in a static library, so it is registered explicitly, outside any namespace.
+static void registerFaceResource()
+{
+    Q_INIT_RESOURCE(faces);
 }
 
 namespace {
 
-struct FaceStandIns {
+struct FaceStandIn {
     QString face;
-    QStringList installed;
+    QString carried;
 };
 
-const QList<FaceStandIns> &faceStandIns()
+const QString CarriedSans = QStringLiteral("Liberation Sans");
+const QString CarriedNarrow = QStringLiteral("Liberation Sans Narrow");
+
+// The faces the windows and print-outs name, each a second name of the carried face that
+// stands in for it: the same face on every system, whatever the system itself has under
+// the name (Windows' "MS Sans Serif" and "System" are bitmap faces, and it has no "Arial
+// Narrow"). Qt on Windows asks for "Arial" where a window names an italic "MS Sans Serif".
+const QList<FaceStandIn> &faceStandIns()
 {
-    static const QList<FaceStandIns> standIns = {
-        {QStringLiteral("MS Sans Serif"),
-         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
-        {QStringLiteral("Arial Narrow"),
-         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans"),
-          QStringLiteral("DejaVu Sans Condensed")}},
-        {QStringLiteral("System"),
-         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+    static const QList<FaceStandIn> standIns = {
+        {QStringLiteral("MS Sans Serif"), CarriedSans},
+        {QStringLiteral("System"), CarriedSans},
+        {QStringLiteral("Arial"), CarriedSans},
+        {QStringLiteral("Arial Narrow"), CarriedNarrow},
     };
     return standIns;
 }
 
-// A face the system lacks is made a second name of the first stand-in it has, so a font
-// naming it is found at once, as if installed. Substitution would find the same face,
-// but only after the system's font matching has ranked every installed font against
-// the missing name, for each face and style a window uses: the largest part of opening
-// the first window.
+// A second name is found at once, as if installed. Substitution would find the same face,
+// but only after the system's font matching has ranked every installed font against the
+// name, for each face and style a window uses: the largest part of opening the first
+// window.
 void nameStandIns()
 {
-    const QStringList families = QFontDatabase::families();
-    for (const FaceStandIns &standIn : faceStandIns()) {
-        if (families.contains(standIn.face, Qt::CaseInsensitive))
-            continue;
-        for (const QString &installed : standIn.installed) {
-            if (families.contains(installed, Qt::CaseInsensitive)) {
-                QPlatformFontDatabase::registerAliasToFontFamily(installed, standIn.face);
-                break;
-            }
-        }
-    }
+    // A second name is given only to a face the font database holds, so it is read first.
+    (void)QFontDatabase::families();
+    for (const FaceStandIn &standIn : faceStandIns())
+        QPlatformFontDatabase::registerAliasToFontFamily(standIn.carried, standIn.face);
 }
 
-} // namespace
-
-void installFontSubstitutes()
+void keepStandInsNamed()
 {
-    nameStandIns();
     // The names are lost when the font database is read again (fonts added or removed).
     static const bool renamedOnChange = bool(QObject::connect(
         qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { nameStandIns(); }));
     (void)renamedOnChange;
+}
+
+// Each face is registered when a window or a print-out first uses it: the first window
+// uses two of the eight, and reading a face costs as much as a tenth of the start-up. The
+// faces are stored uncompressed, so each is handed to the font database where it lies.
+void registerCarriedFace(bool narrow, bool bold, bool italic)
+{
+    static bool registered[2][2][2] = {};
+    bool &done = registered[narrow][bold][italic];
+    if (done)
+        return;
+    done = true;
+    registerFaceResource();
+    const QString file =
+        QStringLiteral(":/faces/%1-%2.ttf")
+            .arg(narrow ? QLatin1String("LiberationSansNarrow") : QLatin1String("LiberationSans"),
+                 bold ? (italic ? QLatin1String("BoldItalic") : QLatin1String("Bold"))
+                      : (italic ? QLatin1String("Italic") : QLatin1String("Regular")));
+    const QResource resource(file);
+    if (!resource.isValid())
+        return;
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                      qsizetype(resource.size()))
+            : resource.uncompressedData();
+    keepStandInsNamed();
+    if (QFontDatabase::addApplicationFontFromData(data) >= 0)
+        nameStandIns();
+}
+
+} // namespace
+
+void useProgramFace(const QFont &font)
+{
+    const QString family = font.family();
+    bool narrow = family.compare(CarriedNarrow, Qt::CaseInsensitive) == 0;
+    bool carried = narrow || family.compare(CarriedSans, Qt::CaseInsensitive) == 0;
+    for (const FaceStandIn &standIn : faceStandIns()) {
+        if (!carried && family.compare(standIn.face, Qt::CaseInsensitive) == 0) {
+            carried = true;
+            narrow = standIn.carried == CarriedNarrow;
+        }
+    }
+    if (carried)
+        registerCarriedFace(narrow, font.bold(), font.italic());
+}
+
+void installFontSubstitutes()
+{
+    // The faces of the customer form, the first window, are read before any font opens:
+    // a face added later drops every font opened so far.
+    registerCarriedFace(false, true, false);
+    registerCarriedFace(true, true, true);
+    nameStandIns();
+    keepStandInsNamed();
 }

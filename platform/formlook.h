@@ -21,7 +21,14 @@ inline const QColor LightGreyFace = bgrColour(0x00E0E0E0);
 inline const QColor DarkBlue = bgrColour(0x00C00000);
 inline const QColor Navy = bgrColour(0x00800000);
 
+// A window's font; the face it names is ready to open (see useProgramFace).
 QFont formFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
 
-// The faces the windows name are mapped to installed ones.
+// Registers the carried face a font opens, if it names one of the program's faces: each is
+// read when first used, not at start-up.
+void useProgramFace(const QFont &font);
+
+// The program carries its faces (Liberation Sans and Liberation Sans Narrow, with their
+// licence in platform/fonts/) and makes them answer to the names the windows and
+// print-outs use ("MS Sans Serif", "System", "Arial Narrow"), on every system.
 void installFontSubstitutes();

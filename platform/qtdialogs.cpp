@@ -1,6 +1,9 @@
 #include "platform/qtdialogs.h"
 
 #include "platform/qtworkprogress.h"
+#ifdef Q_OS_WIN
+#include "platform/systemchoosers.h"
+#endif
 
 #include <QApplication>
 #include <QColorDialog>
@@ -121,19 +124,27 @@ QString QtDialogs::askText(const QString &prompt, const QString &title)
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont &preset)
 {
+#ifdef Q_OS_WIN
+    return chooseSystemFont(preset, m_lastActive.window());
+#else
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, preset, m_lastActive.window());
     if (!ok)
         return std::nullopt;
     return font;
+#endif
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor &preset)
 {
+#ifdef Q_OS_WIN
+    return chooseSystemColor(preset, m_lastActive.window());
+#else
     const QColor color = QColorDialog::getColor(preset, m_lastActive.window());
     if (!color.isValid())
         return std::nullopt;
     return color;
+#endif
 }
 
 QString QtDialogs::chooseSaveFile(const QString &title, const QString &suggested,

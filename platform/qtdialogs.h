@@ -5,9 +5,10 @@
 
 class QDialog;
 
-// The real boxes: QMessageBox, QInputDialog, QFontDialog and QColorDialog,
-// each over the program's last active window and wide enough for its whole
-// title. Texts show as they stand, never as markup.
+// The real boxes: QMessageBox, QInputDialog, and for fonts and colours
+// Windows' own choosers there (systemchoosers.h), QFontDialog and QColorDialog
+// elsewhere; each over the program's last active window and wide enough for
+// its whole title. Texts show as they stand, never as markup.
 class QtDialogs final : public Dialogs {
 public:
     void showMessage(const QString &text, const QString &title = {}) override;
