@@ -177,6 +177,7 @@ void frmBidSheet::takeControls()
     controls.take(lblCompany, u"lblCompany");
     controls.take(Label4, u"Label4");
     controls.take(lblDate, u"lblDate");
+    dateFont = lblDate->font();
     controls.take(Label6, u"Label6");
     controls.take(imgBack, u"imgBack");
     controls.take(imgPointer, u"imgPointer");
@@ -227,8 +228,14 @@ void frmBidSheet::setCustomer(const QString &first, const QString &last, const Q
 void frmBidSheet::Form_Load()
 {
     centreOn(*services.screen);
-    lblDate->setText(DateText(services.clock->today(), QString::fromLatin1(MonthCommaDayYear),
-                              services.regional));
+    showDate(DateText(services.clock->today(), QString::fromLatin1(MonthCommaDayYear),
+                      services.regional));
+}
+
+void frmBidSheet::showDate(const QString &text)
+{
+    lblDate->setText(text);
+    lblDate->setFont(fontThatDraws(dateFont, text));
 }
 
 void frmBidSheet::cmdTotal_Click()

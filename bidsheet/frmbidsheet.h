@@ -5,6 +5,7 @@
 #include "bidsheet/estimatetable.h"
 #include "platform/formwindow.h"
 
+#include <QFont>
 #include <QList>
 #include <array>
 #include <optional>
@@ -65,6 +66,7 @@ public:
     QLabel *lblCompany = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *lblDate = nullptr;
+    QFont dateFont; // as designed; see showDate
     std::array<QLabel *, 5> Label5{};
     QLabel *Label6 = nullptr;
 
@@ -110,6 +112,9 @@ private:
     void showSavedBid(const SavedBid &saved);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
+    // The date at the head, drawn upright where its italic face lacks the
+    // month name's script.
+    void showDate(const QString &text);
     void takeControls();
     void buildMenus();
 

@@ -111,7 +111,7 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     const CustomerHandOff customer = navigation.customerNamed(bid.firstName, bid.lastName);
     setCustomer(bid.firstName, bid.lastName, customer.company);
     navigation.handOffCustomer(customer);
-    lblDate->setText(bid.date);
+    showDate(bid.date);
     showTotalText(bid.totalText);
     // A total that is no amount here (typed by hand, or saved under other
     // regional settings) is printed as the box shows it, never as $0.00.

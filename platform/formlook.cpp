@@ -1,8 +1,12 @@
 #include "platform/formlook.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QResource>
+#include <QTextLayout>
 #include <qpa/qplatformfontdatabase.h>
 
 QFont formFont(const QString &family, double pointSize, bool bold, bool italic)
@@ -13,6 +17,30 @@ QFont formFont(const QString &family, double pointSize, bool bold, bool italic)
     font.setItalic(italic);
     useProgramFace(font);
     return font;
+}
+
+namespace {
+
+bool drawsEmptyBoxes(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::any_of(runs.cbegin(), runs.cend(),
+                       [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
+}
+
+} // namespace
+
+QFont fontThatDraws(const QFont &font, const QString &text)
+{
+    if (!font.italic() || !drawsEmptyBoxes(font, text))
+        return font;
+    QFont upright = font;
+    upright.setItalic(false);
+    return upright;
 }
 
 // The faces are built into the program, so that it needs none from the system; the resource

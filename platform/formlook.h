@@ -28,6 +28,11 @@ QFont formFont(const QString &family, double pointSize, bool bold = false, bool 
 // read when first used, not at start-up.
 void useProgramFace(const QFont &font);
 
+// The font to draw text in: font itself, or font upright where its italic
+// would show empty boxes. No installed italic face may hold a script (Arabic
+// month names, say), and Qt looks for a stand-in only in the style asked for.
+QFont fontThatDraws(const QFont &font, const QString &text);
+
 // The program carries its faces (Liberation Sans and Liberation Sans Narrow, with their
 // licence in platform/fonts/) and makes them answer to the names the windows and
 // print-outs use ("MS Sans Serif", "System", "Arial Narrow"), on every system.

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 
 using Kind = ScriptedDialogs::Kind;
 Q_DECLARE_METATYPE(Kind)
@@ -141,6 +143,39 @@ private slots:
         QCOMPARE(widget->parentWidget(), sheet.form->canvas());
         QCOMPARE(widget->geometry(), place);
         QCOMPARE(textOf(widget), text);
+    }
+
+    // The date at the head carries the regional month name: whatever its
+    // script, it is drawn in glyphs, never in empty boxes (glyph 0).
+    void dateDrawsInEveryScript_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<bool>("staysItalic");
+        QTest::newRow("en_US") << "en_US" << true;
+        QTest::newRow("de_DE") << "de_DE" << true;
+        QTest::newRow("ru_RU") << "ru_RU" << true;
+        QTest::newRow("ar_EG") << "ar_EG" << false;
+        QTest::newRow("he_IL") << "he_IL" << false;
+    }
+    void dateDrawsInEveryScript()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(bool, staysItalic);
+        Sheet sheet;
+        sheet.services.regional = RegionalSettings::fromLocale(QLocale(localeName));
+        frmBidSheet &f = sheet.load();
+        const QString date = f.lblDate->text();
+        QTextLayout layout(date, f.lblDate->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            QVERIFY2(!run.glyphIndexes().contains(0),
+                     qPrintable(date + " in " + run.rawFont().familyName()));
+        // Italic stays wherever an italic face holds the script.
+        if (staysItalic)
+            QVERIFY(f.lblDate->font().italic());
+        QVERIFY(f.lblDate->font().bold());
     }
 
     void windowAndLook()
