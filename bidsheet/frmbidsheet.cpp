@@ -117,8 +117,7 @@ QString totalFailureText(const BidTotalResult &result, const QString &entry)
 } // namespace
 
 frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
-    : FormWindow(Design, parent), table(services.regional), services(services),
-      navigation(navigation)
+    : FormWindow(Design, parent), services(services), navigation(navigation)
 {
     buildMenus();
 

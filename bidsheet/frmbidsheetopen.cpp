@@ -82,7 +82,10 @@ void frmBidSheet::mnuFileOpen_Click()
 void frmBidSheet::showSavedBid(const SavedBid &saved)
 {
     // Amounts and the date come back in the regional form they were saved
-    // from, where the file holds stand-ins for it.
+    // from, where the file holds stand-ins for it. The file keeps texts
+    // only, so here alone the amounts are read from them: a text that is no
+    // amount under today's settings (typed, or saved under others) gives
+    // none, and Total Estimate stops at its row.
     const RegionalSettings &regional = services.regional;
     auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
     SavedBid bid = saved;
@@ -90,6 +93,9 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
         row.costPer = shown(row.costPer);
         row.units = shown(row.units);
         row.total = shown(row.total);
+        row.costPerAmount = ParseCurrency(row.costPer, regional);
+        row.unitsAmount = ParseCurrency(row.units, regional);
+        row.totalAmount = ParseCurrency(row.total, regional);
     }
     bid.date = shown(bid.date);
     bid.totalText = shown(bid.totalText);

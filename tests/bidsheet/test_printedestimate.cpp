@@ -2,6 +2,7 @@
 #include "bidsheet/printedestimate.h"
 #include "doubles/recordingprinter.h"
 #include "platform/printing/lineprinter.h"
+#include "support/estimaterows.h"
 #include "support/fixtures.h"
 #include "support/testfiles.h"
 #include "support/windowharness.h"
@@ -21,7 +22,7 @@ namespace {
 EstimateRow row(const QString &code, const QString &job, const QString &type,
                 const QString &costPer, const QString &units, const QString &total)
 {
-    return {code, job, type, costPer, units, total};
+    return pricedRow({code, job, type, costPer, units, total});
 }
 
 EstimateDocument threeRows()

@@ -9,6 +9,7 @@
 #include "worksheet/frmworksheet.h"
 
 #include "bidsheet/estimatecolumnview.h"
+#include "support/estimaterows.h"
 #include "support/fixtures.h"
 #include "support/modalbox.h"
 #include "support/testfiles.h"
@@ -316,7 +317,7 @@ private slots:
         Services services = fakes->services();
         services.printers = &printers;
         QVERIFY(writeFileBytes(fakes->folder.filePath(QStringLiteral("Customer.bid")), customers));
-        const EstimateRow row{"1000", "Paint", "Each", "$2.00", "1", "$2.00"};
+        const EstimateRow row = pricedRow({"1000", "Paint", "Each", "$2.00", "1", "$2.00"});
         QVERIFY(writeFileBytes(
             fakes->folder.filePath(QStringLiteral("SaveTesk.txt")),
             SavedBidFile::block({firstName, lastName, "June,05 2026", {row}, "$2.00"},
