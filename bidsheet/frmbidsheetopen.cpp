@@ -103,10 +103,10 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     table.replaceRows(bid.rows);
     // The print-out is addressed to one customer only: the ID and company
     // are those of the record with these names, or none, never the ones
-    // last sent from the customer form. The worksheet, where the printed
-    // ID is read, is told so too.
+    // last sent from the customer form. That customer is handed over as the
+    // customer form's is, so the worksheet and the printed ID say the same.
     const CustomerHandOff customer = navigation.customerNamed(bid.firstName, bid.lastName);
-    setCustomer(bid.firstName, bid.lastName, customer.company);
+    setCustomer(customer.firstName, customer.lastName, customer.company);
     navigation.handOffCustomer(customer);
     lblDate->setText(bid.date);
     showTotalText(bid.totalText);

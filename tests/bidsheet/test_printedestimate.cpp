@@ -193,7 +193,7 @@ struct Sheet : WindowHarness<frmBidSheet> {
     Sheet()
     {
         fake.clock.moment = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
-        navigation.customerId = "7";
+        navigation.lastHandOff.id = "7";
         load();
         for (const EstimateRow &r : threeRows().rows)
             form->appendRow(r);
@@ -279,7 +279,7 @@ void TestPrintedEstimate::printEstimateClickPrintsTheSheet()
     QCOMPARE(shown[4].text, message);
     QCOMPARE(shown[4].title, QString("File Printing"));
     QCOMPARE(sheet.printers.kinds, QStringList{"Estimate"});
-    QVERIFY(sheet.navigation.calls.contains("worksheetCustomerId"));
+    QVERIFY(sheet.navigation.calls.contains("handedOffCustomer"));
     if (failStart.isEmpty())
         QCOMPARE(sheet.printers.last()->text(), printingFixture("estimate_rows.txt"));
     QCOMPARE(sheet.printers.last()->ended, !failed);

@@ -387,10 +387,47 @@ private slots:
         QVERIFY(program->bidSheet().lblFirst->text().isEmpty());
     }
 
-    void readingTheCustomerIdLoadsTheWorksheetHidden()
+    // The printed ID is the one the worksheet shows: the customer sent last,
+    // and none once the worksheet was closed from its title bar and made
+    // afresh, while the bid sheet keeps the names it was shown.
+    void printedIdIsTheOneTheWorksheetShows()
+    {
+        fakes = std::make_unique<FakeServices>();
+        RecordingPrinterService printers;
+        Services services = fakes->services();
+        services.printers = &printers;
+        program = std::make_unique<Program>(services);
+        program->start();
+        frmBid &form = *program->customerForm();
+        typeCustomer(form, {"100       ", "Acme", "Smith", "Anna"});
+        form.cmdSend->click();
+        frmBidSheet &sheet = program->bidSheet();
+        QCOMPARE(program->handedOffCustomer().id, QStringLiteral("100       "));
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        sheet.cmdPrintSheet_Click();
+
+        program->loadedWorksheet()->close();
+        discardClosedWindows();
+        QVERIFY(!program->loadedWorksheet());
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        sheet.cmdPrintSheet_Click();
+        // Printing made the worksheet afresh, hidden, with no customer.
+        QVERIFY(program->loadedWorksheet() && !program->loadedWorksheet()->isVisible());
+        QVERIFY(program->loadedWorksheet()->Label1[0]->text().isEmpty());
+
+        QCOMPARE(printers.devices.size(), std::size_t(2));
+        QCOMPARE(printedAfter(*printers.devices[0], QStringLiteral("ID Number:")),
+                 QStringLiteral("100"));
+        QCOMPARE(printedAfter(*printers.devices[1], QStringLiteral("ID Number:")), QString());
+        QCOMPARE(printedAfter(*printers.devices[1], QStringLiteral("First Name:")),
+                 QStringLiteral("Anna"));
+        program.reset();
+    }
+
+    void askingForTheCustomerLoadsTheWorksheetHidden()
     {
         startProgram();
-        QVERIFY(program->worksheetCustomerId().isEmpty());
+        QVERIFY(program->handedOffCustomer().id.isEmpty());
         QVERIFY(program->loadedWorksheet());
         QVERIFY(!program->loadedWorksheet()->isVisible());
     }
