@@ -252,10 +252,11 @@ void Program::appendEstimateRow(const EstimateRow &row)
 
 CustomerHandOff Program::handedOffCustomer()
 {
-    // The printed ID has always been read off the worksheet, so printing
-    // loads it hidden when it is not loaded: its Form_Load reads
-    // JobTitle.bid then and tells of a file that cannot be read, and a
-    // worksheet made afresh has no customer to give.
+    // The printed ID is the one the worksheet's Label1(0) shows, and reading
+    // a control of a window not loaded loads it: so printing loads the
+    // worksheet hidden, and its Form_Load reads JobTitle.bid then and tells
+    // of a file that cannot be read. A worksheet made afresh shows no
+    // customer, so there is no ID to give.
     worksheet();
     return m_customer;
 }

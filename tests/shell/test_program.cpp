@@ -424,6 +424,30 @@ private slots:
         program.reset();
     }
 
+    // Printing reads the ID off the worksheet, so a worksheet not loaded is
+    // loaded hidden, and its Form_Load tells of a job title file it cannot read.
+    void printingLoadsTheWorksheetWithItsJobTitles()
+    {
+        fakes = std::make_unique<FakeServices>();
+        RecordingPrinterService printers;
+        Services services = fakes->services();
+        services.printers = &printers;
+        QVERIFY(QDir(fakes->folder.path()).mkdir(QStringLiteral("JobTitle.bid")));
+        program = std::make_unique<Program>(services);
+        program->start();
+        QVERIFY(!program->loadedWorksheet());
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        program->bidSheet().cmdPrintSheet_Click();
+        QVERIFY(program->loadedWorksheet() && !program->loadedWorksheet()->isVisible());
+        const auto told = std::count_if(
+            fakes->dialogs.shown.begin(), fakes->dialogs.shown.end(), [](const auto &box) {
+                return box.text.contains(QStringLiteral("The job titles could not be read"));
+            });
+        QCOMPARE(told, 1);
+        QCOMPARE(printers.devices.size(), std::size_t(1));
+        program.reset();
+    }
+
     void askingForTheCustomerLoadsTheWorksheetHidden()
     {
         startProgram();
