@@ -554,16 +554,46 @@ QString PlainText(qint64 value)
     return QString::number(value);
 }
 
-QString CurrencyText(Currency value, const RegionalSettings &regional)
+namespace {
+
+// The magnitude of an amount in units of its last shown digit: rounded half
+// away from zero, as the system's currency form does.
+struct ShownDigits {
+    int digits;
+    qint64 step; // ten-thousandths in one unit of the last digit
+    unsigned __int128 rounded;
+};
+
+ShownDigits shownDigits(Currency value, const RegionalSettings &regional)
 {
-    // The shown digits round half away from zero, as the system's currency form does.
     const int digits = std::clamp(regional.currencyDigits, 0, 4);
     qint64 step = 1;
     for (int i = digits; i < 4; ++i)
         step *= 10;
     const qint64 raw = value.tenThousandths();
     const unsigned __int128 magnitude = raw < 0 ? (unsigned __int128)(-(__int128)raw) : raw;
-    const unsigned __int128 rounded = (magnitude + step / 2) / step; // in units of the last digit
+    return {digits, step, (magnitude + step / 2) / step};
+}
+
+} // namespace
+
+std::optional<Currency> ShownCurrency(Currency value, const RegionalSettings &regional)
+{
+    const ShownDigits shown = shownDigits(value, regional);
+    const bool negative = value.tenThousandths() < 0;
+    const __int128 magnitude = __int128(shown.rounded) * shown.step;
+    const __int128 raw = negative ? -magnitude : magnitude;
+    if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return Currency::fromTenThousandths(qint64(raw));
+}
+
+QString CurrencyText(Currency value, const RegionalSettings &regional)
+{
+    const ShownDigits shown = shownDigits(value, regional);
+    const int digits = shown.digits;
+    const qint64 raw = value.tenThousandths();
+    const unsigned __int128 rounded = shown.rounded; // in units of the last digit
     qint64 scale = 1;
     for (int i = 0; i < digits; ++i)
         scale *= 10;

@@ -35,6 +35,10 @@ QString PlainText(qint64 value);
 QString CurrencyText(Currency value, const RegionalSettings &regional);
 // A text is read with ParseCurrency first; no amount comes back unchanged.
 QString CurrencyText(const QString &text, const RegionalSettings &regional);
+// The amount CurrencyText shows, which ParseCurrency reads back from it: the
+// value rounded to the regional currency digits, halves away from zero;
+// empty where the rounding passes the Currency range.
+std::optional<Currency> ShownCurrency(Currency value, const RegionalSettings &regional);
 
 // Patterns of tokens "mmmm" (full regional month name), "dd" (two-digit day)
 // and "yyyy" (four-digit year); everything else is copied.

@@ -5,7 +5,7 @@
 #include <QString>
 
 // What the customer form hands to the worksheet and the bid sheet: the boxes'
-// texts exactly as they stand.
+// texts exactly as they stand. The program object keeps it; the windows show it.
 struct CustomerHandOff {
     QString id;
     QString company;
@@ -29,13 +29,16 @@ public:
     virtual void showBidHelp() = 0;
     virtual void showProgramInformation() = 0;
 
-    // Writes the worksheet's Label1(0..3) and the bid sheet's lblFirst,
-    // lblLast and lblCompany, loading either window hidden when needed.
+    // Keeps the customer as the one handed over and shows it in the
+    // worksheet's Label1(0..3) and the bid sheet's lblFirst, lblLast and
+    // lblCompany, loading either window hidden when needed.
     virtual void handOffCustomer(const CustomerHandOff &customer) = 0;
     // One row at the end of the bid sheet's six lists (loading it hidden).
     virtual void appendEstimateRow(const EstimateRow &row) = 0;
-    // The worksheet's Label1(0), loading the worksheet hidden when needed.
-    virtual QString worksheetCustomerId() = 0;
+    // The customer the worksheet shows, whose ID the printed estimate
+    // carries: the one handed over last, or none when the worksheet was made
+    // afresh since. Loads the worksheet hidden when needed.
+    virtual CustomerHandOff handedOffCustomer() = 0;
     // The customer an estimate opened again is for: a saved estimate keeps
     // only the names, so the ID and company are those of the one live
     // customer record whose first and last names equal these exactly

@@ -48,9 +48,11 @@ QList<EstimateRow> makeRows(const RegionalSettings &regional)
         const Currency cost = Currency::fromTenThousandths(qint64(i % 5000) * 137 + 100);
         const Currency units = Currency::fromWhole(1 + i % 40);
         const Currency total = *currencyProduct(cost, units);
+        // As the worksheet sends them: the amounts the texts show beside them.
         rows.append({QString::number(1000 + i % 60), QStringLiteral("Exterior Painting"),
                      QStringLiteral("Per Sq Foot"), CurrencyText(cost, regional),
-                     PlainText(units, regional), CurrencyText(total, regional)});
+                     PlainText(units, regional), CurrencyText(total, regional),
+                     ShownCurrency(cost, regional), units, ShownCurrency(total, regional)});
     }
     return rows;
 }

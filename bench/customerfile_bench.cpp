@@ -65,8 +65,8 @@ int main()
     auto search = [&](qint16 start, bool forward) {
         CustomerRecord current;
         qint16 n = start;
-        const LiveRecordResult result = customers.ReadLiveRecord(current, n, forward);
-        if (!result.found() || n != 1) {
+        const FileRead<bool> live = customers.ReadLiveRecord(current, n, forward);
+        if (!live.ok() || !live.value || n != 1) {
             out << "search from " << start << " ended on " << n << "\n";
             std::exit(1);
         }

@@ -1,10 +1,10 @@
 #include "bidsheet/bidtotal.h"
 
-BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts)
+BidTotalResult BidTotal(const QList<EstimateRow> &rows)
 {
     BidTotalResult result;
-    for (qsizetype row = 0; row < amounts.size(); ++row) {
-        const std::optional<Currency> &amount = amounts[row];
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const std::optional<Currency> &amount = rows[row].totalAmount;
         if (!amount)
             return {Currency(), BidTotalResult::Failure::NotAnAmount, int(row)};
         const std::optional<Currency> sum = currencySum(result.total, *amount);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "base/currency.h"
+#include "base/estimaterow.h"
 
 #include <QList>
 
 #include <optional>
 
-// The sum of the bid sheet's item totals. The sheet only ever holds amounts
-// the program wrote, but a sum that cannot be formed must stop at the row
-// that breaks it rather than show a wrong total.
+// The sum of the bid sheet's item totals. A row the worksheet sent always
+// has its amount, but one opened again may not, and a sum that cannot be
+// formed must stop at the row that breaks it rather than show a wrong total.
 struct BidTotalResult {
     enum class Failure { None, NotAnAmount, Overflow };
 
@@ -20,5 +21,5 @@ struct BidTotalResult {
     bool ok() const { return failure == Failure::None; }
 };
 
-// Item totals already read as amounts; an entry that is no amount is empty.
-BidTotalResult BidTotal(const QList<std::optional<Currency>> &amounts);
+// The rows' item total amounts, in row order.
+BidTotalResult BidTotal(const QList<EstimateRow> &rows);

@@ -9,10 +9,11 @@
 namespace {
 
 // An amount as a number a spreadsheet sums: no symbol, no grouping, the
-// regional decimal separator. A text that is no amount stays as it is.
-QString plainNumber(const QString &text, const RegionalSettings &regional)
+// regional decimal separator. A text that shows no amount (one opened under
+// other regional settings) stays as it is.
+QString plainNumber(const QString &text, const std::optional<Currency> &amount,
+                    const RegionalSettings &regional)
 {
-    const std::optional<Currency> amount = ParseCurrency(text, regional);
     return amount ? PlainText(*amount, regional) : text;
 }
 
@@ -36,8 +37,10 @@ QByteArray estimateCsv(const EstimateSheet &sheet, const RegionalSettings &regio
                      QStringLiteral("Item Total")},
                     separator);
     for (const EstimateRow &row : sheet.rows)
-        bytes += csvRow({row.code, row.job, row.type, plainNumber(row.costPer, regional),
-                         plainNumber(row.units, regional), plainNumber(row.total, regional)},
+        bytes += csvRow({row.code, row.job, row.type,
+                         plainNumber(row.costPer, row.costPerAmount, regional),
+                         plainNumber(row.units, row.unitsAmount, regional),
+                         plainNumber(row.total, row.totalAmount, regional)},
                         separator);
     const QString total = sheet.total ? PlainText(*sheet.total, regional) : QString();
     bytes += csvRow({QStringLiteral("Total"), {}, {}, {}, {}, total}, separator);

@@ -1,13 +1,8 @@
 #include "bidsheet/estimatetable.h"
 
-#include "base/parallelparts.h"
-
-#include "base/conversions.h"
-
 #include <algorithm>
 
-EstimateTable::EstimateTable(const RegionalSettings &regional, QObject *parent)
-    : QAbstractTableModel(parent), m_regional(regional)
+EstimateTable::EstimateTable(QObject *parent) : QAbstractTableModel(parent)
 {
 }
 
@@ -17,7 +12,6 @@ bool EstimateTable::appendRow(const EstimateRow &row)
         return false;
     beginInsertRows({}, count(), count());
     m_rows.append(row);
-    m_amounts.append(ParseCurrency(row.total, m_regional));
     endInsertRows();
     return true;
 }
@@ -26,14 +20,6 @@ void EstimateTable::replaceRows(const QList<EstimateRow> &rows)
 {
     beginResetModel();
     m_rows = rows.first(std::min<qsizetype>(rows.size(), MaxRows));
-    m_amounts.clear();
-    m_amounts.resize(m_rows.size());
-    // A full sheet's totals are read side by side.
-    std::optional<Currency> *amounts = m_amounts.data();
-    inParallelParts(m_rows.size(), 2000, [this, amounts](qsizetype begin, qsizetype end) {
-        for (qsizetype i = begin; i < end; ++i)
-            amounts[i] = ParseCurrency(m_rows.at(i).total, m_regional);
-    });
     endResetModel();
 }
 
@@ -44,7 +30,7 @@ void EstimateTable::clear()
 
 BidTotalResult EstimateTable::total() const
 {
-    return BidTotal(m_amounts);
+    return BidTotal(m_rows);
 }
 
 int EstimateTable::rowCount(const QModelIndex &parent) const
@@ -85,7 +71,6 @@ bool EstimateTable::removeRows(int row, int count, const QModelIndex &parent)
         return false;
     beginRemoveRows({}, row, row + count - 1);
     m_rows.remove(row, count);
-    m_amounts.remove(row, count);
     endRemoveRows();
     return true;
 }

@@ -88,7 +88,7 @@ constexpr ControlRow Controls[] = {
 // clang-format on
 
 // The printed estimate reads the rows, the three name labels and the stored
-// total as they stand, the worksheet's customer ID and today's date.
+// total as they stand, the ID of the customer handed over and today's date.
 void fillEstimate(EstimateDocument &document, const frmBidSheet &sheet, const QString &customerId,
                   const Services &services)
 {
@@ -118,8 +118,7 @@ QString totalFailureText(const BidTotalResult &result, const QString &entry)
 } // namespace
 
 frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
-    : FormWindow(Design, parent), table(services.regional), services(services),
-      navigation(navigation)
+    : FormWindow(Design, parent), services(services), navigation(navigation)
 {
     buildMenus();
 
@@ -309,7 +308,7 @@ void frmBidSheet::cmdPrintSheet_Click()
 {
     EstimateDocument document;
     askEstimateHeading(*services.dialogs, document);
-    fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
+    fillEstimate(document, *this, navigation.handedOffCustomer().id, services);
     sendEstimateToPrinter(services.printers, *services.dialogs, document);
 }
 
@@ -330,7 +329,7 @@ void frmBidSheet::mnuFilePrint_Click()
 {
     EstimateDocument document;
     askEstimateHeading(*services.dialogs, document);
-    fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
+    fillEstimate(document, *this, navigation.handedOffCustomer().id, services);
     previewEstimate(services.printers, *services.dialogs, document);
 }
 

@@ -91,7 +91,10 @@ void frmBidSheet::mnuFileOpen_Click()
 void frmBidSheet::showSavedBid(const SavedBid &saved)
 {
     // Amounts and the date come back in the regional form they were saved
-    // from, where the file holds stand-ins for it.
+    // from, where the file holds stand-ins for it. The file keeps texts
+    // only, so here alone the amounts are read from them: a text that is no
+    // amount under today's settings (typed, or saved under others) gives
+    // none, and Total Estimate stops at its row.
     const RegionalSettings &regional = services.regional;
     auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
     SavedBid bid = saved;
@@ -99,6 +102,9 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
         row.costPer = shown(row.costPer);
         row.units = shown(row.units);
         row.total = shown(row.total);
+        row.costPerAmount = ParseCurrency(row.costPer, regional);
+        row.unitsAmount = ParseCurrency(row.units, regional);
+        row.totalAmount = ParseCurrency(row.total, regional);
     }
     bid.date = shown(bid.date);
     bid.totalText = shown(bid.totalText);
@@ -106,10 +112,10 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     table.replaceRows(bid.rows);
     // The print-out is addressed to one customer only: the ID and company
     // are those of the record with these names, or none, never the ones
-    // last sent from the customer form. The worksheet, where the printed
-    // ID is read, is told so too.
+    // last sent from the customer form. That customer is handed over as the
+    // customer form's is, so the worksheet and the printed ID say the same.
     const CustomerHandOff customer = navigation.customerNamed(bid.firstName, bid.lastName);
-    setCustomer(bid.firstName, bid.lastName, customer.company);
+    setCustomer(customer.firstName, customer.lastName, customer.company);
     navigation.handOffCustomer(customer);
     showDate(bid.date);
     showTotalText(bid.totalText);

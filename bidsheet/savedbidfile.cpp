@@ -53,21 +53,6 @@ QByteArray SavedBidFile::block(const SavedBid &bid, const RegionalSettings &regi
     return bytes;
 }
 
-FileResult SavedBidFile::write(QIODevice &device, const QByteArray &block)
-{
-    const qint64 written = device.write(block);
-    if (written == block.size())
-        return {};
-    const auto *file = qobject_cast<const QFileDevice *>(&device);
-    const QString path = file ? file->fileName() : QString();
-    if (written < 0)
-        return FileResult::failure(path, device.errorString());
-    return FileResult::failure(path, QStringLiteral("only %1 of %2 bytes could be written (%3)")
-                                         .arg(written)
-                                         .arg(block.size())
-                                         .arg(device.errorString()));
-}
-
 FileResult SavedBidFile::append(const QByteArray &block) const
 {
     if (!QDir().mkpath(m_folder))

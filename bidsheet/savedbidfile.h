@@ -8,8 +8,6 @@
 #include <QList>
 #include <QString>
 
-class QIODevice;
-
 // What one save takes from the bid sheet, as its controls hold it.
 struct SavedBid {
     QString firstName;
@@ -30,8 +28,6 @@ public:
 
     // The 12 + n quoted lines of one estimate, in the data files' code page.
     static QByteArray block(const SavedBid &bid, const RegionalSettings &regional);
-    // Writes the whole block; a short write is a failure.
-    static FileResult write(QIODevice &device, const QByteArray &block);
 
     // Appends the block in one write, creating the folder when missing. On
     // any failure the file is cut back to what it held before, so a block is

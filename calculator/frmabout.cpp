@@ -58,12 +58,6 @@ frmAbout::frmAbout(QWidget *parent) : TwipsDialog(Design, Border::Fixed, parent)
     setPicture(calculatorAboutIcon());
 }
 
-void frmAbout::showModal(QWidget *parent)
-{
-    frmAbout box(parent);
-    box.exec();
-}
-
 void frmAbout::cmdOK_Click()
 {
     accept();

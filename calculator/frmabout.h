@@ -10,14 +10,11 @@ class QPixmap;
 class QPushButton;
 
 // The About Calculator box: fixed texts and one button. It holds no state,
-// so each opening makes a new one (see showModal()).
+// so each opening makes a new one (Program::showAboutCalculator).
 class frmAbout : public TwipsDialog {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget *parent = nullptr);
-
-    // Shows a new box modally over parent and returns once it is put away.
-    static void showModal(QWidget *parent);
 
     void cmdOK_Click();
 

@@ -109,11 +109,11 @@ FileRead<QByteArray> CustomerFile::readRecords(int first, int count) const
     return {bytes, {}};
 }
 
-LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n,
-                                              bool searchForward)
+FileRead<bool> CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n,
+                                            bool searchForward)
 {
     if (n < 1)
-        return {LiveRecordResult::Failed, failure(QStringLiteral("there is no record %1").arg(n))};
+        return {false, failure(QStringLiteral("there is no record %1").arg(n))};
 
     const double count = recordCount();
     // Forward, the search wraps once the record number passes the count;
@@ -132,7 +132,7 @@ LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qin
         const int low = searchForward ? position : position - span + 1;
         const FileRead<QByteArray> read = readRecords(low, span);
         if (!read.ok())
-            return {LiveRecordResult::Failed, read.result};
+            return {false, read.result};
         const QByteArray &bytes = read.value;
         for (int i = 0; i < span && !cycleClosed; ++i) {
             const int record = searchForward ? position + i : position - i;
@@ -147,7 +147,7 @@ LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qin
                 currentRecord = CustomerRecord::fromBytes(bytes.mid(at, RecordLength));
                 n = qint16(record);
                 m_next = record + 1;
-                return {LiveRecordResult::Found, {}};
+                return {true, {}};
             }
         }
         block = std::min(block * 2, LargestBlock);
@@ -159,11 +159,11 @@ LiveRecordResult CustomerFile::ReadLiveRecord(CustomerRecord &currentRecord, qin
 
     const FileRead<QByteArray> last = readRecords(lastVisited, 1);
     if (!last.ok())
-        return {LiveRecordResult::Failed, last.result};
+        return {false, last.result};
     currentRecord = CustomerRecord::fromBytes(last.value);
     n = qint16(lastVisited);
     m_next = lastVisited + 1;
-    return {LiveRecordResult::NoneLive, {}};
+    return {false, {}};
 }
 
 FileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n)

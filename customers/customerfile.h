@@ -10,13 +10,6 @@
 class QFile;
 class QIODevice;
 
-struct LiveRecordResult {
-    enum Outcome { Found, NoneLive, Failed };
-    Outcome outcome = Found;
-    FileResult result; // why the search Failed
-    bool found() const { return outcome == Found; }
-};
-
 // The customer file: consecutive 155-byte records, numbered from 1, no header.
 // Records are never removed and the file never shrinks; deleting marks the ID.
 // Record numbers are 16-bit, so at most 32,767 records can be reached.
@@ -49,9 +42,10 @@ public:
 
     // Reads the first record not marked deleted, from n on in the search
     // direction, wrapping at both ends and visiting each record at most once.
-    // n and the next-record number follow the record read; when no record is
-    // live, currentRecord holds the last one visited.
-    LiveRecordResult ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n, bool searchForward);
+    // n and the next-record number follow the record read. The value is true
+    // when a live record was read, false when none is live (currentRecord
+    // then holds the last one visited).
+    FileRead<bool> ReadLiveRecord(CustomerRecord &currentRecord, qint16 &n, bool searchForward);
     // Writes currentRecord as record n (n past the end lengthens the file, a
     // gap is filled with blanks) and syncs it to the disk.
     FileResult WriteCustomerRecord(const CustomerRecord &currentRecord, qint16 n);

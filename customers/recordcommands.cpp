@@ -67,22 +67,18 @@ CustomerRecord RecordCommands::StoreRecord(const QStringList &texts) const
 
 RecordOutcome RecordCommands::showLiveRecord(qint16 n)
 {
-    const LiveRecordResult read = m_file->ReadLiveRecord(m_currentRecord, n, m_searchForward);
+    const FileRead<bool> live = m_file->ReadLiveRecord(m_currentRecord, n, m_searchForward);
+    if (!live.ok())
+        return notice(RecordNotice::ReadFailed, live.result);
     RecordOutcome outcome;
-    switch (read.outcome) {
-    case LiveRecordResult::Found:
+    if (live.value) {
         outcome.boxes = RecordOutcome::Boxes::Record;
         m_newRecordMode = false;
-        break;
-    case LiveRecordResult::NoneLive:
+    } else {
         // Every record is deleted: nothing to show, and nothing stored may be
         // written over, so the next Save or Update appends.
         outcome.boxes = RecordOutcome::Boxes::Cleared;
         m_newRecordMode = true;
-        break;
-    case LiveRecordResult::Failed:
-        outcome = notice(RecordNotice::ReadFailed, read.result);
-        break;
     }
     return outcome;
 }

@@ -124,6 +124,7 @@ void Program::adopt(QWidget *window)
 frmWorkSheet &Program::worksheet()
 {
     if (!m_worksheet) {
+        m_customer = {};
         m_worksheet = new frmWorkSheet(m_services, *this, m_worksheetPricing);
         adopt(m_worksheet);
         m_worksheet->Form_Load();
@@ -238,12 +239,13 @@ void Program::showProgramInformation()
 
 void Program::handOffCustomer(const CustomerHandOff &customer)
 {
+    // Both windows come into being here when not loaded yet, as writing
+    // their captions always made them: the bid sheet then carries the date
+    // of this first hand-off.
     frmWorkSheet &sheet = worksheet();
-    sheet.Label1[0]->setText(customer.id);
-    sheet.Label1[1]->setText(customer.company);
-    sheet.Label1[2]->setText(customer.lastName);
-    sheet.Label1[3]->setText(customer.firstName);
-    bidSheet().setCustomer(customer.firstName, customer.lastName, customer.company);
+    m_customer = customer;
+    sheet.showCustomer(m_customer);
+    bidSheet().setCustomer(m_customer.firstName, m_customer.lastName, m_customer.company);
 }
 
 void Program::appendEstimateRow(const EstimateRow &row)
@@ -251,9 +253,15 @@ void Program::appendEstimateRow(const EstimateRow &row)
     bidSheet().appendRow(row);
 }
 
-QString Program::worksheetCustomerId()
+CustomerHandOff Program::handedOffCustomer()
 {
-    return worksheet().Label1[0]->text();
+    // The printed ID is the one the worksheet's Label1(0) shows, and reading
+    // a control of a window not loaded loads it: so printing loads the
+    // worksheet hidden, and its Form_Load reads JobTitle.bid then and tells
+    // of a file that cannot be read. A worksheet made afresh shows no
+    // customer, so there is no ID to give.
+    worksheet();
+    return m_customer;
 }
 
 CustomerHandOff Program::customerNamed(const QString &firstName, const QString &lastName)

@@ -66,7 +66,7 @@ public:
     void showProgramInformation() override;
     void handOffCustomer(const CustomerHandOff &customer) override;
     void appendEstimateRow(const EstimateRow &row) override;
-    QString worksheetCustomerId() override;
+    CustomerHandOff handedOffCustomer() override;
     CustomerHandOff customerNamed(const QString &firstName, const QString &lastName) override;
     void endProgram() override;
     void endFromBidSheet() override;
@@ -89,6 +89,11 @@ private:
     // Held while the program runs; released last, once the windows are gone.
     std::unique_ptr<DataFolderLock> m_folderLock;
     WorksheetPricing m_worksheetPricing;
+    // The customer handed over last, as the worksheet shows it. A worksheet
+    // closed from its title bar takes its captions with it: the one made
+    // afresh shows no customer, and the printed estimate no ID, until the
+    // next hand-off.
+    CustomerHandOff m_customer;
     QPointer<frmBid> m_customerForm;
     QPointer<frmWorkSheet> m_worksheet;
     QPointer<frmBidSheet> m_bidSheet;

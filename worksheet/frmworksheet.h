@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/navigation.h"
 #include "platform/formwindow.h"
 #include "worksheet/worksheetpricing.h"
 
@@ -8,7 +9,6 @@
 #include <vector>
 
 class Dialogs;
-class Navigation;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -27,6 +27,9 @@ public:
     void Form_Load();
     // Run by the program object each time the worksheet becomes its active window.
     void Form_Activate();
+    // The customer row under the heading, Label1(0..3): ID, company, last
+    // and first name, as handed over.
+    void showCustomer(const CustomerHandOff &customer);
 
     void cboJob_Click();
     void cboUnits_Click();

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -59,6 +60,14 @@ void frmWorkSheet::Form_Activate()
     selectEntry(cboTimes, 0);
     selectEntry(cboNum1, 0);
     selectEntry(cboNum2, 0);
+}
+
+void frmWorkSheet::showCustomer(const CustomerHandOff &customer)
+{
+    Label1[0]->setText(customer.id);
+    Label1[1]->setText(customer.company);
+    Label1[2]->setText(customer.lastName);
+    Label1[3]->setText(customer.firstName);
 }
 
 void frmWorkSheet::selectEntry(QComboBox *list, int index)

@@ -17,14 +17,6 @@ QString unstorableReason()
     return QStringLiteral("a job title cannot hold a double quote or a line break");
 }
 
-// A device read or written on its own is named only when it is a file.
-QString deviceName(const QIODevice &device)
-{
-    if (const auto *file = qobject_cast<const QFile *>(&device))
-        return file->fileName();
-    return {};
-}
-
 } // namespace
 
 QStringList JobTitleFile::readTitles(const QByteArray &bytes)
@@ -34,14 +26,6 @@ QStringList JobTitleFile::readTitles(const QByteArray &bytes)
     while (!reader.atEnd())
         titles.append(reader.ReadQuotedItem());
     return titles;
-}
-
-FileRead<QStringList> JobTitleFile::readTitles(QIODevice &device)
-{
-    const QByteArray bytes = device.readAll();
-    if (auto *file = qobject_cast<QFile *>(&device); file && file->error() != QFile::NoError)
-        return {{}, FileResult::failure(file->fileName(), file->errorString())};
-    return {readTitles(bytes), {}};
 }
 
 bool JobTitleFile::canStore(const QString &title)
@@ -57,16 +41,6 @@ QByteArray JobTitleFile::record(const QString &title)
 QString JobTitleFile::storedForm(const QString &title)
 {
     return fromCodePage(toCodePage(title));
-}
-
-FileResult JobTitleFile::appendTitle(QIODevice &device, const QString &title)
-{
-    if (!canStore(title))
-        return FileResult::failure(deviceName(device), unstorableReason());
-    const QByteArray bytes = record(title);
-    if (device.write(bytes) != bytes.size())
-        return FileResult::failure(deviceName(device), device.errorString());
-    return {};
 }
 
 FileRead<QStringList> JobTitleFile::load() const

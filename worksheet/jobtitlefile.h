@@ -3,7 +3,6 @@
 #include "base/fileresult.h"
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,8 +27,6 @@ public:
     // Every item is one title: two quoted texts on a line are two titles, a
     // blank line is an empty title.
     static QStringList readTitles(const QByteArray &bytes);
-    static FileRead<QStringList> readTitles(QIODevice &device);
-    static FileResult appendTitle(QIODevice &device, const QString &title);
 
     // The record form has no escape, so a double quote or a line break would
     // come back as a different title (or several).

@@ -58,5 +58,10 @@ WorksheetPricing::Transfer WorksheetPricing::transfer(const TransferInput &input
     row.costPer = CurrencyText(curCostPer, regional);
     row.units = PlainText(curUnits, regional);
     row.total = CurrencyText(curItemTotal, regional);
+    // Beside each text the amount it shows: the sheet totals what it shows,
+    // to the cent, not the ten-thousandths behind it.
+    row.costPerAmount = ShownCurrency(curCostPer, regional);
+    row.unitsAmount = curUnits;
+    row.totalAmount = ShownCurrency(curItemTotal, regional);
     return {Refusal::None, row};
 }

@@ -65,7 +65,7 @@ public:
     Priced compute(const PricingInput &input);
 
     // The bid sheet row of the item: texts from the boxes, amounts from the
-    // last Compute; keeps its total.
+    // last Compute, each beside the text it is shown as; keeps its total.
     Transfer transfer(const TransferInput &input, const RegionalSettings &regional);
 
     Currency curCostPer;

@@ -5,15 +5,14 @@ DevicePrintJob::DevicePrintJob(std::shared_ptr<PageDevice> device, const QString
 {
 }
 
-FileResult DevicePrintJob::finish(const KeepWaiting &keepWaiting)
+PrintOutcome DevicePrintJob::finish(const KeepWaiting &keepWaiting)
 {
     if (m_finished)
-        return FileResult::failure(m_savedTo,
-                                   QStringLiteral("The document has already been ended."));
+        return PrintOutcome::failure(QStringLiteral("The document has already been ended."));
     m_finished = true;
     m_device->setKeepWaiting(keepWaiting);
     QString error;
     if (!m_device->end(&error))
-        return FileResult::failure(m_savedTo, error);
+        return PrintOutcome::failure(error);
     return {};
 }

@@ -12,7 +12,7 @@ public:
     DevicePrintJob(std::shared_ptr<PageDevice> device, const QString &savedTo = {});
 
     LinePrinter &lines() override { return m_lines; }
-    FileResult finish(const KeepWaiting &keepWaiting = {}) override;
+    PrintOutcome finish(const KeepWaiting &keepWaiting = {}) override;
     QString savedTo() const override { return m_savedTo; }
     QString notice() const override { return m_device->notice(); }
 

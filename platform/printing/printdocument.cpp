@@ -48,7 +48,7 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         tellFailure(dialogs, Canceled, messages);
         return false;
     }
-    const FileResult ended =
+    const PrintOutcome ended =
         job->finish([&progress, &lastPage] { return progress->carryOn(lastPage); });
     progress.reset();
     if (!ended) {

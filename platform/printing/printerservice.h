@@ -1,12 +1,34 @@
 #pragma once
 
-#include "base/fileresult.h"
-
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class LinePrinter;
+
+// How a document went to the printer, or to the PDF file that stands in for
+// one: on failure, why, in words the user is shown. A printer is no file, so
+// there is no file name; a PDF file's reason names it where that helps.
+class PrintOutcome {
+public:
+    PrintOutcome() = default;
+    static PrintOutcome failure(QString reason)
+    {
+        PrintOutcome outcome;
+        outcome.m_ok = false;
+        outcome.m_reason = std::move(reason);
+        return outcome;
+    }
+
+    bool ok() const { return m_ok; }
+    explicit operator bool() const { return m_ok; }
+    const QString &reason() const { return m_reason; }
+
+private:
+    bool m_ok = true;
+    QString m_reason;
+};
 
 // One printed document: lines go to lines(), finish() ends the document.
 // A job dropped without finish() is abandoned and nothing goes out.
@@ -14,12 +36,11 @@ class PrintJob {
 public:
     virtual ~PrintJob() = default;
     virtual LinePrinter &lines() = 0;
-    // Ends the document. A failure names the PDF file when the document went
-    // to one, and no file when it went to a printer (the reason says what
-    // the printer did). While the printer's answer is awaited, keepWaiting
-    // is asked now and then; once it says no, the job is withdrawn.
+    // Ends the document; a failure says what the printer or the PDF file
+    // did. While the printer's answer is awaited, keepWaiting is asked now
+    // and then; once it says no, the job is withdrawn.
     using KeepWaiting = std::function<bool()>;
-    virtual FileResult finish(const KeepWaiting &keepWaiting = {}) = 0;
+    virtual PrintOutcome finish(const KeepWaiting &keepWaiting = {}) = 0;
     // Where the document was written when no printer took it (a PDF file);
     // empty when it went to a printer.
     virtual QString savedTo() const = 0;
@@ -36,7 +57,10 @@ public:
     virtual ~PrinterService() = default;
     // documentKind names the document ("Estimate", "Customer"). No job, with
     // the reason, when the document cannot be started.
-    using Started = FileRead<std::unique_ptr<PrintJob>>;
+    struct Started {
+        std::unique_ptr<PrintJob> value;
+        PrintOutcome result;
+    };
     virtual Started startDocument(const QString &documentKind) = 0;
 
     // Shows the document in a modal preview from which the user may print it

@@ -51,7 +51,7 @@ PrinterService::Started SystemPrinterService::startDocument(const QString &docum
     if (printer.isEmpty()) {
         const QString silence = m_serverSilence ? m_serverSilence() : QString();
         if (!silence.isEmpty())
-            return {nullptr, FileResult::failure({}, silence)};
+            return {nullptr, PrintOutcome::failure(silence)};
         return startPdf(documentKind);
     }
 #ifdef TESK_HAVE_CUPS
@@ -63,7 +63,7 @@ PrinterService::Started SystemPrinterService::startDocument(const QString &docum
 #endif
     QString error;
     if (!device->begin(&error))
-        return {nullptr, FileResult::failure({}, error)};
+        return {nullptr, PrintOutcome::failure(error)};
     return {std::make_unique<DevicePrintJob>(device), {}};
 }
 
@@ -71,7 +71,7 @@ PrinterService::Started SystemPrinterService::startPdf(const QString &documentKi
 {
     const QString folder = printoutsFolder();
     if (const FileResult made = ensureOwnFolder(folder); !made)
-        return {nullptr, made};
+        return {nullptr, PrintOutcome::failure(made.reason())};
     // Two documents started within the same second must not overwrite each other.
     const QString stem =
         documentKind + u' ' + m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
@@ -85,7 +85,7 @@ PrinterService::Started SystemPrinterService::startPdf(const QString &documentKi
                                                   PdfPageDevice::Placing::NewFileOnly);
     QString error;
     if (!device->begin(&error))
-        return {nullptr, FileResult::failure(path, error)};
+        return {nullptr, PrintOutcome::failure(error)};
     return {std::make_unique<DevicePrintJob>(device, path), {}};
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(std::optional<qint16>)
 Q_DECLARE_METATYPE(std::optional<Currency>)
@@ -275,6 +276,61 @@ private slots:
             !shown.contains(symbol) && locale.language() != QLocale::C &&
             locale.name() != QLatin1String("en_US"))
             failures << QStringLiteral("\"%1\" lacks the symbol %2").arg(shown, symbol);
+        QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
+                                                failures.join(QStringLiteral("; "))));
+    }
+
+    // The amount beside a row's text is the one the text shows, as reading
+    // the text back would give it, so the sheet totals what it shows.
+    void shownCurrency_data()
+    {
+        QTest::addColumn<qint64>("tenThousandths");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<std::optional<Currency>>("expected");
+        QTest::newRow("cents kept")
+            << qint64(12345000) << "en_US" << std::optional(money(12345000));
+        QTest::newRow("half a cent away from zero")
+            << qint64(125) << "en_US" << std::optional(money(100));
+        QTest::newRow("below half a cent") << qint64(49) << "en_US" << std::optional(money(0));
+        QTest::newRow("negative half away")
+            << qint64(-3550) << "en_US" << std::optional(money(-3600));
+        QTest::newRow("tiny negative is zero") << qint64(-10) << "en_US" << std::optional(money(0));
+        QTest::newRow("yen shows whole units")
+            << qint64(15000) << "ja_JP" << std::optional(money(20000));
+        QTest::newRow("dinar shows three digits")
+            << qint64(12345) << "ar_BH" << std::optional(money(12350));
+        QTest::newRow("largest rounds past the range")
+            << std::numeric_limits<qint64>::max() << "ja_JP" << std::optional<Currency>();
+        QTest::newRow("largest in cents")
+            << std::numeric_limits<qint64>::max() << "en_US"
+            << std::optional(money(std::numeric_limits<qint64>::max() - 7));
+    }
+    void shownCurrency()
+    {
+        QFETCH(qint64, tenThousandths);
+        QFETCH(QString, localeName);
+        QFETCH(std::optional<Currency>, expected);
+        const RegionalSettings regional = RegionalSettings::fromLocale(QLocale(localeName));
+        QCOMPARE(ShownCurrency(money(tenThousandths), regional), expected);
+        QCOMPARE(ParseCurrency(CurrencyText(money(tenThousandths), regional), regional), expected);
+    }
+
+    void shownCurrencyReadsAsItsTextInEveryLocale_data()
+    {
+        currencyTextReadsBackInEveryLocale_data();
+    }
+    void shownCurrencyReadsAsItsTextInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        const RegionalSettings regional = RegionalSettings::fromLocale(locale);
+        QStringList failures;
+        for (const qint64 amount :
+             {qint64(0), qint64(1), qint64(49), qint64(50), qint64(125), qint64(-3550),
+              qint64(4999), qint64(5000), qint64(-15000), qint64(12345678901LL)}) {
+            const QString text = CurrencyText(money(amount), regional);
+            if (ShownCurrency(money(amount), regional) != ParseCurrency(text, regional))
+                failures << QStringLiteral("%1 shown as \"%2\"").arg(amount).arg(text);
+        }
         QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
                                                 failures.join(QStringLiteral("; "))));
     }

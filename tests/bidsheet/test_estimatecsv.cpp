@@ -1,5 +1,6 @@
 #include "base/conversions.h"
 #include "bidsheet/estimatecsv.h"
+#include "support/estimaterows.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>
@@ -26,11 +27,14 @@ EstimateSheet sheetIn(const RegionalSettings &regional)
                         QStringLiteral("March,05 2024"),
                         {},
                         Currency::fromTenThousandths(12345000 + 25000)};
-    sheet.rows.append({QStringLiteral("1000"), QStringLiteral("Painting"),
-                       QStringLiteral("Sq. Ft."), amount(12345), plain(10000000),
-                       amount(12345000)});
-    sheet.rows.append({QStringLiteral("1100"), QStringLiteral("Trim; \"fancy\""),
-                       QStringLiteral("Each"), amount(10000), plain(25000), amount(25000)});
+    sheet.rows.append(pricedRow({QStringLiteral("1000"), QStringLiteral("Painting"),
+                                 QStringLiteral("Sq. Ft."), amount(12345), plain(10000000),
+                                 amount(12345000)},
+                                regional));
+    sheet.rows.append(pricedRow({QStringLiteral("1100"), QStringLiteral("Trim; \"fancy\""),
+                                 QStringLiteral("Each"), amount(10000), plain(25000),
+                                 amount(25000)},
+                                regional));
     return sheet;
 }
 

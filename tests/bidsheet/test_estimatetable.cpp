@@ -4,6 +4,7 @@
 #include "bidsheetfixtures.h"
 
 #include "base/conversions.h"
+#include "support/estimaterows.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -16,7 +17,7 @@ namespace {
 EstimateRow itemRow(int code, const QString &total)
 {
     const QString text = QString::number(code);
-    return {text, "Job " + text, "Each", "$1.00", "1", total};
+    return pricedRow({text, "Job " + text, "Each", "$1.00", "1", total});
 }
 
 QStringList codes(const EstimateTable &table)
@@ -61,7 +62,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(qint64, tenThousandths);
 
-        EstimateTable table(RegionalSettings::usEnglish());
+        EstimateTable table;
         for (const QString &text : itemTotals)
             QVERIFY(table.appendRow(itemRow(1000, text)));
         const BidTotalResult result = table.total();
@@ -77,7 +78,7 @@ private slots:
 
     void columns()
     {
-        EstimateTable table(RegionalSettings::usEnglish());
+        EstimateTable table;
         for (const EstimateRow &row : threeFixtureRows())
             QVERIFY(table.appendRow(row));
         QCOMPARE(table.rows(), threeFixtureRows());
@@ -119,7 +120,7 @@ private slots:
         QFETCH(bool, removed);
         QFETCH(QStringList, codesLeft);
         QFETCH(QString, totalLeft);
-        EstimateTable table(RegionalSettings::usEnglish());
+        EstimateTable table;
         for (int i = 0; i < 4; ++i)
             table.appendRow(itemRow(1000 + i, QString("$%1.00").arg(1 << i)));
 
@@ -134,7 +135,7 @@ private slots:
     // the rules every item view relies on.
     void columnFollowsTheTable()
     {
-        EstimateTable table(RegionalSettings::usEnglish());
+        EstimateTable table;
         EstimateColumn job(&table, EstimateTable::Job);
         EstimateColumn total(&table, EstimateTable::Total);
         QAbstractItemModelTester tableRules(&table,
@@ -169,7 +170,7 @@ private slots:
 
     void clearAndFull()
     {
-        EstimateTable table(RegionalSettings::usEnglish());
+        EstimateTable table;
         for (int i = 0; i < EstimateTable::MaxRows; ++i)
             QVERIFY(table.appendRow(itemRow(i, "$1.00")));
         QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
@@ -183,7 +184,7 @@ private slots:
         table.replaceRows(saved);
         QCOMPARE(table.rowCount(), EstimateTable::MaxRows);
         QCOMPARE(table.rows().last(), saved.at(EstimateTable::MaxRows - 1));
-        // Amounts are read afresh with the rows: the sum stops at the one that is none.
+        // The amounts come with the rows: the sum stops at the one that has none.
         QCOMPARE(table.total().row, 1);
 
         table.clear();

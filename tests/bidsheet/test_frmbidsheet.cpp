@@ -1,6 +1,7 @@
 #include "bidsheet/frmbidsheet.h"
 
 #include "bidsheetfixtures.h"
+#include "support/estimaterows.h"
 #include "support/fixtures.h"
 #include "support/testfiles.h"
 #include "support/windowharness.h"
@@ -34,7 +35,7 @@ struct Sheet : WindowHarness<frmBidSheet> {
 
 EstimateRow row(const QString &code, const QString &total)
 {
-    return {code, "Job " + code, "Per Foot", "$1.00", "1", total};
+    return pricedRow({code, "Job " + code, "Per Foot", "$1.00", "1", total});
 }
 
 void addRows(frmBidSheet &form, const QList<EstimateRow> &rows)
@@ -456,9 +457,10 @@ private slots:
         QFETCH(QString, total);
         Sheet sheet;
         frmBidSheet &f = *sheet.form;
-        const QList<EstimateRow> rows{{"1000", "Siding", "Per Foot", "$1.00", "1", "$1.00"},
-                                      {"1001", "Roofing", "Each", "$2.00", "2", "$2.00"},
-                                      {"1002", "Trim", "Per Yard", "$4.00", "3", "$4.00"}};
+        const QList<EstimateRow> rows{
+            pricedRow({"1000", "Siding", "Per Foot", "$1.00", "1", "$1.00"}),
+            pricedRow({"1001", "Roofing", "Each", "$2.00", "2", "$2.00"}),
+            pricedRow({"1002", "Trim", "Per Yard", "$4.00", "3", "$4.00"})};
         addRows(f, rows);
         if (selectIn == "lstCode")
             f.lstCode->setCurrentRow(0);

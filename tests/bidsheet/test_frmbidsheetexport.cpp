@@ -1,5 +1,6 @@
 #include "bidsheet/estimatecsv.h"
 #include "bidsheet/frmbidsheet.h"
+#include "support/estimaterows.h"
 #include "support/testfiles.h"
 #include "support/windowharness.h"
 
@@ -18,8 +19,8 @@ struct Sheet : WindowHarness<frmBidSheet> {
     {
         load();
         form->setCustomer(QStringLiteral("Jo"), QStringLiteral("Smith"), QStringLiteral("Acme"));
-        form->appendRow({"1000", "Painting", "Per Foot", "$1.50", "2", "$3.00"});
-        form->appendRow({"1100", "Trim", "Each", "$2.00", "1", "$2.00"});
+        form->appendRow(pricedRow({"1000", "Painting", "Per Foot", "$1.50", "2", "$3.00"}));
+        form->appendRow(pricedRow({"1100", "Trim", "Each", "$2.00", "1", "$2.00"}));
     }
     QString out(const QString &name) const { return QDir(services.dataFolder).filePath(name); }
 };

@@ -4,6 +4,7 @@
 #include "bidsheet/savedbidfile.h"
 
 #include "bidsheetfixtures.h"
+#include "support/estimaterows.h"
 #include "support/fixtures.h"
 #include "support/modalbox.h"
 #include "support/tablerows.h"
@@ -149,7 +150,7 @@ void TestFrmOpenSavedEstimate::escChangesNothing()
     Sheet sheet;
     sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt"));
     sheet.form->setCustomer("Ann", "Lee", "Lee Co");
-    sheet.form->appendRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
+    sheet.form->appendRow(pricedRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"}));
     sheet.form->cmdTotal_Click();
     const QList<EstimateRow> before = sheet.form->rows();
     const QString date = sheet.form->lblDate->text();
@@ -174,7 +175,7 @@ void TestFrmOpenSavedEstimate::replacingRowsAsksFirst()
     Sheet sheet;
     sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt"));
     sheet.form->setCustomer("Ann", "Lee", "Lee Co");
-    const EstimateRow own{"1001", "Paint", "Each", "$2.00", "1", "$2.00"};
+    const EstimateRow own = pricedRow({"1001", "Paint", "Each", "$2.00", "1", "$2.00"});
     sheet.form->appendRow(own);
     sheet.form->cmdTotal_Click();
     yes ? sheet.dialogs().answerYes() : sheet.dialogs().answerNo();
@@ -324,10 +325,12 @@ void TestFrmOpenSavedEstimate::amountsAndDateReadBack()
     frmBidSheet &f = sheet.load();
     auto amount = [&](qint64 whole) { return CurrencyText(Currency::fromWhole(whole), regional); };
     const QList<EstimateRow> rows = {
-        {"1000", "Siding", "Per Foot", amount(1), "2000", amount(2000)},
-        {"1001", "Trim", "Each", CurrencyText(Currency::fromTenThousandths(10500), regional),
-         PlainText(Currency::fromTenThousandths(357143), regional),
-         CurrencyText(Currency::fromTenThousandths(375000), regional)}};
+        pricedRow({"1000", "Siding", "Per Foot", amount(1), "2000", amount(2000)}, regional),
+        pricedRow({"1001", "Trim", "Each",
+                   CurrencyText(Currency::fromTenThousandths(10500), regional),
+                   PlainText(Currency::fromTenThousandths(357143), regional),
+                   CurrencyText(Currency::fromTenThousandths(375000), regional)},
+                  regional)};
     for (const EstimateRow &row : rows)
         f.appendRow(row);
     f.setCustomer("Ann", "Lee", "Lee Co");

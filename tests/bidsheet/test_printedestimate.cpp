@@ -2,6 +2,7 @@
 #include "bidsheet/printedestimate.h"
 #include "doubles/recordingprinter.h"
 #include "platform/printing/lineprinter.h"
+#include "support/estimaterows.h"
 #include "support/fixtures.h"
 #include "support/testfiles.h"
 #include "support/windowharness.h"
@@ -21,7 +22,7 @@ namespace {
 EstimateRow row(const QString &code, const QString &job, const QString &type,
                 const QString &costPer, const QString &units, const QString &total)
 {
-    return {code, job, type, costPer, units, total};
+    return pricedRow({code, job, type, costPer, units, total});
 }
 
 EstimateDocument threeRows()
@@ -192,7 +193,7 @@ struct Sheet : WindowHarness<frmBidSheet> {
     Sheet()
     {
         fake.clock.moment = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
-        navigation.customerId = "7";
+        navigation.lastHandOff.id = "7";
         load();
         for (const EstimateRow &r : threeRows().rows)
             form->appendRow(r);
@@ -278,7 +279,7 @@ void TestPrintedEstimate::printEstimateClickPrintsTheSheet()
     QCOMPARE(shown[4].text, message);
     QCOMPARE(shown[4].title, QString("File Printing"));
     QCOMPARE(sheet.printers.kinds, QStringList{"Estimate"});
-    QVERIFY(sheet.navigation.calls.contains("worksheetCustomerId"));
+    QVERIFY(sheet.navigation.calls.contains("handedOffCustomer"));
     if (failStart.isEmpty())
         QCOMPARE(sheet.printers.last()->text(), printingFixture("estimate_rows.txt"));
     QCOMPARE(sheet.printers.last()->ended, !failed);

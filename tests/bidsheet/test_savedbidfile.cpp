@@ -8,7 +8,6 @@
 #include "support/readonlyfile.h"
 #include "support/testfiles.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,20 +34,6 @@ QByteArray blockOf(const SavedBid &bid)
 {
     return SavedBidFile::block(bid, RegionalSettings::usEnglish());
 }
-
-// Takes only the first few bytes of any write, as a full disk would.
-class ShortDevice : public QBuffer {
-public:
-    qint64 room = 10;
-
-protected:
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        const qint64 taken = std::min(length, room);
-        room -= taken;
-        return QBuffer::writeData(data, taken);
-    }
-};
 
 } // namespace
 
@@ -179,18 +164,14 @@ private slots:
     }
 #endif
 
-    void shortWriteOnDeviceIsFailure()
+    // A write the disk takes only in part is the size-limited case above.
+    void appendOfAnEmptySheetIsByteExact()
     {
-        ShortDevice device;
-        QVERIFY(device.open(QIODevice::WriteOnly));
-        const FileResult result = SavedBidFile::write(device, blockOf(emptySheet()));
-        QVERIFY(!result.ok());
-        QVERIFY2(result.reason().contains(QStringLiteral("10 of")), qPrintable(result.reason()));
-
-        QBuffer whole;
-        QVERIFY(whole.open(QIODevice::WriteOnly));
-        QVERIFY(SavedBidFile::write(whole, blockOf(emptySheet())).ok());
-        QCOMPARE(whole.data(), fixtureBytes(QStringLiteral("bidsheet/empty_sheet.txt")));
+        QTemporaryDir root;
+        const SavedBidFile file(root.path());
+        QVERIFY(file.append(blockOf(emptySheet())).ok());
+        QCOMPARE(readFileBytes(file.path()),
+                 fixtureBytes(QStringLiteral("bidsheet/empty_sheet.txt")));
     }
 };
 

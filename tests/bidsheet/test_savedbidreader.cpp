@@ -40,12 +40,22 @@ QString summary(const QList<SavedBlock> &blocks)
     return words.join(u' ');
 }
 
+QList<QStringList> rowTexts(const SavedBid &bid)
+{
+    QList<QStringList> texts;
+    for (const EstimateRow &row : bid.rows)
+        texts << row.texts();
+    return texts;
+}
+
+// The file keeps texts only, and the reader gives back no more: the amounts
+// are read from them when a block is opened.
 void compareBids(const SavedBid &actual, const SavedBid &expected)
 {
     QCOMPARE(actual.firstName, expected.firstName);
     QCOMPARE(actual.lastName, expected.lastName);
     QCOMPARE(actual.date, expected.date);
-    QCOMPARE(actual.rows, expected.rows);
+    QCOMPARE(rowTexts(actual), rowTexts(expected));
     QCOMPARE(actual.totalText, expected.totalText);
 }
 

@@ -31,7 +31,7 @@ struct MemoryFile {
             qFatal("cannot open the buffer");
     }
     // ReadLiveRecord from n; n follows the record read.
-    LiveRecordResult read(CustomerRecord &current, qint16 &n, bool forward)
+    FileRead<bool> read(CustomerRecord &current, qint16 &n, bool forward)
     {
         return file.ReadLiveRecord(current, n, forward);
     }
@@ -178,7 +178,7 @@ void TestCustomerFile::markDeletedChangesOnlyTheId()
 
     CustomerRecord record;
     qint16 n = 3;
-    QVERIFY(memory.read(record, n, true).found());
+    QVERIFY(memory.read(record, n, true).value);
     QVERIFY(memory.file.markDeleted(record, 3));
 
     QByteArray expected = original;
@@ -214,12 +214,12 @@ void TestCustomerFile::readLiveRecord_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("forward");
-    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("live");
     QTest::addColumn<int>("record"); // the record read, and so n on return
     QTest::addColumn<QString>("id");
 
-    const int found = LiveRecordResult::Found;
-    const int none = LiveRecordResult::NoneLive;
+    const bool found = true;
+    const bool none = false;
     QTest::newRow("live at the start")
         << deletedExcept(5, {1, 2, 3, 4, 5}) << 3 << true << found << 3 << "3         ";
     QTest::newRow("forward skips deleted")
@@ -249,7 +249,7 @@ void TestCustomerFile::readLiveRecord()
     QFETCH(QByteArray, contents);
     QFETCH(int, start);
     QFETCH(bool, forward);
-    QFETCH(int, outcome);
+    QFETCH(bool, live);
     QFETCH(int, record);
     QFETCH(QString, id);
 
@@ -257,9 +257,10 @@ void TestCustomerFile::readLiveRecord()
     CustomerRecord current;
     qint16 n = qint16(start);
 
-    const LiveRecordResult result = memory.read(current, n, forward);
+    const FileRead<bool> result = memory.read(current, n, forward);
 
-    QCOMPARE(int(result.outcome), outcome);
+    QVERIFY(result.ok());
+    QCOMPARE(result.value, live);
     QCOMPARE(int(n), record);
     QCOMPARE(memory.file.nextRecordNumber(), record + 1);
     QCOMPARE(current.field(CustomerRecord::IdNumber), id);
@@ -291,7 +292,7 @@ void TestCustomerFile::longSearchesCrossBlocks()
     CustomerRecord current;
     qint16 n = qint16(start);
 
-    QVERIFY(memory.read(current, n, forward).found());
+    QVERIFY(memory.read(current, n, forward).value);
     QCOMPARE(int(n), record);
     QCOMPARE(current.toBytes(), recordOf(memory.bytes, record));
 }
@@ -308,7 +309,7 @@ void TestCustomerFile::partialLastRecord()
 
     CustomerRecord current;
     qint16 n = 3;
-    QVERIFY(memory.read(current, n, false).found());
+    QVERIFY(memory.read(current, n, false).value);
     QCOMPARE(current.toBytes(),
              recordBytes(QList<QByteArray>{"300", "Partial Co", "Brown", "Ann", "77 Main St"})
                  .left(62)
@@ -318,7 +319,7 @@ void TestCustomerFile::partialLastRecord()
     current = {};
     n = 2;
     bytes.replace(155, 1, "*");
-    QVERIFY(memory.read(current, n, true).found());
+    QVERIFY(memory.read(current, n, true).value);
     QCOMPARE(int(n), 1);
 
     // A new record goes after the partial one, never over it.
@@ -336,7 +337,7 @@ void TestCustomerFile::codePageRoundTrip()
     MemoryFile memory(original);
     CustomerRecord current;
     qint16 n = 1;
-    QVERIFY(memory.read(current, n, true).found());
+    QVERIFY(memory.read(current, n, true).value);
 
     QCOMPARE(current.field(CustomerRecord::Company), QStringLiteral("Café Müller         "));
     QCOMPARE(current.field(CustomerRecord::FirstName), QStringLiteral("€uro                "));
@@ -392,7 +393,7 @@ void TestCustomerFile::writesReachTheFile()
     QVERIFY(opened.value);
     CustomerRecord current;
     qint16 n = 2;
-    QVERIFY(opened.value->ReadLiveRecord(current, n, true).found());
+    QVERIFY(opened.value->ReadLiveRecord(current, n, true).value);
     QVERIFY(opened.value->markDeleted(current, 2));
     QVERIFY(opened.value->WriteCustomerRecord(CustomerRecord::fromBytes(recordBytes("600")), 6));
 

@@ -13,7 +13,8 @@ public:
     QStringList calls;
     QList<CustomerHandOff> handOffs;
     QList<EstimateRow> rows;
-    QString customerId;
+    // What handedOffCustomer gives: the last hand-off, unless a test sets it.
+    CustomerHandOff lastHandOff;
 
     void showWorksheet() override { calls << QStringLiteral("showWorksheet"); }
     void showBidSheet() override { calls << QStringLiteral("showBidSheet"); }
@@ -26,16 +27,17 @@ public:
     {
         calls << QStringLiteral("handOffCustomer");
         handOffs << customer;
+        lastHandOff = customer;
     }
     void appendEstimateRow(const EstimateRow &row) override
     {
         calls << QStringLiteral("appendEstimateRow");
         rows << row;
     }
-    QString worksheetCustomerId() override
+    CustomerHandOff handedOffCustomer() override
     {
-        calls << QStringLiteral("worksheetCustomerId");
-        return customerId;
+        calls << QStringLiteral("handedOffCustomer");
+        return lastHandOff;
     }
     // The live customer records customerNamed looks among.
     QList<CustomerHandOff> customers;

@@ -97,7 +97,7 @@ void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
     const QString expected = fake.folder.path() + "/Printouts/Estimate 2026-12-22 14.30.05.pdf";
     QCOMPARE(job->savedTo(), expected);
     job->lines().printLine({PrintItem::textItem("hello")});
-    const FileResult ended = job->finish();
+    const PrintOutcome ended = job->finish();
     QVERIFY2(ended, qPrintable(ended.reason()));
 
     QFile pdf(expected);
@@ -133,7 +133,7 @@ void TestSystemPrinterService::pdfHoldsThePrintedLines()
     lines.printLine({PrintItem::textItem("Additional Notes")});
     for (int i = 0; i < 120; ++i)
         lines.printLine({PrintItem::textItem(QString("Row %1").arg(i))});
-    const FileResult ended = job->finish();
+    const PrintOutcome ended = job->finish();
     QVERIFY2(ended, qPrintable(ended.reason()));
 
     const QString text = pdfText(job->savedTo());
@@ -273,7 +273,7 @@ void TestSystemPrinterService::linksInPrintoutsAreNeverWrittenThrough()
     } else if (started.value) {
         // The name a link holds is passed over for the next one.
         QCOMPARE(started.value->savedTo(), printouts + "/Estimate 2026-12-22 14.30.05 (2).pdf");
-        const FileResult ended = started.value->finish();
+        const PrintOutcome ended = started.value->finish();
         QVERIFY2(ended, qPrintable(ended.reason()));
         QVERIFY(QFileInfo(started.value->savedTo()).isFile());
     } else {

@@ -9,6 +9,7 @@
 #include "worksheet/frmworksheet.h"
 
 #include "bidsheet/estimatecolumnview.h"
+#include "support/estimaterows.h"
 #include "support/fixtures.h"
 #include "support/modalbox.h"
 #include "support/testfiles.h"
@@ -316,7 +317,7 @@ private slots:
         Services services = fakes->services();
         services.printers = &printers;
         QVERIFY(writeFileBytes(fakes->folder.filePath(QStringLiteral("Customer.bid")), customers));
-        const EstimateRow row{"1000", "Paint", "Each", "$2.00", "1", "$2.00"};
+        const EstimateRow row = pricedRow({"1000", "Paint", "Each", "$2.00", "1", "$2.00"});
         QVERIFY(writeFileBytes(
             fakes->folder.filePath(QStringLiteral("SaveTesk.txt")),
             SavedBidFile::block({firstName, lastName, "June,05 2026", {row}, "$2.00"},
@@ -386,10 +387,71 @@ private slots:
         QVERIFY(program->bidSheet().lblFirst->text().isEmpty());
     }
 
-    void readingTheCustomerIdLoadsTheWorksheetHidden()
+    // The printed ID is the one the worksheet shows: the customer sent last,
+    // and none once the worksheet was closed from its title bar and made
+    // afresh, while the bid sheet keeps the names it was shown.
+    void printedIdIsTheOneTheWorksheetShows()
+    {
+        fakes = std::make_unique<FakeServices>();
+        RecordingPrinterService printers;
+        Services services = fakes->services();
+        services.printers = &printers;
+        program = std::make_unique<Program>(services);
+        program->start();
+        frmBid &form = *program->customerForm();
+        typeCustomer(form, {"100       ", "Acme", "Smith", "Anna"});
+        form.cmdSend->click();
+        frmBidSheet &sheet = program->bidSheet();
+        QCOMPARE(program->handedOffCustomer().id, QStringLiteral("100       "));
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        sheet.cmdPrintSheet_Click();
+
+        program->loadedWorksheet()->close();
+        discardClosedWindows();
+        QVERIFY(!program->loadedWorksheet());
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        sheet.cmdPrintSheet_Click();
+        // Printing made the worksheet afresh, hidden, with no customer.
+        QVERIFY(program->loadedWorksheet() && !program->loadedWorksheet()->isVisible());
+        QVERIFY(program->loadedWorksheet()->Label1[0]->text().isEmpty());
+
+        QCOMPARE(printers.devices.size(), std::size_t(2));
+        QCOMPARE(printedAfter(*printers.devices[0], QStringLiteral("ID Number:")),
+                 QStringLiteral("100"));
+        QCOMPARE(printedAfter(*printers.devices[1], QStringLiteral("ID Number:")), QString());
+        QCOMPARE(printedAfter(*printers.devices[1], QStringLiteral("First Name:")),
+                 QStringLiteral("Anna"));
+        program.reset();
+    }
+
+    // Printing reads the ID off the worksheet, so a worksheet not loaded is
+    // loaded hidden, and its Form_Load tells of a job title file it cannot read.
+    void printingLoadsTheWorksheetWithItsJobTitles()
+    {
+        fakes = std::make_unique<FakeServices>();
+        RecordingPrinterService printers;
+        Services services = fakes->services();
+        services.printers = &printers;
+        QVERIFY(QDir(fakes->folder.path()).mkdir(QStringLiteral("JobTitle.bid")));
+        program = std::make_unique<Program>(services);
+        program->start();
+        QVERIFY(!program->loadedWorksheet());
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        program->bidSheet().cmdPrintSheet_Click();
+        QVERIFY(program->loadedWorksheet() && !program->loadedWorksheet()->isVisible());
+        const auto told = std::count_if(
+            fakes->dialogs.shown.begin(), fakes->dialogs.shown.end(), [](const auto &box) {
+                return box.text.contains(QStringLiteral("The job titles could not be read"));
+            });
+        QCOMPARE(told, 1);
+        QCOMPARE(printers.devices.size(), std::size_t(1));
+        program.reset();
+    }
+
+    void askingForTheCustomerLoadsTheWorksheetHidden()
     {
         startProgram();
-        QVERIFY(program->worksheetCustomerId().isEmpty());
+        QVERIFY(program->handedOffCustomer().id.isEmpty());
         QVERIFY(program->loadedWorksheet());
         QVERIFY(!program->loadedWorksheet()->isVisible());
     }

@@ -3,7 +3,6 @@
 #include "support/testfiles.h"
 #include "worksheet/jobtitlefile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,10 +105,10 @@ private slots:
 
     void appendsInTheCodePage()
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(JobTitleFile::appendTitle(buffer, QStringLiteral("Façade Repair")).ok());
-        QCOMPARE(buffer.data(),
+        QTemporaryDir folder;
+        const JobTitleFile file(DataFiles(folder.path()).jobTitleFile());
+        QVERIFY(file.append(QStringLiteral("Façade Repair")).ok());
+        QCOMPARE(readFileBytes(file.path()),
                  readFileBytes(fixturePath(QStringLiteral("worksheet/code-page.bid"))));
     }
 

@@ -224,6 +224,25 @@ private slots:
         QCOMPARE(pricing.curItemTotal, amount(itemTotal.toLatin1().constData()));
     }
 
+    // The row carries beside each money text the amount the text shows, so
+    // the bid sheet totals to the cent what its lists show.
+    void transferCarriesTheAmountsShown()
+    {
+        WorksheetPricing pricing;
+        pricing.curCostPer = amount("0.355");
+        pricing.curUnits = amount("3.0001");
+        const WorksheetPricing::Transfer sent =
+            pricing.transfer({QStringLiteral("1002"), QStringLiteral("Roofing"),
+                              QStringLiteral("Per Sq Foot"), QStringLiteral("1")},
+                             Us);
+        QCOMPARE(sent.row.texts(),
+                 QStringList({"1002", "Roofing", "Per Sq Foot", "$0.36", "3.0001", "$1.07"}));
+        QCOMPARE(pricing.curItemTotal, amount("1.065"));
+        QCOMPARE(sent.row.costPerAmount, std::optional(amount("0.36")));
+        QCOMPARE(sent.row.unitsAmount, std::optional(amount("3.0001")));
+        QCOMPARE(sent.row.totalAmount, std::optional(amount("1.07")));
+    }
+
     void transferRefusesAnEmptyTotal()
     {
         WorksheetPricing pricing;

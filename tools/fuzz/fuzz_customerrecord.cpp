@@ -29,16 +29,16 @@ void search(CustomerFile &file, const QByteArray &contents, qint16 from, bool fo
 {
     CustomerRecord record;
     qint16 n = from;
-    const LiveRecordResult result = file.ReadLiveRecord(record, n, forward);
+    const FileRead<bool> live = file.ReadLiveRecord(record, n, forward);
     if (from < 1) {
-        check(result.outcome == LiveRecordResult::Failed);
+        check(!live.ok());
         return;
     }
-    check(result.outcome != LiveRecordResult::Failed); // a buffer never fails to read
+    check(live.ok()); // a buffer never fails to read
     check(n >= 1);
     check(file.nextRecordNumber() == n + 1);
     check(record.toBytes() == recordAt(contents, n));
-    if (result.found()) {
+    if (live.value) {
         check(!record.isDeleted());
     } else {
         // Nothing live: every whole record is marked deleted.
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!record.isDeleted()) {
         CustomerRecord back;
         qint16 n = writeAt;
-        check(file.ReadLiveRecord(back, n, true).found());
+        check(file.ReadLiveRecord(back, n, true).value);
         check(n == writeAt);
         check(back.toBytes() == record.toBytes());
     }

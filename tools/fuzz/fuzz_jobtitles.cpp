@@ -1,10 +1,10 @@
-// Any bytes as the job title file: loading ends, reads the same from bytes and
-// from a device, every title the file could store reads back as itself, and
-// adding a title to the file keeps the titles before it and adds just that one.
+// Any bytes as the job title file, read and added to as the worksheet does,
+// in a folder of its own: loading ends and reads the titles the bytes hold,
+// every title the file could store reads back as itself, and adding a title
+// keeps the file's bytes and titles and adds just that one.
 #include "base/datafiles.h"
 #include "worksheet/jobtitlefile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +19,13 @@ void check(bool condition)
         std::abort();
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    check(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -26,13 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QStringList titles = JobTitleFile::readTitles(bytes);
     check(titles.size() <= qsizetype(size)); // every title takes at least one byte
-
-    QByteArray copy = bytes;
-    QBuffer device(&copy);
-    check(device.open(QIODevice::ReadOnly));
-    const FileRead<QStringList> loaded = JobTitleFile::readTitles(device);
-    check(loaded.ok());
-    check(loaded.value == titles);
 
     for (qsizetype i = 0; i < titles.size(); ++i) {
         const std::optional<qint16> code = jobCode(i);
@@ -44,26 +44,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(again == QStringList{titles[i]});
     }
 
-    // Appending to a device adds exactly the record.
-    QByteArray grown = bytes;
-    QBuffer appendDevice(&grown);
-    check(appendDevice.open(QIODevice::WriteOnly | QIODevice::Append));
-    const QString title = titles.isEmpty() ? QStringLiteral("Painting") : titles.first();
-    const FileResult appended = JobTitleFile::appendTitle(appendDevice, title);
-    check(appended.ok() == JobTitleFile::canStore(title));
-    check(grown == (appended.ok() ? bytes + JobTitleFile::record(title) : bytes));
-
-    // The file by name, as the worksheet adds to it: whatever the file ends
-    // with, the new title is one more title after those already there.
     static const QTemporaryDir folder;
     const JobTitleFile file(DataFiles(folder.path()).jobTitleFile());
     QFile stored(file.path());
     check(stored.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
           stored.write(bytes) == bytes.size());
     stored.close();
-    check(file.load().value == titles);
-    check(file.append(title).ok() == JobTitleFile::canStore(title));
-    check(file.load().value ==
-          (JobTitleFile::canStore(title) ? titles + QStringList{title} : titles));
+    const FileRead<QStringList> loaded = file.load();
+    check(loaded.ok());
+    check(loaded.value == titles);
+
+    // Whatever the file ends with, its bytes stay, at most a line end and a
+    // quote close it, and the new title is one more title after the others.
+    const QString title = titles.isEmpty() ? QStringLiteral("Painting") : titles.first();
+    const bool appended = file.append(title).ok();
+    check(appended == JobTitleFile::canStore(title));
+    const QByteArray after = fileBytes(file.path());
+    if (appended) {
+        const QByteArray added = JobTitleFile::record(title);
+        check(after.startsWith(bytes) && after.endsWith(added));
+        check(after.size() - bytes.size() - added.size() <= 3);
+    } else {
+        check(after == bytes);
+    }
+    check(file.load().value == (appended ? titles + QStringList{title} : titles));
     return 0;
 }

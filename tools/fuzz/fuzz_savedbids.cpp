@@ -1,7 +1,12 @@
-// Any bytes as the saved bid file: no crash, the blocks come in file order,
-// and a block read whole, saved again and read back gives the same estimate
-// and the same bytes.
+// Any bytes as the saved bid file, read and saved as the bid sheet does, in a
+// folder of its own: no crash, the blocks come in file order, and a block
+// read whole, saved again and read back gives the same estimate and the same
+// bytes.
 #include "bidsheet/savedbidreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,29 +25,54 @@ bool sameBid(const SavedBid &a, const SavedBid &b)
            a.rows == b.rows && a.totalText == b.totalText;
 }
 
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+          file.write(bytes) == bytes.size());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    check(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const RegionalSettings us = RegionalSettings::usEnglish();
+    static const QTemporaryDir root;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<SavedBlock> blocks = SavedBidReader::read(bytes);
+
+    const SavedBidFile file(root.filePath(QStringLiteral("read")));
+    check(QDir().mkpath(root.filePath(QStringLiteral("read"))));
+    writeBytes(file.path(), bytes);
+    const SavedBidReader::Result read = SavedBidReader::readFile(file.path());
+    check(read.ok());
     int previous = 0;
-    for (const SavedBlock &block : blocks) {
+    for (const SavedBlock &block : read.value) {
         check(block.firstLine > previous);
         previous = block.firstLine;
         check(block.damaged != block.damage.isEmpty());
         if (block.damaged)
             continue;
+        // Saved again through the append the bid sheet runs, into an empty file.
+        const SavedBidFile again(root.filePath(QStringLiteral("again")));
+        QFile::remove(again.path());
         const QByteArray saved = SavedBidFile::block(block.bid, us);
-        const QList<SavedBlock> again = SavedBidReader::read(saved);
-        check(again.size() == 1 && !again[0].damaged);
-        check(SavedBidFile::block(again[0].bid, us) == saved);
+        check(again.append(saved).ok());
+        check(fileBytes(again.path()) == saved);
+        const SavedBidReader::Result back = SavedBidReader::readFile(again.path());
+        check(back.ok() && back.value.size() == 1 && !back.value[0].damaged);
+        check(SavedBidFile::block(back.value[0].bid, us) == saved);
         // Only the total may change, where saving writes a typed amount as
         // currency; the rest comes back as it was read.
         SavedBid expected = block.bid;
-        expected.totalText = again[0].bid.totalText;
-        check(sameBid(again[0].bid, expected));
+        expected.totalText = back.value[0].bid.totalText;
+        check(sameBid(back.value[0].bid, expected));
     }
     return 0;
 }
