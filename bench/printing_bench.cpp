@@ -295,8 +295,8 @@ const QString Closing =
 
 // The program's real boxes once live (the start-up's notices about a missing
 // customer file are answered at once before), but for the heading's
-// prompts, which are answered at once; the clock starts as the last one is
-// answered.
+// prompts, which are answered as a user would; the clock starts as the last
+// one is answered.
 class AnsweringDialogs final : public Dialogs {
 public:
     explicit AnsweringDialogs(const QStringList &answers) : m_answers(answers) {}
@@ -321,8 +321,15 @@ public:
     {
         return live && m_real.askYesNo(text, title);
     }
+    // A prompt is up for a while before it is answered: the event loop runs
+    // meanwhile, as in the prompt's own (a tenth of a second, less than
+    // anyone takes to read and type an answer).
     QString askText(const QString &, const QString &) override
     {
+        QElapsedTimer typing;
+        typing.start();
+        while (typing.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const QString answer = m_answers.value(m_asked++ % m_answers.size());
         if (m_asked % m_answers.size() == 0 && onLastAnswer)
             onLastAnswer();
