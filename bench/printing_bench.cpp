@@ -616,8 +616,10 @@ int main(int argc, char *argv[])
     const QString drawsPath = folder.filePath("draws1000");
     writeDraws(drawsPath, thousandDraws, paper);
 
+    // A fresh program's figures move more from run to run: more rounds.
+    constexpr int FreshRounds = 9;
     Series freshProgramPdf, freshPlainPdf, freshProgramShown, freshPlainShown;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < FreshRounds; ++round) {
         // Alternate the order so neither side always runs on a warm disk cache.
         if (round % 2) {
             freshPlainPdf.add(fresh("plain-pdf", drawsPath));
@@ -660,9 +662,8 @@ int main(int argc, char *argv[])
         plainShown.add(plainlyShown);
     }
     std::printf("what a user waits for, estimate of 1000 rows (%zu texts) on the bid sheet, "
-                "OK on the last prompt to the end of the first and of the last paint, median of "
-                "%d rounds (%s)\n",
-                thousandDraws.size(), Rounds, qPrintable(QGuiApplication::platformName()));
+                "OK on the last prompt to the end of the first and of the last paint (%s)\n",
+                thousandDraws.size(), qPrintable(QGuiApplication::platformName()));
     std::printf("  the plain preview: a QPrintPreviewDialog on the same paper drawing the same "
                 "texts with a painter\n");
     std::printf("  the plain print: the same texts drawn on a QPdfWriter into a QSaveFile, "
@@ -676,10 +677,11 @@ int main(int argc, char *argv[])
                     what, median(program.last), median(program.first), median(plain.last),
                     median(plain.first), ratio, goal, ratio <= goal ? "met" : "NOT met");
     };
-    std::printf(" the first print or preview of a fresh program:\n");
+    std::printf(" the first print or preview of a fresh program, median of %d programs:\n",
+                FreshRounds);
     reportPath("preview", freshProgramShown, freshPlainShown, 1.3);
     reportPath("PDF", freshProgramPdf, freshPlainPdf, 1.2);
-    std::printf(" a later one in the same program:\n");
+    std::printf(" a later one in the same program, median of %d rounds:\n", Rounds);
     reportPath("preview", programShown, plainShown, 1.3);
     reportPath("PDF", programPdf, plainPdf, 1.2);
     std::printf("  (the plain print without the disk sync: %.2f ms)\n", median(unsyncedPdf.last));
