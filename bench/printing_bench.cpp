@@ -3,13 +3,16 @@
 // places with the same fonts (the printed face) straight onto the same
 // surface: a PDF file, and the print preview's pages as the preview fills
 // them. Goal: each at most 3 times its plain loop.
-// Then what a user waits for with an estimate of 1,000 rows, on the
-// program's own path (its printer service, boxes and preview) against plain
-// Qt doing the same work: from the command to the end of the first paint of
-// the filled preview, and from the print (OK on the last prompt) to the end
-// of the first paint of the closing box. Goals: the preview at most 1.3
-// times its plain loop, the PDF at most 1.2 times.
+// Then what a user waits for with an estimate of 1,000 rows on the bid sheet,
+// on the program's own path (its printer service on a system without a
+// printer, its boxes and preview) against plain Qt doing the same work: from
+// OK on the last of the heading's prompts to the end of the last paint of
+// the filled preview (Print Bid Estimate) or of the closing box (Print
+// Estimate, a PDF into Printouts), in fresh programs and in a warm one.
+// Goals: the preview at most 1.3 times its plain loop, the PDF at most 1.2.
 //   bench_printing [ROWS]
+// Under Xvfb, as a user sees it: BENCH=build/bench/bench_printing
+// bench/windows_bench.sh 1000
 
 #include "base/datafiles.h"
 #include "bidsheet/frmbidsheet.h"
