@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/filefailure.h"
 #include "platform/formlook.h"
+#include "platform/printing/printerservice.h"
 #include "platform/screen.h"
 
 #include <QAction>
@@ -306,6 +307,8 @@ void frmBidSheet::cmdSave_Click()
 
 void frmBidSheet::cmdPrintSheet_Click()
 {
+    if (services.printers)
+        services.printers->prepare();
     EstimateDocument document;
     askEstimateHeading(*services.dialogs, document);
     fillEstimate(document, *this, navigation.handedOffCustomer().id, services);
@@ -327,6 +330,8 @@ void frmBidSheet::cmdBackTO_Click()
 // printer or save it as a PDF.
 void frmBidSheet::mnuFilePrint_Click()
 {
+    if (services.printers)
+        services.printers->prepare();
     EstimateDocument document;
     askEstimateHeading(*services.dialogs, document);
     fillEstimate(document, *this, navigation.handedOffCustomer().id, services);

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
+#include "platform/printing/printerservice.h"
 
 #include <utility>
 
@@ -39,6 +40,8 @@ void printCustomerSheet(LinePrinter &printer, const QString &heading,
 void printCustomerInformation(PrinterService *printers, Dialogs &dialogs,
                               const CustomerSheetTexts &texts)
 {
+    if (printers)
+        printers->prepare();
     const QString heading = dialogs.askText(QStringLiteral("Type the name of your company"));
     if (heading.isEmpty()) {
         dialogs.showMessage(QStringLiteral("Print job canceled."), QStringLiteral("0"));

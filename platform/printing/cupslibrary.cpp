@@ -1,6 +1,8 @@
 #include "platform/printing/cupslibrary.h"
 
 #include <QLibrary>
+#include <QThreadPool>
+#include <mutex>
 
 namespace {
 
@@ -62,4 +64,12 @@ const CupsLibrary *cupsLibrary(QString *error)
         *error = QStringLiteral("The print system's library could not be loaded: %1")
                      .arg(loaded.failure);
     return nullptr;
+}
+
+void loadCupsLibraryAhead()
+{
+    static std::once_flag started;
+    // The pool's threads are waited for when the program ends.
+    std::call_once(started,
+                   [] { QThreadPool::globalInstance()->start([] { cupsLibrary(nullptr); }); });
 }

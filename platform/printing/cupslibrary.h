@@ -34,3 +34,7 @@ struct CupsLibrary {
 
 // The library, loaded once; null with the reason when it cannot be.
 const CupsLibrary *cupsLibrary(QString *error);
+
+// Starts loading the library on another thread, once, without waiting for
+// it; cupsLibrary() waits for that load when it comes first.
+void loadCupsLibraryAhead();

@@ -68,4 +68,9 @@ public:
     // The document is laid out again whenever the preview needs it.
     using Document = std::function<void(LinePrinter &)>;
     virtual void preview(const QString &documentKind, const Document &document) = 0;
+
+    // A print or a preview is coming once the user has answered its
+    // questions: what the print system takes long to load may load
+    // meanwhile, without holding up the first question.
+    virtual void prepare() {}
 };

@@ -10,6 +10,7 @@
 #include "platform/printing/printerpaper.h"
 #include "platform/printing/printpreview.h"
 #ifdef TESK_HAVE_CUPS
+#include "platform/printing/cupslibrary.h"
 #include "platform/printing/cupspagedevice.h"
 #endif
 
@@ -97,6 +98,16 @@ QString SystemPrinterService::defaultPrinter() const
 QPageSize SystemPrinterService::paper() const
 {
     return printerPaper(defaultPrinter());
+}
+
+// Finding the default printer loads the CUPS client library and all it
+// brings, a tenth of the wait for a thousand-row estimate printed to PDF;
+// while the user answers the document's questions it can be loaded.
+void SystemPrinterService::prepare()
+{
+#ifdef TESK_HAVE_CUPS
+    loadCupsLibraryAhead();
+#endif
 }
 
 void SystemPrinterService::preview(const QString &documentKind, const Document &document)

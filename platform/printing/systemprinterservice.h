@@ -28,6 +28,7 @@ public:
 
     Started startDocument(const QString &documentKind) override;
     void preview(const QString &documentKind, const Document &document) override;
+    void prepare() override;
 
     QString printoutsFolder() const;
     // The paper every document of this service is laid out on.

@@ -70,6 +70,8 @@ class TestSystemPrinterService : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: it needs the print system's library not loaded yet.
+    void printRightAfterPrepareGoesAsWithout();
     void withoutPrinterWritesAPdfIntoPrintouts();
     void pdfHoldsThePrintedLines();
     void documentsOfTheSameSecondKeepApart();
@@ -84,6 +86,29 @@ private slots:
     void cancelledPrintLeavesNoFile();
     void previewCancelledWhileFillingCloses();
 };
+
+// The print system's library may still be loading on another thread when
+// the print asks for it: the print waits for it and gets the same answers.
+void TestSystemPrinterService::printRightAfterPrepareGoesAsWithout()
+{
+    FakeServices fake;
+    QString silence = QStringLiteral("not asked");
+    SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter, [&silence] {
+        silence = SystemPrinterService::systemPrintServerSilence();
+        return silence;
+    });
+    service.prepare();
+    service.prepare();
+    auto started = service.startDocument("Estimate");
+    QCOMPARE(silence, SystemPrinterService::systemPrintServerSilence());
+    if (!silence.isEmpty())
+        QSKIP("the print server here does not run though printers are set up");
+    QVERIFY2(started.value, qPrintable(started.result.reason()));
+    started.value->lines().printLine({PrintItem::textItem("hello")});
+    const FileResult ended = started.value->finish();
+    QVERIFY2(ended, qPrintable(ended.reason()));
+    QVERIFY(QFileInfo(started.value->savedTo()).size() > 0);
+}
 
 void TestSystemPrinterService::withoutPrinterWritesAPdfIntoPrintouts()
 {
