@@ -346,6 +346,16 @@ public:
     {
         return m_real.chooseColor(preset);
     }
+    QString chooseSaveFile(const QString &title, const QString &suggested,
+                           const QString &filter) override
+    {
+        return m_real.chooseSaveFile(title, suggested, filter);
+    }
+    QString chooseOpenFile(const QString &title, const QString &folder,
+                           const QString &filter) override
+    {
+        return m_real.chooseOpenFile(title, folder, filter);
+    }
     std::unique_ptr<WorkProgress> showProgress(const QString &label, const QString &title) override
     {
         return m_real.showProgress(label, title);
@@ -391,7 +401,7 @@ struct ProgramWithSheet {
         document.lblCompany = sheet.lblCompany->text();
         document.lblFirst = sheet.lblFirst->text();
         document.lblLast = sheet.lblLast->text();
-        document.customerId = program->worksheetCustomerId();
+        document.customerId = program->handedOffCustomer().id;
         document.curBidTotal = sheet.curBidTotal;
         document.printDate = fakes.clock.today();
         document.regional = fakes.services().regional;

@@ -105,7 +105,7 @@ void TestSystemPrinterService::printRightAfterPrepareGoesAsWithout()
         QSKIP("the print server here does not run though printers are set up");
     QVERIFY2(started.value, qPrintable(started.result.reason()));
     started.value->lines().printLine({PrintItem::textItem("hello")});
-    const FileResult ended = started.value->finish();
+    const PrintOutcome ended = started.value->finish();
     QVERIFY2(ended, qPrintable(ended.reason()));
     QVERIFY(QFileInfo(started.value->savedTo()).size() > 0);
 }
