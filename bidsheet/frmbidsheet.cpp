@@ -21,8 +21,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <tuple>
 
@@ -88,6 +86,22 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
+constexpr MenuRow Menus[] = {
+    {MenuKind::Menu, u"mnuFile", u"&File"},
+    {MenuKind::Entry, u"mnuFileOpen", u"&Open Saved Estimate..."},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFilePrint", u"&Print Bid Estimate", Qt::CTRL | Qt::Key_P},
+    {MenuKind::Entry, u"mnuFileExport", u"&Export Estimate..."},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFileMain", u"&To Main Form", Qt::CTRL | Qt::Key_T},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFileWork", u"&Go Back to Work Sheet", Qt::CTRL | Qt::Key_G},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFileExit", u"E&xit Program", Qt::CTRL | Qt::Key_X},
+    {MenuKind::BarEntry, u"mnuCalculator", u"&Calculator"},
+    {MenuKind::BarEntry, u"mnuHelp", u"&Help"},
+};
+
 // The printed estimate reads the rows, the three name labels and the stored
 // total as they stand, the ID of the customer handed over and today's date.
 void fillEstimate(EstimateDocument &document, const frmBidSheet &sheet, const QString &customerId,
@@ -139,32 +153,23 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
 
 void frmBidSheet::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open Saved Estimate..."));
-    mnuFile->addSeparator();
-    mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print Bid Estimate"));
-    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFileExport = mnuFile->addAction(QStringLiteral("&Export Estimate..."));
-    mnuFile->addSeparator();
-    mnuFileMain = mnuFile->addAction(QStringLiteral("&To Main Form"));
-    mnuFileMain->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuFile->addSeparator();
-    mnuFileWork = mnuFile->addAction(QStringLiteral("&Go Back to Work Sheet"));
-    mnuFileWork->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit Program"));
-    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuCalculator = menuBar()->addAction(QStringLiteral("&Calculator"));
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
-
-    connect(mnuFileOpen, &QAction::triggered, this, &frmBidSheet::mnuFileOpen_Click);
-    connect(mnuFilePrint, &QAction::triggered, this, &frmBidSheet::mnuFilePrint_Click);
-    connect(mnuFileExport, &QAction::triggered, this, &frmBidSheet::mnuFileExport_Click);
-    connect(mnuFileMain, &QAction::triggered, this, &frmBidSheet::mnuFileMain_Click);
-    connect(mnuFileWork, &QAction::triggered, this, &frmBidSheet::mnuFileWork_Click);
-    connect(mnuFileExit, &QAction::triggered, this, &frmBidSheet::mnuFileExit_Click);
-    connect(mnuCalculator, &QAction::triggered, this, &frmBidSheet::mnuCalculator_Click);
-    connect(mnuHelp, &QAction::triggered, this, &frmBidSheet::mnuHelp_Click);
+    buildMenuBar(Menus);
+    const ControlTable &table = controls();
+    table.take(mnuFile, u"mnuFile");
+    const std::tuple<QAction **, QStringView, void (frmBidSheet::*)()> entries[] = {
+        {&mnuFileOpen, u"mnuFileOpen", &frmBidSheet::mnuFileOpen_Click},
+        {&mnuFilePrint, u"mnuFilePrint", &frmBidSheet::mnuFilePrint_Click},
+        {&mnuFileExport, u"mnuFileExport", &frmBidSheet::mnuFileExport_Click},
+        {&mnuFileMain, u"mnuFileMain", &frmBidSheet::mnuFileMain_Click},
+        {&mnuFileWork, u"mnuFileWork", &frmBidSheet::mnuFileWork_Click},
+        {&mnuFileExit, u"mnuFileExit", &frmBidSheet::mnuFileExit_Click},
+        {&mnuCalculator, u"mnuCalculator", &frmBidSheet::mnuCalculator_Click},
+        {&mnuHelp, u"mnuHelp", &frmBidSheet::mnuHelp_Click},
+    };
+    for (const auto &[member, name, handler] : entries) {
+        table.take(*member, name);
+        connect(*member, &QAction::triggered, this, handler);
+    }
 }
 
 void frmBidSheet::takeControls()

@@ -13,11 +13,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -83,6 +82,35 @@ constexpr ControlRow Controls[] = {
      Blue},
 };
 // clang-format on
+
+constexpr MenuRow Menus[] = {
+    {MenuKind::Menu, u"mnuFile", u"&File"},
+    {MenuKind::Entry, u"mnuFilePrint", u"&Print Customer Information", Qt::CTRL | Qt::Key_P},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFileExportCustomers", u"Export C&ustomers..."},
+    {MenuKind::Entry, u"mnuFileImportCustomers", u"&Import Customers..."},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFileExit", u"E&xit", Qt::CTRL | Qt::Key_X},
+
+    {MenuKind::Menu, u"mnuEdit", u"&Edit"},
+    {MenuKind::Entry, u"mnuEditItalic", u"&Italic", Qt::CTRL | Qt::Key_I, true},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuEditFonts", u"&Change &Fonts", Qt::CTRL | Qt::Key_F},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuEditColor", u"C&olor", Qt::CTRL | Qt::Key_C},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuEditFind", u"Fi&nd Customer...", Qt::Key_F3},
+
+    {MenuKind::Menu, u"mnuForms", u"For&ms"},
+    {MenuKind::Entry, u"mnuFormsBidSheet", u"&BidSheet", Qt::CTRL | Qt::Key_B},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFormsWorkSheet", u"&WorkSheet", Qt::CTRL | Qt::Key_W},
+
+    {MenuKind::Menu, u"mnuHelp", u"&Help"},
+    {MenuKind::Entry, u"mnuHelpHelpFile", u"Help File", Qt::CTRL | Qt::Key_H},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuHelpInformation", u"Help Information", Qt::CTRL | Qt::Key_N},
+};
 
 // In the list's own order: "AL" comes before "AK".
 const QStringList States =
@@ -170,55 +198,30 @@ void frmBid::takeCreditLine()
 
 void frmBid::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    auto entry = [this](QMenu *menu, const QString &caption, QKeyCombination shortcut,
-                        void (frmBid::*handler)()) {
-        QAction *action = menu->addAction(caption);
-        if (shortcut.key() != Qt::Key_unknown)
-            action->setShortcut(QKeySequence(shortcut));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
+    buildMenuBar(Menus);
+    const ControlTable &table = controls();
+    table.take(mnuFile, u"mnuFile");
+    table.take(mnuEdit, u"mnuEdit");
+    table.take(mnuForms, u"mnuForms");
+    table.take(mnuHelp, u"mnuHelp");
+    const std::tuple<QAction **, QStringView, void (frmBid::*)()> entries[] = {
+        {&mnuFilePrint, u"mnuFilePrint", &frmBid::mnuFilePrint_Click},
+        {&mnuFileExportCustomers, u"mnuFileExportCustomers", &frmBid::mnuFileExportCustomers_Click},
+        {&mnuFileImportCustomers, u"mnuFileImportCustomers", &frmBid::mnuFileImportCustomers_Click},
+        {&mnuFileExit, u"mnuFileExit", &frmBid::mnuFileExit_Click},
+        {&mnuEditItalic, u"mnuEditItalic", &frmBid::mnuEditItalic_Click},
+        {&mnuEditFonts, u"mnuEditFonts", &frmBid::mnuEditFonts_Click},
+        {&mnuEditColor, u"mnuEditColor", &frmBid::mnuEditColor_Click},
+        {&mnuEditFind, u"mnuEditFind", &frmBid::mnuEditFind_Click},
+        {&mnuFormsBidSheet, u"mnuFormsBidSheet", &frmBid::mnuFormsBidSheet_Click},
+        {&mnuFormsWorkSheet, u"mnuFormsWorkSheet", &frmBid::mnuFormsWorkSheet_Click},
+        {&mnuHelpHelpFile, u"mnuHelpHelpFile", &frmBid::mnuHelpHelpFile_Click},
+        {&mnuHelpInformation, u"mnuHelpInformation", &frmBid::mnuHelpInformation_Click},
     };
-
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFilePrint = entry(mnuFile, QStringLiteral("&Print Customer Information"),
-                         Qt::CTRL | Qt::Key_P, &frmBid::mnuFilePrint_Click);
-    mnuFile->addSeparator();
-    mnuFileExportCustomers = entry(mnuFile, QStringLiteral("Export C&ustomers..."), {},
-                                   &frmBid::mnuFileExportCustomers_Click);
-    mnuFileImportCustomers = entry(mnuFile, QStringLiteral("&Import Customers..."), {},
-                                   &frmBid::mnuFileImportCustomers_Click);
-    mnuFile->addSeparator();
-    mnuFileExit =
-        entry(mnuFile, QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, &frmBid::mnuFileExit_Click);
-
-    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuEditItalic = entry(mnuEdit, QStringLiteral("&Italic"), Qt::CTRL | Qt::Key_I,
-                          &frmBid::mnuEditItalic_Click);
-    mnuEditItalic->setCheckable(true);
-    mnuEdit->addSeparator();
-    mnuEditFonts = entry(mnuEdit, QStringLiteral("&Change &Fonts"), Qt::CTRL | Qt::Key_F,
-                         &frmBid::mnuEditFonts_Click);
-    mnuEdit->addSeparator();
-    mnuEditColor =
-        entry(mnuEdit, QStringLiteral("C&olor"), Qt::CTRL | Qt::Key_C, &frmBid::mnuEditColor_Click);
-    mnuEdit->addSeparator();
-    mnuEditFind =
-        entry(mnuEdit, QStringLiteral("Fi&nd Customer..."), Qt::Key_F3, &frmBid::mnuEditFind_Click);
-
-    mnuForms = bar->addMenu(QStringLiteral("For&ms"));
-    mnuFormsBidSheet = entry(mnuForms, QStringLiteral("&BidSheet"), Qt::CTRL | Qt::Key_B,
-                             &frmBid::mnuFormsBidSheet_Click);
-    mnuForms->addSeparator();
-    mnuFormsWorkSheet = entry(mnuForms, QStringLiteral("&WorkSheet"), Qt::CTRL | Qt::Key_W,
-                              &frmBid::mnuFormsWorkSheet_Click);
-
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelpHelpFile = entry(mnuHelp, QStringLiteral("Help File"), Qt::CTRL | Qt::Key_H,
-                            &frmBid::mnuHelpHelpFile_Click);
-    mnuHelp->addSeparator();
-    mnuHelpInformation = entry(mnuHelp, QStringLiteral("Help Information"), Qt::CTRL | Qt::Key_N,
-                               &frmBid::mnuHelpInformation_Click);
+    for (const auto &[member, name, handler] : entries) {
+        table.take(*member, name);
+        connect(*member, &QAction::triggered, this, handler);
+    }
 }
 
 void frmBid::buildTabOrder()

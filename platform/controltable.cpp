@@ -1,14 +1,16 @@
 #include "platform/controltable.h"
 
 #include "platform/formlook.h"
-#include "platform/formwindow.h"
 #include "platform/plainlabel.h"
 #include "platform/twipsplacement.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeView>
@@ -22,6 +24,16 @@ QFont DesignFont::font() const
 QString arrayElementName(QStringView array, int index)
 {
     return array.toString() + u'(' + QString::number(index) + u')';
+}
+
+QPushButton *makeButton(const QString &caption, const QColor &face)
+{
+    auto *button = new QPushButton(caption);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    button->setPalette(palette);
+    button->setAutoDefault(false);
+    return button;
 }
 
 namespace {
@@ -98,8 +110,67 @@ void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> 
         }
         control->setObjectName(QString::fromUtf16(row.name));
         m_order.push_back(control);
-        m_rows.push_back(row);
     }
+}
+
+void ControlTable::buildMenus(QMenuBar *bar, std::span<const MenuRow> rows)
+{
+    QMenu *menu = nullptr;
+    for (const MenuRow &row : rows) {
+        const QString caption = row.caption ? QString::fromUtf16(row.caption) : QString();
+        QAction *action = nullptr;
+        if (!menu && (row.kind == MenuKind::Entry || row.kind == MenuKind::Separator))
+            qFatal("An entry or rule of the window's menu table stands in no menu");
+        switch (row.kind) {
+        case MenuKind::Menu:
+            menu = bar->addMenu(caption);
+            menu->setObjectName(QString::fromUtf16(row.name));
+            action = menu->menuAction();
+            break;
+        case MenuKind::Separator:
+            menu->addSeparator();
+            continue;
+        case MenuKind::Entry:
+            action = menu->addAction(caption);
+            break;
+        case MenuKind::BarEntry:
+            // What follows a bar entry stands on the bar too, so no menu is
+            // open any more.
+            menu = nullptr;
+            action = bar->addAction(caption);
+            break;
+        }
+        action->setObjectName(QString::fromUtf16(row.name));
+        if (row.shortcut.key() != Qt::Key_unknown)
+            action->setShortcut(QKeySequence(row.shortcut));
+        action->setCheckable(row.checkable);
+        m_menuActions.push_back(action);
+    }
+}
+
+QAction *ControlTable::action(QStringView name) const
+{
+    for (QAction *action : m_menuActions)
+        if (action->objectName() == name)
+            return action;
+    qFatal("No menu entry %s in the window's table", qPrintable(name.toString()));
+}
+
+QMenu *ControlTable::menu(QStringView name) const
+{
+    QMenu *menu = action(name)->menu();
+    if (!menu)
+        kindMismatch(name);
+    return menu;
+}
+
+std::vector<QAction *> ControlTable::menuEntries() const
+{
+    std::vector<QAction *> entries;
+    for (QAction *action : m_menuActions)
+        if (!action->menu())
+            entries.push_back(action);
+    return entries;
 }
 
 QWidget *ControlTable::find(QStringView name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QKeyCombination>
 #include <QString>
 #include <QStringView>
 #include <Qt>
@@ -8,6 +9,11 @@
 #include <span>
 #include <vector>
 
+class QAction;
+class QColor;
+class QMenu;
+class QMenuBar;
+class QPushButton;
 class QWidget;
 class TwipsPlacement;
 
@@ -71,6 +77,29 @@ struct ControlRow {
 // The name of an element of a control array: "Text1(0)".
 QString arrayElementName(QStringView array, int index);
 
+// A light grey button drawn so that its face colour shows.
+QPushButton *makeButton(const QString &caption, const QColor &face);
+
+enum class MenuKind {
+    Menu,      // a menu on the bar; the entries and rules below it, up to the
+               // next menu or bar entry, are its own
+    Entry,     // an entry of the menu above it
+    Separator, // a rule between two entries of the menu above it
+    BarEntry,  // an entry on the bar itself, with no menu under it
+};
+
+// One row of a window's menu bar as its table declares it: its kind, its name
+// as the window's design names it (mnu and the menu path: "mnuFilePrint"), its
+// caption with the access key marked by "&", its shortcut, and whether it
+// carries a check mark. A rule has neither name nor caption.
+struct MenuRow {
+    MenuKind kind;
+    const char16_t *name = nullptr;
+    const char16_t *caption = nullptr;
+    QKeyCombination shortcut = {};
+    bool checkable = false;
+};
+
 // The controls a window built from its table, each named after its row, in
 // the table's order, which is the window's own control order.
 class ControlTable {
@@ -95,10 +124,20 @@ public:
     }
 
     const std::vector<QWidget *> &order() const { return m_order; }
-    // The rows the controls were built from.
-    std::span<const ControlRow> rows() const { return m_rows; }
     // Tab moves the focus through these controls in this order.
     void setTabOrder(std::initializer_list<QStringView> names) const;
+
+    // Fills the bar from the rows, in their order; each menu and entry
+    // carries its row's name as its objectName, as the controls do.
+    void buildMenus(QMenuBar *bar, std::span<const MenuRow> rows);
+    // The entry or the menu's own action of that name; a name the table does
+    // not hold stops the program.
+    QAction *action(QStringView name) const;
+    QMenu *menu(QStringView name) const;
+    void take(QAction *&member, QStringView name) const { member = action(name); }
+    void take(QMenu *&member, QStringView name) const { member = menu(name); }
+    // The entries (not the menus) in the table's order.
+    std::vector<QAction *> menuEntries() const;
 
 private:
     template <typename T> static T *checked(QWidget *control, QStringView name)
@@ -111,5 +150,6 @@ private:
     [[noreturn]] static void kindMismatch(QStringView name);
 
     std::vector<QWidget *> m_order;
-    std::vector<ControlRow> m_rows;
+    // Each menu's own action and each entry, in the table's order.
+    std::vector<QAction *> m_menuActions;
 };

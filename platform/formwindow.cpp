@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,14 +83,4 @@ void FormWindow::closeEvent(QCloseEvent *event)
     // The program itself only hides its windows, so every close is the user's.
     emit closedByUser();
     QWidget::closeEvent(event);
-}
-
-QPushButton *makeButton(const QString &caption, const QColor &face)
-{
-    auto *button = new QPushButton(caption);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, face);
-    button->setPalette(palette);
-    button->setAutoDefault(false);
-    return button;
 }

@@ -3,7 +3,6 @@
 #include "platform/formlook.h"
 #include "platform/twipswindow.h"
 
-#include <QPushButton>
 #include <QWidget>
 
 class QMenuBar;
@@ -30,6 +29,8 @@ signals:
     void closedByUser();
 
 protected:
+    // The menu bar as the window's table declares it.
+    void buildMenuBar(std::span<const MenuRow> rows) { buildMenuRows(menuBar(), rows); }
     // Enter that neither a focused button nor the default button took.
     virtual void enterNotTaken() {}
     void closeEvent(QCloseEvent *event) override;
@@ -40,6 +41,3 @@ private:
 
     QMenuBar *m_menuBar = nullptr;
 };
-
-// A light grey button drawn so that its face colour shows.
-QPushButton *makeButton(const QString &caption, const QColor &face);

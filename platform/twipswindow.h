@@ -45,6 +45,10 @@ protected:
     {
         m_controls.build(m_placement, rows, maker);
     }
+    void buildMenuRows(QMenuBar *bar, std::span<const MenuRow> rows)
+    {
+        m_controls.buildMenus(bar, rows);
+    }
     WindowKeys &keys() { return *m_keys; }
     TwipsPlacement &placement() { return m_placement; }
     const TwipsPlacement &placement() const { return m_placement; }

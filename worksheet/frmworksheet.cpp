@@ -3,11 +3,10 @@
 #include "base/services.h"
 #include "worksheet/worksheetlists.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <tuple>
 
@@ -21,6 +20,27 @@ constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment TopRight = Qt::AlignRight | Qt::AlignTop;
 
 constexpr WindowDesign Design{u"Bid WorkSheet", CentredAtLoad, 0, 8772, 6072, FormFont};
+
+// The menu names keep the design's spelling: the menu is "mnuCalcualtor",
+// its About entry "mnuCalculatorAbout".
+constexpr MenuRow Menus[] = {
+    {MenuKind::Menu, u"mnuFile", u"File"},
+    {MenuKind::Entry, u"mnuFileMain", u"Return to Main Form"},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuFileBidSheet", u"To Bid Sheet"},
+
+    {MenuKind::Menu, u"mnuEdit", u"&Edit"},
+    {MenuKind::Entry, u"mnuEditBidFonts", u"Change Fonts", Qt::CTRL | Qt::Key_F},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuEditBidColors", u"&Change Colors", Qt::CTRL | Qt::Key_G},
+
+    {MenuKind::Menu, u"mnuCalcualtor", u"Calcualtor"},
+    {MenuKind::Entry, u"mnuCalcualtorCalculator", u"Calculator", Qt::CTRL | Qt::Key_C},
+    {MenuKind::Separator},
+    {MenuKind::Entry, u"mnuCalculatorAbout", u"About Calculator"},
+
+    {MenuKind::BarEntry, u"mnuBidHelp", u"Help"},
+};
 
 // In the window's own order, which the clearing walks.
 // clang-format off
@@ -161,48 +181,25 @@ void frmWorkSheet::takeControls()
 
 void frmWorkSheet::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileMain = addMenuEntry(mnuFile, "mnuFileMain", QStringLiteral("Return to Main Form"), {},
-                               &frmWorkSheet::mnuFileMain_Click);
-    mnuFile->addSeparator();
-    mnuFileBidSheet = addMenuEntry(mnuFile, "mnuFileBidSheet", QStringLiteral("To Bid Sheet"), {},
-                                   &frmWorkSheet::mnuFileBidSheet_Click);
-
-    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditBidFonts =
-        addMenuEntry(mnuEdit, "mnuEditBidFonts", QStringLiteral("Change Fonts"),
-                     QKeySequence(Qt::CTRL | Qt::Key_F), &frmWorkSheet::mnuEditBidFonts_Click);
-    mnuEdit->addSeparator();
-    mnuEditBidColors =
-        addMenuEntry(mnuEdit, "mnuEditBidColors", QStringLiteral("&Change Colors"),
-                     QKeySequence(Qt::CTRL | Qt::Key_G), &frmWorkSheet::mnuEditBidColors_Click);
-
-    mnuCalcualtor = bar->addMenu(QStringLiteral("Calcualtor"));
-    mnuCalcualtor->setObjectName(QStringLiteral("mnuCalcualtor"));
-    mnuCalcualtorCalculator = addMenuEntry(
-        mnuCalcualtor, "mnuCalcualtorCalculator", QStringLiteral("Calculator"),
-        QKeySequence(Qt::CTRL | Qt::Key_C), &frmWorkSheet::mnuCalcualtorCalculator_Click);
-    mnuCalcualtor->addSeparator();
-    mnuCalculatorAbout =
-        addMenuEntry(mnuCalcualtor, "mnuCalculatorAbout", QStringLiteral("About Calculator"), {},
-                     &frmWorkSheet::mnuCalculatorAbout_Click);
-
-    mnuBidHelp = bar->addAction(QStringLiteral("Help"));
-    mnuBidHelp->setObjectName(QStringLiteral("mnuBidHelp"));
-    connect(mnuBidHelp, &QAction::triggered, this, &frmWorkSheet::mnuBidHelp_Click);
-    m_controlOrder.push_back(mnuBidHelp);
-}
-
-QAction *frmWorkSheet::addMenuEntry(QMenu *menu, const char *name, const QString &caption,
-                                    const QKeySequence &shortcut, void (frmWorkSheet::*handler)())
-{
-    QAction *entry = menu->addAction(caption);
-    entry->setObjectName(QLatin1StringView(name));
-    entry->setShortcut(shortcut);
-    connect(entry, &QAction::triggered, this, handler);
-    m_controlOrder.push_back(entry);
-    return entry;
+    buildMenuBar(Menus);
+    const ControlTable &table = controls();
+    table.take(mnuFile, u"mnuFile");
+    table.take(mnuEdit, u"mnuEdit");
+    table.take(mnuCalcualtor, u"mnuCalcualtor");
+    const std::tuple<QAction **, QStringView, void (frmWorkSheet::*)()> entries[] = {
+        {&mnuFileMain, u"mnuFileMain", &frmWorkSheet::mnuFileMain_Click},
+        {&mnuFileBidSheet, u"mnuFileBidSheet", &frmWorkSheet::mnuFileBidSheet_Click},
+        {&mnuEditBidFonts, u"mnuEditBidFonts", &frmWorkSheet::mnuEditBidFonts_Click},
+        {&mnuEditBidColors, u"mnuEditBidColors", &frmWorkSheet::mnuEditBidColors_Click},
+        {&mnuCalcualtorCalculator, u"mnuCalcualtorCalculator",
+         &frmWorkSheet::mnuCalcualtorCalculator_Click},
+        {&mnuCalculatorAbout, u"mnuCalculatorAbout", &frmWorkSheet::mnuCalculatorAbout_Click},
+        {&mnuBidHelp, u"mnuBidHelp", &frmWorkSheet::mnuBidHelp_Click},
+    };
+    for (const auto &[member, name, handler] : entries) {
+        table.take(*member, name);
+        connect(*member, &QAction::triggered, this, handler);
+    }
+    for (QAction *entry : table.menuEntries())
+        m_controlOrder.push_back(entry);
 }

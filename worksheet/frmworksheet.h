@@ -106,8 +106,6 @@ public:
 private:
     void takeControls();
     void buildMenus();
-    QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption,
-                          const QKeySequence &shortcut, void (frmWorkSheet::*handler)());
     void runSelectionHandler(QComboBox *list);
     QString jobTitlePath() const;
 

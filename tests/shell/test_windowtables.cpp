@@ -14,17 +14,19 @@
 #include "worksheet/frmworksheet.h"
 #include "worksheet/worksheetpricing.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// One window of the program as built, with the table it was built from.
+// One window of the program as built.
 struct Built {
     std::unique_ptr<QWidget> window;
     QWidget *canvas = nullptr;
-    std::span<const ControlRow> table;
     const ControlTable *controls = nullptr;
 };
 
@@ -39,7 +41,6 @@ struct Windows {
     {
         Built made;
         made.canvas = window->canvas();
-        made.table = window->controls().rows();
         made.controls = &window->controls();
         made.window = std::move(window);
         return made;
@@ -80,60 +81,74 @@ class TestWindowTables : public QObject {
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 
-    void everyRowIsAControlOfItsName_data();
-    void everyRowIsAControlOfItsName();
+    void controlsAreNamedOnceOnTheCanvas_data();
+    void controlsAreNamedOnceOnTheCanvas();
     void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
     void windowsAreTheirDesignedSize_data();
     void windowsAreTheirDesignedSize();
+    void everyActionCarriesItsName_data();
+    void everyActionCarriesItsName();
+    void menuEntriesAreAsDesigned_data();
+    void menuEntriesAreAsDesigned();
 };
 
-void TestWindowTables::everyRowIsAControlOfItsName_data()
+void TestWindowTables::controlsAreNamedOnceOnTheCanvas_data()
 {
     QTest::addColumn<QString>("window");
-    for (const QString &window : AllWindows)
-        QTest::newRow(qPrintable(window)) << window;
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    // Counted by hand from each window's design, in its own order.
+    QTest::newRow("frmBid") << "frmBid" << 36 << "Label1(0)"
+                            << "Label3";
+    QTest::newRow("frmWorkSheet") << "frmWorkSheet" << 44 << "cmdTitle"
+                                  << "Label1(0)";
+    QTest::newRow("frmBidSheet") << "frmBidSheet" << 36 << "Line1"
+                                 << "cmdSave";
+    QTest::newRow("Calculator") << "Calculator" << 20 << "Readout"
+                                << "Percent";
+    QTest::newRow("frmAbout") << "frmAbout" << 6 << "picIcon"
+                              << "cmdOK";
+    QTest::newRow("frmHelpFile") << "frmHelpFile" << 3 << "Label1"
+                                 << "cmdBack";
+    QTest::newRow("frmBidHelp") << "frmBidHelp" << 2 << "rtbBidHelp"
+                                << "cmdClose";
+    QTest::newRow("frmAboutHelp") << "frmAboutHelp" << 9 << "picIcon"
+                                  << "cmdSysInfo";
+    QTest::newRow("frmFindCustomer") << "frmFindCustomer" << 5 << "lblFind"
+                                     << "cmdCancel";
+    QTest::newRow("frmOpenSavedEstimate") << "frmOpenSavedEstimate" << 5 << "lblFind"
+                                          << "cmdCancel";
 }
 
-// Each row names exactly one control on the window's canvas, which stands
-// within half a pixel of the row's place in twips; the table's order is the
-// window's own order.
-void TestWindowTables::everyRowIsAControlOfItsName()
+// Each control stands on the window's canvas under a name no other widget of
+// the window carries, and the canvas holds them in the window's own order.
+void TestWindowTables::controlsAreNamedOnceOnTheCanvas()
 {
     QFETCH(QString, window);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
     Windows windows;
     const Built built = windows.make(window);
-    QVERIFY(!built.table.empty());
-    QStringList tableNames;
-    for (const ControlRow &row : built.table) {
-        const QString name = QString::fromUtf16(row.name);
-        tableNames << name;
-        const QList<QWidget *> found = built.window->findChildren<QWidget *>(name);
-        QCOMPARE(found.size(), 1);
-        QWidget *control = found.first();
-        QCOMPARE(control->parentWidget(), built.canvas);
-
-        const QRect twips(control->x() * 15, control->y() * 15, control->width() * 15,
-                          control->height() * 15);
-        if (row.kind == ControlKind::Line) {
-            QVERIFY2(qAbs(twips.left() - qMin(row.left, row.width)) <= 7, qPrintable(name));
-            QVERIFY2(qAbs(twips.top() - qMin(row.top, row.height)) <= 7, qPrintable(name));
-            const int length = qMax(qAbs(row.width - row.left), qAbs(row.height - row.top));
-            QVERIFY2(qAbs(qMax(twips.width(), twips.height()) - length) <= 7, qPrintable(name));
-            continue;
-        }
-        QVERIFY2(qAbs(twips.left() - row.left) <= 7, qPrintable(name));
-        QVERIFY2(qAbs(twips.top() - row.top) <= 7, qPrintable(name));
-        // A picture box takes the size of its picture.
-        if (row.kind == ControlKind::Picture)
-            continue;
-        QVERIFY2(qAbs(twips.width() - row.width) <= 7, qPrintable(name));
-        QVERIFY2(qAbs(twips.height() - row.height) <= 7, qPrintable(name));
-    }
+    const std::vector<QWidget *> &order = built.controls->order();
+    QCOMPARE(int(order.size()), count);
+    QCOMPARE(order.front()->objectName(), first);
+    QCOMPARE(order.back()->objectName(), last);
     QStringList ordered;
-    for (const QWidget *control : built.controls->order())
-        ordered << control->objectName();
-    QCOMPARE(ordered, tableNames);
+    for (QWidget *control : order) {
+        const QString name = control->objectName();
+        QVERIFY2(!name.isEmpty(), qPrintable(window));
+        QCOMPARE(built.window->findChildren<QWidget *>(name).size(), 1);
+        QCOMPARE(control->parentWidget(), built.canvas);
+        ordered << name;
+    }
+    QStringList onCanvas;
+    for (const QObject *child : built.canvas->children())
+        if (child->isWidgetType())
+            onCanvas << child->objectName();
+    QCOMPARE(onCanvas, ordered);
 }
 
 void TestWindowTables::controlsStandWhereDesigned_data()
@@ -236,6 +251,141 @@ void TestWindowTables::windowsAreTheirDesignedSize()
     QCOMPARE(built.canvas->size(), area);
     if (place != QPoint(-1, -1))
         QCOMPARE(built.window->pos(), place);
+}
+
+void TestWindowTables::everyActionCarriesItsName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("named");
+    // Counted by hand: the menus and entries of each window's bar.
+    QTest::newRow("frmBid") << "frmBid" << 16;
+    QTest::newRow("frmWorkSheet") << "frmWorkSheet" << 10;
+    QTest::newRow("frmBidSheet") << "frmBidSheet" << 9;
+    for (const QString &window : AllWindows.mid(3))
+        QTest::newRow(qPrintable(window)) << window << 0;
+}
+
+// Every action of a window, its menus' own and its entries, carries its
+// name, which starts with the menu prefix and no other action of the window
+// carries; a menu is named as its action. Only the rules go unnamed.
+void TestWindowTables::everyActionCarriesItsName()
+{
+    QFETCH(QString, window);
+    QFETCH(int, named);
+    Windows windows;
+    const Built built = windows.make(window);
+    QSet<QString> names;
+    for (const QAction *action : built.window->findChildren<QAction *>()) {
+        if (action->isSeparator())
+            continue;
+        const QString name = action->objectName();
+        QVERIFY2(name.startsWith(u"mnu"), qPrintable(action->text()));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+        if (const QMenu *menu = action->menu())
+            QCOMPARE(menu->objectName(), name);
+    }
+    QCOMPARE(names.size(), named);
+}
+
+void TestWindowTables::menuEntriesAreAsDesigned_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    // The menu's name, or "" for an entry on the bar itself.
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("checkable");
+    const QKeySequence none;
+    QTest::newRow("customer Print")
+        << "frmBid"
+        << "mnuFilePrint"
+        << "mnuFile"
+        << "&Print Customer Information" << QKeySequence(Qt::CTRL | Qt::Key_P) << false;
+    QTest::newRow("customer Import") << "frmBid"
+                                     << "mnuFileImportCustomers"
+                                     << "mnuFile"
+                                     << "&Import Customers..." << none << false;
+    QTest::newRow("customer Italic") << "frmBid"
+                                     << "mnuEditItalic"
+                                     << "mnuEdit"
+                                     << "&Italic" << QKeySequence(Qt::CTRL | Qt::Key_I) << true;
+    QTest::newRow("customer Find") << "frmBid"
+                                   << "mnuEditFind"
+                                   << "mnuEdit"
+                                   << "Fi&nd Customer..." << QKeySequence(Qt::Key_F3) << false;
+    QTest::newRow("customer Forms") << "frmBid"
+                                    << "mnuForms"
+                                    << ""
+                                    << "For&ms" << none << false;
+    QTest::newRow("customer Information")
+        << "frmBid"
+        << "mnuHelpInformation"
+        << "mnuHelp"
+        << "Help Information" << QKeySequence(Qt::CTRL | Qt::Key_N) << false;
+    QTest::newRow("worksheet Calcualtor") << "frmWorkSheet"
+                                          << "mnuCalcualtor"
+                                          << ""
+                                          << "Calcualtor" << none << false;
+    QTest::newRow("worksheet Calculator")
+        << "frmWorkSheet"
+        << "mnuCalcualtorCalculator"
+        << "mnuCalcualtor"
+        << "Calculator" << QKeySequence(Qt::CTRL | Qt::Key_C) << false;
+    QTest::newRow("worksheet About") << "frmWorkSheet"
+                                     << "mnuCalculatorAbout"
+                                     << "mnuCalcualtor"
+                                     << "About Calculator" << none << false;
+    QTest::newRow("worksheet Return") << "frmWorkSheet"
+                                      << "mnuFileMain"
+                                      << "mnuFile"
+                                      << "Return to Main Form" << none << false;
+    QTest::newRow("worksheet Help") << "frmWorkSheet"
+                                    << "mnuBidHelp"
+                                    << ""
+                                    << "Help" << none << false;
+    QTest::newRow("bid sheet Open") << "frmBidSheet"
+                                    << "mnuFileOpen"
+                                    << "mnuFile"
+                                    << "&Open Saved Estimate..." << none << false;
+    QTest::newRow("bid sheet Work")
+        << "frmBidSheet"
+        << "mnuFileWork"
+        << "mnuFile"
+        << "&Go Back to Work Sheet" << QKeySequence(Qt::CTRL | Qt::Key_G) << false;
+    QTest::newRow("bid sheet Calculator") << "frmBidSheet"
+                                          << "mnuCalculator"
+                                          << ""
+                                          << "&Calculator" << none << false;
+}
+
+void TestWindowTables::menuEntriesAreAsDesigned()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, checkable);
+    Windows windows;
+    const Built built = windows.make(window);
+    const QList<QAction *> found = built.window->findChildren<QAction *>(name);
+    QCOMPARE(found.size(), 1);
+    QAction *action = found.first();
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->isCheckable(), checkable);
+    auto *bar = built.window->findChild<QMenuBar *>();
+    QVERIFY(bar);
+    if (menu.isEmpty()) {
+        QVERIFY(bar->actions().contains(action));
+    } else {
+        auto *holder = built.window->findChild<QMenu *>(menu);
+        QVERIFY(holder);
+        QVERIFY(bar->actions().contains(holder->menuAction()));
+        QVERIFY(holder->actions().contains(action));
+    }
 }
 
 QTEST_MAIN(TestWindowTables)
