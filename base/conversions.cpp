@@ -571,7 +571,8 @@ ShownDigits shownDigits(Currency value, const RegionalSettings &regional)
     for (int i = digits; i < 4; ++i)
         step *= 10;
     const qint64 raw = value.tenThousandths();
-    const unsigned __int128 magnitude = raw < 0 ? (unsigned __int128)(-(__int128)raw) : raw;
+    const unsigned __int128 magnitude =
+        raw < 0 ? static_cast<unsigned __int128>(-static_cast<__int128>(raw)) : raw;
     return {digits, step, (magnitude + step / 2) / step};
 }
 

@@ -5,7 +5,7 @@
 
 // Every file and folder the program keeps in its data folder, named once.
 struct DataFiles {
-    explicit DataFiles(QString folder) : folder(std::move(folder)) {}
+    explicit DataFiles(QString dataFolder) : folder(std::move(dataFolder)) {}
 
     QString customerFile() const { return in(QStringLiteral("Customer.bid")); }
     QString jobTitleFile() const { return in(QStringLiteral("JobTitle.bid")); }

@@ -132,8 +132,8 @@ QString totalFailureText(const BidTotalResult &result, const QString &entry)
 
 } // namespace
 
-frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *parent)
-    : FormWindow(Design, parent), services(services), navigation(navigation)
+frmBidSheet::frmBidSheet(Services &programServices, Navigation &programNavigation, QWidget *parent)
+    : FormWindow(Design, parent), services(programServices), navigation(programNavigation)
 {
     buildMenus();
 
@@ -154,8 +154,8 @@ frmBidSheet::frmBidSheet(Services &services, Navigation &navigation, QWidget *pa
 void frmBidSheet::buildMenus()
 {
     buildMenuBar(Menus);
-    const ControlTable &table = controls();
-    table.take(mnuFile, u"mnuFile");
+    const ControlTable &built = controls();
+    built.take(mnuFile, u"mnuFile");
     const std::tuple<QAction **, QStringView, void (frmBidSheet::*)()> entries[] = {
         {&mnuFileOpen, u"mnuFileOpen", &frmBidSheet::mnuFileOpen_Click},
         {&mnuFilePrint, u"mnuFilePrint", &frmBidSheet::mnuFilePrint_Click},
@@ -167,7 +167,7 @@ void frmBidSheet::buildMenus()
         {&mnuHelp, u"mnuHelp", &frmBidSheet::mnuHelp_Click},
     };
     for (const auto &[member, name, handler] : entries) {
-        table.take(*member, name);
+        built.take(*member, name);
         connect(*member, &QAction::triggered, this, handler);
     }
 }

@@ -25,9 +25,12 @@ struct RecordNotice {
         AllBlank,     // every text is blank, so nothing was stored
         Unstorable,   // a text holds a character the file cannot, so nothing was stored
     };
-    RecordNotice(Kind kind, FileResult file = {}) : kind(kind), file(std::move(file)) {}
-    RecordNotice(CustomerRecord::Field field, QString character)
-        : kind(Unstorable), field(field), character(std::move(character))
+    RecordNotice(Kind noticeKind, FileResult failure = {})
+        : kind(noticeKind), file(std::move(failure))
+    {
+    }
+    RecordNotice(CustomerRecord::Field unstorableField, QString unstorableCharacter)
+        : kind(Unstorable), field(unstorableField), character(std::move(unstorableCharacter))
     {
     }
 

@@ -108,9 +108,9 @@ void keepOwnBackground(QWidget *control)
 
 } // namespace
 
-frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation, WorksheetPricing &pricing,
-                           QWidget *parent)
-    : FormWindow(Design, parent), dlgCommon(*services.dialogs), pricing(pricing),
+frmWorkSheet::frmWorkSheet(Services &services, Navigation &navigation,
+                           WorksheetPricing &itemPricing, QWidget *parent)
+    : FormWindow(Design, parent), dlgCommon(*services.dialogs), pricing(itemPricing),
       m_services(services), m_navigation(navigation)
 {
     canvas()->setAutoFillBackground(true);

@@ -269,8 +269,9 @@ QString userDefaultPrinter(const CupsLibrary &cups)
     // Without a server, the library finds only the variables.
     if (const char *named = cups.getDefault2(CUPS_HTTP_DEFAULT))
         return QString::fromUtf8(named);
-    for (const QString &file : {QDir::homePath() + QStringLiteral("/.cups/lpoptions"),
-                                serverRoot() + QStringLiteral("/lpoptions")}) {
+    const QString optionFiles[] = {QDir::homePath() + QStringLiteral("/.cups/lpoptions"),
+                                   serverRoot() + QStringLiteral("/lpoptions")};
+    for (const QString &file : optionFiles) {
         const QString named = defaultInOptions(file);
         if (!named.isEmpty())
             return named;

@@ -26,7 +26,7 @@ void warnPlain(QWidget *parent, const QString &title, const QString &reason)
     box.exec();
 }
 
-const QString Canceled = QStringLiteral("Print job canceled.");
+const QString CanceledReason = QStringLiteral("Print job canceled.");
 
 enum class LaidOut { Whole, Failed, Canceled };
 
@@ -71,7 +71,7 @@ void saveAsPdf(QWidget *parent, const QString &documentKind,
         break;
     case LaidOut::Canceled:
         warnPlain(parent, QStringLiteral("Save as PDF"),
-                  QStringLiteral("The PDF file was not saved.\n%1").arg(Canceled));
+                  QStringLiteral("The PDF file was not saved.\n%1").arg(CanceledReason));
         break;
     }
 }
@@ -123,8 +123,9 @@ void showPrintPreview(const QString &documentKind, const PrinterService::Documen
                     device.end(&error);
                     QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
                 } else {
-                    warnPlain(&dialog, QStringLiteral("Print"),
-                              QStringLiteral("The document was not printed.\n%1").arg(Canceled));
+                    warnPlain(
+                        &dialog, QStringLiteral("Print"),
+                        QStringLiteral("The document was not printed.\n%1").arg(CanceledReason));
                 }
                 break;
             }
