@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/filefailure.h"
 #include "platform/formlook.h"
+#include "platform/printcommand.h"
 #include "platform/screen.h"
 
 #include <QAction>
@@ -298,12 +299,14 @@ void frmBidSheet::cmdSave_Click()
                                   QStringLiteral("File Saved"));
 }
 
+// Nothing is printed before all four prompts are answered, and no answer
+// stops the print: Cancel prints as the empty text.
 void frmBidSheet::cmdPrintSheet_Click()
 {
     EstimateDocument document;
-    askEstimateHeading(*services.dialogs, document);
+    setEstimateHeading(document, askHeading());
     fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
-    sendEstimateToPrinter(services.printers, *services.dialogs, document);
+    PrintCommand(*services.dialogs, services.printers).print(estimatePrintout(document));
 }
 
 void frmBidSheet::cmdBack_Click()
@@ -322,9 +325,17 @@ void frmBidSheet::cmdBackTO_Click()
 void frmBidSheet::mnuFilePrint_Click()
 {
     EstimateDocument document;
-    askEstimateHeading(*services.dialogs, document);
+    setEstimateHeading(document, askHeading());
     fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
-    previewEstimate(services.printers, *services.dialogs, document);
+    PrintCommand(*services.dialogs, services.printers).preview(estimatePrintout(document));
+}
+
+QStringList frmBidSheet::askHeading()
+{
+    QStringList answers;
+    for (const QString &prompt : estimateHeadingPrompts())
+        answers.append(services.dialogs->askText(prompt));
+    return answers;
 }
 
 void frmBidSheet::mnuFileMain_Click()

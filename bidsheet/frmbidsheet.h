@@ -6,6 +6,7 @@
 #include "platform/formwindow.h"
 
 #include <QList>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -112,6 +113,8 @@ private:
     void showTotalText(const QString &text);
     void takeControls();
     void buildMenus();
+    // The contractor's heading, from the four prompts of a print.
+    QStringList askHeading();
 
     Services &services;
     Navigation &navigation;

@@ -252,8 +252,8 @@ private slots:
         QtDialogs dialogs;
         QList<SeenBox> seen;
         lookAtBoxes(seen, 4);
-        EstimateDocument document;
-        askEstimateHeading(dialogs, document);
+        for (const QString &prompt : estimateHeadingPrompts())
+            dialogs.askText(prompt);
         QCOMPARE(seen.size(), 4);
         for (const SeenBox &box : seen)
             QCOMPARE(box.geometry.width(), seen[0].geometry.width());
