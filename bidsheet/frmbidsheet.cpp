@@ -304,9 +304,10 @@ void frmBidSheet::cmdSave_Click()
 void frmBidSheet::cmdPrintSheet_Click()
 {
     EstimateDocument document;
-    setEstimateHeading(document, askHeading());
+    PrintCommand command(*services.dialogs, services.printers, services.dataFolder);
+    setEstimateHeading(document, command.askHeading(estimateHeadingPrompts()));
     fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
-    PrintCommand(*services.dialogs, services.printers).print(estimatePrintout(document));
+    command.print(estimatePrintout(document));
 }
 
 void frmBidSheet::cmdBack_Click()
@@ -325,17 +326,10 @@ void frmBidSheet::cmdBackTO_Click()
 void frmBidSheet::mnuFilePrint_Click()
 {
     EstimateDocument document;
-    setEstimateHeading(document, askHeading());
+    PrintCommand command(*services.dialogs, services.printers, services.dataFolder);
+    setEstimateHeading(document, command.askHeading(estimateHeadingPrompts()));
     fillEstimate(document, *this, navigation.worksheetCustomerId(), services);
-    PrintCommand(*services.dialogs, services.printers).preview(estimatePrintout(document));
-}
-
-QStringList frmBidSheet::askHeading()
-{
-    QStringList answers;
-    for (const QString &prompt : estimateHeadingPrompts())
-        answers.append(services.dialogs->askText(prompt));
-    return answers;
+    command.preview(estimatePrintout(document));
 }
 
 void frmBidSheet::mnuFileMain_Click()

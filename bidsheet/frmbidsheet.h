@@ -6,7 +6,6 @@
 #include "platform/formwindow.h"
 
 #include <QList>
-#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -113,8 +112,6 @@ private:
     void showTotalText(const QString &text);
     void takeControls();
     void buildMenus();
-    // The contractor's heading, from the four prompts of a print.
-    QStringList askHeading();
 
     Services &services;
     Navigation &navigation;

@@ -143,12 +143,15 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
     printer.printLine({gap(2), text(QStringLiteral("Additional Notes"))});
 }
 
-QStringList estimateHeadingPrompts()
+QList<HeadingPrompt> estimateHeadingPrompts()
 {
-    return {QStringLiteral("Type in your company name."),
-            QStringLiteral("Type in your company address."),
-            QStringLiteral("Type in your City, State, and Zip code seperated by a comma."),
-            QStringLiteral("Type in your company phone number.")};
+    return {
+        {QStringLiteral("Type in your company name."), CompanyHeading::Name},
+        {QStringLiteral("Type in your company address."), CompanyHeading::Address},
+        {QStringLiteral("Type in your City, State, and Zip code seperated by a comma."),
+         CompanyHeading::CityLine},
+        {QStringLiteral("Type in your company phone number."), CompanyHeading::Phone},
+    };
 }
 
 void setEstimateHeading(EstimateDocument &document, const QStringList &answers)

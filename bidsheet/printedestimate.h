@@ -3,6 +3,7 @@
 #include "base/currency.h"
 #include "base/estimaterow.h"
 #include "base/regionalsettings.h"
+#include "platform/printing/companyheading.h"
 #include "platform/printing/printdocument.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document);
 
 // The prompts for the contractor's heading, asked one after the other:
 // company name, address, city line and phone number.
-QStringList estimateHeadingPrompts();
+QList<HeadingPrompt> estimateHeadingPrompts();
 // Takes the answers to those prompts as typed; Cancel gave the empty text.
 void setEstimateHeading(EstimateDocument &document, const QStringList &answers);
 

@@ -35,9 +35,9 @@ void printCustomerSheet(LinePrinter &printer, const QString &heading,
     printer.printLine(at(1, QStringLiteral("Additional Notes:")));
 }
 
-QString customerHeadingPrompt()
+HeadingPrompt customerHeadingPrompt()
 {
-    return QStringLiteral("Type the name of your company");
+    return {QStringLiteral("Type the name of your company"), CompanyHeading::Name};
 }
 
 Printout customerPrintout(const QString &heading, const CustomerSheetTexts &texts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printing/companyheading.h"
 #include "platform/printing/printdocument.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ struct CustomerSheetTexts {
 void printCustomerSheet(LinePrinter &printer, const QString &heading,
                         const CustomerSheetTexts &texts);
 
-// The prompt for the contractor's company name, which heads the sheet.
-QString customerHeadingPrompt();
+// The prompt for the contractor's company name, which heads the sheet; the
+// estimate's first prompt asks for the same name.
+HeadingPrompt customerHeadingPrompt();
 
 // The sheet as one print-out, with the words its outcome is told in.
 Printout customerPrintout(const QString &heading, const CustomerSheetTexts &texts);

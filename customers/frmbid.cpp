@@ -314,12 +314,13 @@ void frmBid::mnuFilePrint_Click()
                                    cboState->currentText(), Text1[6]->text(), Text1[7]->text(),
                                    Text1[8]->text()};
     // An empty answer (or Cancel) prints nothing and says so.
-    const QString heading = m_services.dialogs->askText(customerHeadingPrompt());
+    PrintCommand command(*m_services.dialogs, m_services.printers, m_services.dataFolder);
+    const QString heading = command.askHeading({customerHeadingPrompt()}).value(0);
     if (heading.isEmpty()) {
         m_services.dialogs->showMessage(QStringLiteral("Print job canceled."), QStringLiteral("0"));
         return;
     }
-    PrintCommand(*m_services.dialogs, m_services.printers).print(customerPrintout(heading, texts));
+    command.print(customerPrintout(heading, texts));
 }
 
 void frmBid::mnuFileExit_Click()

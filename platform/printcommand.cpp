@@ -1,13 +1,38 @@
 #include "platform/printcommand.h"
 
 #include "platform/dialogs.h"
+#include "platform/filefailure.h"
 #include "platform/workprogress.h"
 
 #include <QDir>
 
-PrintCommand::PrintCommand(Dialogs &dialogs, PrinterService *printers)
-    : m_dialogs(dialogs), m_printers(printers)
+PrintCommand::PrintCommand(Dialogs &dialogs, PrinterService *printers, const QString &dataFolder)
+    : m_dialogs(dialogs), m_printers(printers), m_dataFolder(dataFolder)
 {
+}
+
+QStringList PrintCommand::askHeading(const QList<HeadingPrompt> &prompts)
+{
+    const CompanyHeadingFile file(m_dataFolder);
+    const FileRead<CompanyHeading> kept = file.read();
+    // A file that cannot be read or is damaged offers nothing, and is
+    // written afresh once the prompts are answered: the heading is only a
+    // help in typing, never worth a box of its own before a print.
+    CompanyHeading heading = kept.value;
+    bool changed = !kept.ok();
+    QStringList answers;
+    for (const HeadingPrompt &prompt : prompts) {
+        const QString answer = m_dialogs.askText(prompt.text, {}, heading.lines[prompt.line]);
+        changed = heading.take(prompt.line, answer) || changed;
+        answers.append(answer);
+    }
+    if (changed) {
+        if (const FileResult written = file.write(heading); !written)
+            showFileFailure(m_dialogs,
+                            QStringLiteral("The company heading could not be kept in %1: %2."),
+                            written);
+    }
+    return answers;
 }
 
 bool PrintCommand::print(const Printout &printout)

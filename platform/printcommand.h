@@ -1,14 +1,25 @@
 #pragma once
 
+#include "platform/printing/companyheading.h"
 #include "platform/printing/printdocument.h"
+
+#include <QStringList>
 
 class Dialogs;
 
-// A print as the user meets it: the document printed with its progress box,
-// then one box that says how it went.
+// A print as the user meets it: the prompts for the contractor's heading,
+// the document printed with its progress box, then one box that says how it
+// went.
 class PrintCommand {
 public:
-    PrintCommand(Dialogs &dialogs, PrinterService *printers);
+    // The heading's answers are kept in the data folder given.
+    PrintCommand(Dialogs &dialogs, PrinterService *printers, const QString &dataFolder);
+
+    // Asks the prompts one after the other, each input box opened on the
+    // answer last given to its line, and keeps the answers given for the
+    // next print (an empty answer or Cancel keeps the one before). The
+    // answers as given, in order: Cancel gives the empty text.
+    QStringList askHeading(const QList<HeadingPrompt> &prompts);
 
     // Tells the user how it went: the sent message when a printer took it,
     // where it was written when it became a PDF, the printer's notice when it
@@ -24,4 +35,5 @@ public:
 private:
     Dialogs &m_dialogs;
     PrinterService *m_printers;
+    QString m_dataFolder;
 };

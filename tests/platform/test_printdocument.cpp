@@ -15,7 +15,7 @@ const PrintMessages messages{"File Sent to Printer.", "File Printing"};
 bool printWith(PrinterService *printers, Dialogs &dialogs, const QString &kind,
                const PrinterService::Document &document, const PrintMessages &messages)
 {
-    return PrintCommand(dialogs, printers).print({kind, document, messages});
+    return PrintCommand(dialogs, printers, {}).print({kind, document, messages});
 }
 
 void oneLine(LinePrinter &lines)

@@ -182,7 +182,8 @@ void TestPrintedPdf::pdfTextReadsAsPrinted()
     estimate.companyName = "Acme Roofing";
     estimate.lblCompany = "Fine Flooring";
     estimate.rows = {{"1000", "Fireplace refit", "Per Each", "$10.00", "1", "$10.00"}};
-    QVERIFY(PrintCommand(fake.dialogs, &printers).print(estimatePrintout(estimate)));
+    QVERIFY(PrintCommand(fake.dialogs, &printers, fake.folder.path())
+                .print(estimatePrintout(estimate)));
     const QString estimateText = pdfText(printout(printers.printoutsFolder()));
     QVERIFY2(estimateText.contains("job specifications change."), qPrintable(estimateText));
     QVERIFY(estimateText.contains("~~~Acme Roofing"));
@@ -194,7 +195,8 @@ void TestPrintedPdf::pdfTextReadsAsPrinted()
     CustomerSheetTexts customer;
     customer.company = "Acme Roofing";
     customer.address = "5 Fifth Floor, Office";
-    PrintCommand(fake.dialogs, &printers).print(customerPrintout("Affleck Builders", customer));
+    PrintCommand(fake.dialogs, &printers, fake.folder.path())
+        .print(customerPrintout("Affleck Builders", customer));
     const QString customerText = pdfText(printout(printers.printoutsFolder()));
     QVERIFY2(customerText.contains("Acme Roofing"), qPrintable(customerText));
     QVERIFY(customerText.contains("5 Fifth Floor, Office"));

@@ -30,7 +30,7 @@ namespace {
 bool printWith(PrinterService *printers, Dialogs &dialogs, const QString &kind,
                const PrinterService::Document &document, const PrintMessages &messages)
 {
-    return PrintCommand(dialogs, printers).print({kind, document, messages});
+    return PrintCommand(dialogs, printers, {}).print({kind, document, messages});
 }
 const auto noPrinter = [] { return QString(); };
 
