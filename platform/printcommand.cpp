@@ -42,7 +42,7 @@ bool PrintCommand::print(const Printout &printout)
             return m_dialogs.showProgress(QStringLiteral("Printing the document..."),
                                           printout.messages.sentTitle);
         });
-    tell(m_dialogs, outcome, printout.messages);
+    tell(outcome, printout.messages);
     return outcome.wentOut();
 }
 
@@ -55,25 +55,25 @@ void PrintCommand::preview(const Printout &printout)
     m_printers->preview(printout.documentKind, printout.document);
 }
 
-void PrintCommand::tell(Dialogs &dialogs, const PrintOutcome &outcome,
-                        const PrintMessages &messages)
+void PrintCommand::tell(const PrintOutcome &outcome, const PrintMessages &messages)
 {
     switch (outcome.kind) {
     case PrintOutcome::Kind::Sent:
-        dialogs.showMessage(messages.sentText, messages.sentTitle);
+        m_dialogs.showMessage(messages.sentText, messages.sentTitle);
         break;
     case PrintOutcome::Kind::SavedAsPdf:
-        dialogs.showMessage(
+        m_dialogs.showMessage(
             QStringLiteral("There is no printer on this system, so the document was saved as\n%1")
                 .arg(QDir::toNativeSeparators(outcome.detail)),
             messages.sentTitle);
         break;
     case PrintOutcome::Kind::NotYetOut:
-        dialogs.showWarning(outcome.detail, messages.sentTitle);
+        m_dialogs.showWarning(outcome.detail, messages.sentTitle);
         break;
     case PrintOutcome::Kind::NotPrinted:
-        dialogs.showWarning(QStringLiteral("The document was not printed.\n%1").arg(outcome.detail),
-                            messages.sentTitle);
+        m_dialogs.showWarning(
+            QStringLiteral("The document was not printed.\n%1").arg(outcome.detail),
+            messages.sentTitle);
         break;
     }
 }

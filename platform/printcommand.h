@@ -30,9 +30,9 @@ public:
     // Opens the document in the printers' preview; without printers, says so.
     void preview(const Printout &printout);
 
-    static void tell(Dialogs &dialogs, const PrintOutcome &outcome, const PrintMessages &messages);
-
 private:
+    void tell(const PrintOutcome &outcome, const PrintMessages &messages);
+
     Dialogs &m_dialogs;
     PrinterService *m_printers;
     QString m_dataFolder;
