@@ -11,6 +11,8 @@ struct DataFiles {
     QString jobTitleFile() const { return in(QStringLiteral("JobTitle.bid")); }
     QString savedBidFile() const { return in(QStringLiteral("SaveTesk.txt")); }
     QString helpFile() const { return in(QStringLiteral("Workhelp.txt")); }
+    // The contractor's heading as last given at the print prompts.
+    QString headingFile() const { return in(QStringLiteral("Heading.bid")); }
     // Off Windows, the registry values the information box looks for.
     QString registryExport() const { return in(QStringLiteral("Registry.reg")); }
     QString backupsFolder() const { return in(QStringLiteral("Backups")); }

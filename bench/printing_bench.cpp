@@ -327,7 +327,7 @@ public:
     // A prompt is up for a while before it is answered: the event loop runs
     // meanwhile, as in the prompt's own (a tenth of a second, less than
     // anyone takes to read and type an answer).
-    QString askText(const QString &, const QString &) override
+    QString askText(const QString &, const QString &, const QString &) override
     {
         QElapsedTimer typing;
         typing.start();

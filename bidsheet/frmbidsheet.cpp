@@ -15,6 +15,7 @@
 #include "platform/filefailure.h"
 #include "platform/formlook.h"
 #include "platform/printing/printerservice.h"
+#include "platform/printcommand.h"
 #include "platform/screen.h"
 
 #include <QAction>
@@ -310,14 +311,15 @@ void frmBidSheet::cmdSave_Click()
                                   QStringLiteral("File Saved"));
 }
 
+// Nothing is printed before all four prompts are answered, and no answer
+// stops the print: Cancel prints as the empty text.
 void frmBidSheet::cmdPrintSheet_Click()
 {
-    if (services.printers)
-        services.printers->prepare();
     EstimateDocument document;
-    askEstimateHeading(*services.dialogs, document);
+    PrintCommand command(*services.dialogs, services.printers, services.dataFolder);
+    setEstimateHeading(document, command.askHeading(estimateHeadingPrompts()));
     fillEstimate(document, *this, navigation.handedOffCustomer().id, services);
-    sendEstimateToPrinter(services.printers, *services.dialogs, document);
+    command.print(estimatePrintout(document));
 }
 
 void frmBidSheet::cmdBack_Click()
@@ -335,12 +337,11 @@ void frmBidSheet::cmdBackTO_Click()
 // printer or save it as a PDF.
 void frmBidSheet::mnuFilePrint_Click()
 {
-    if (services.printers)
-        services.printers->prepare();
     EstimateDocument document;
-    askEstimateHeading(*services.dialogs, document);
+    PrintCommand command(*services.dialogs, services.printers, services.dataFolder);
+    setEstimateHeading(document, command.askHeading(estimateHeadingPrompts()));
     fillEstimate(document, *this, navigation.handedOffCustomer().id, services);
-    previewEstimate(services.printers, *services.dialogs, document);
+    command.preview(estimatePrintout(document));
 }
 
 void frmBidSheet::mnuFileMain_Click()

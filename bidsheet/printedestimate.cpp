@@ -1,7 +1,6 @@
 #include "bidsheet/printedestimate.h"
 
 #include "base/conversions.h"
-#include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
 
@@ -144,28 +143,29 @@ void printEstimate(LinePrinter &printer, const EstimateDocument &document)
     printer.printLine({gap(2), text(QStringLiteral("Additional Notes"))});
 }
 
-void askEstimateHeading(Dialogs &dialogs, EstimateDocument &document)
+QList<HeadingPrompt> estimateHeadingPrompts()
 {
-    document.companyName = dialogs.askText(QStringLiteral("Type in your company name."));
-    document.companyAddress = dialogs.askText(QStringLiteral("Type in your company address."));
-    document.cityLine = dialogs.askText(
-        QStringLiteral("Type in your City, State, and Zip code seperated by a comma."));
-    document.phoneNumber = dialogs.askText(QStringLiteral("Type in your company phone number."));
+    return {
+        {QStringLiteral("Type in your company name."), CompanyHeading::Name},
+        {QStringLiteral("Type in your company address."), CompanyHeading::Address},
+        {QStringLiteral("Type in your City, State, and Zip code seperated by a comma."),
+         CompanyHeading::CityLine},
+        {QStringLiteral("Type in your company phone number."), CompanyHeading::Phone},
+    };
 }
 
-bool sendEstimateToPrinter(PrinterService *printers, Dialogs &dialogs,
-                           const EstimateDocument &document)
+void setEstimateHeading(EstimateDocument &document, const QStringList &answers)
 {
-    return printDocument(
-        printers, dialogs, DocumentKind,
-        [&document](LinePrinter &lines) { printEstimate(lines, document); },
-        {QStringLiteral("File Sent to Printer."), QStringLiteral("File Printing")});
+    QString *const heading[] = {&document.companyName, &document.companyAddress, &document.cityLine,
+                                &document.phoneNumber};
+    for (qsizetype i = 0; i < qsizetype(std::size(heading)); ++i)
+        *heading[i] = answers.value(i);
 }
 
-void previewEstimate(PrinterService *printers, Dialogs &dialogs, const EstimateDocument &document)
+Printout estimatePrintout(const EstimateDocument &document)
 {
-    previewDocument(
-        printers, dialogs, DocumentKind,
-        [&document](LinePrinter &lines) { printEstimate(lines, document); },
-        QStringLiteral("File Printing"));
+    // Held by value: the preview lays the document out again while it is up.
+    return {DocumentKind,
+            [document](LinePrinter &lines) { printEstimate(lines, document); },
+            {QStringLiteral("File Sent to Printer."), QStringLiteral("File Printing")}};
 }

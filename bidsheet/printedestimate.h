@@ -3,15 +3,16 @@
 #include "base/currency.h"
 #include "base/estimaterow.h"
 #include "base/regionalsettings.h"
+#include "platform/printing/companyheading.h"
+#include "platform/printing/printdocument.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
-class Dialogs;
 class LinePrinter;
-class PrinterService;
 
 // Everything the printed estimate shows: the contractor's four answers, the
 // bid sheet's rows, labels and stored total, the worksheet's customer ID and
@@ -41,13 +42,11 @@ struct EstimateDocument {
 // document is the caller's.
 void printEstimate(LinePrinter &printer, const EstimateDocument &document);
 
-// The contractor's heading, asked in four prompts one after the other and
-// kept as typed; Cancel gives the empty text.
-void askEstimateHeading(Dialogs &dialogs, EstimateDocument &document);
+// The prompts for the contractor's heading, asked one after the other:
+// company name, address, city line and phone number.
+QList<HeadingPrompt> estimateHeadingPrompts();
+// Takes the answers to those prompts as typed; Cancel gave the empty text.
+void setEstimateHeading(EstimateDocument &document, const QStringList &answers);
 
-// Prints the estimate as one document and tells the user how it went.
-bool sendEstimateToPrinter(PrinterService *printers, Dialogs &dialogs,
-                           const EstimateDocument &document);
-
-// Opens the estimate in the print preview.
-void previewEstimate(PrinterService *printers, Dialogs &dialogs, const EstimateDocument &document);
+// The estimate as one print-out, with the words its outcome is told in.
+Printout estimatePrintout(const EstimateDocument &document);

@@ -1,6 +1,5 @@
 #include "customers/customerprintout.h"
 
-#include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
 #include "platform/printing/printerservice.h"
@@ -37,17 +36,14 @@ void printCustomerSheet(LinePrinter &printer, const QString &heading,
     printer.printLine(at(1, QStringLiteral("Additional Notes:")));
 }
 
-void printCustomerInformation(PrinterService *printers, Dialogs &dialogs,
-                              const CustomerSheetTexts &texts)
+HeadingPrompt customerHeadingPrompt()
 {
-    if (printers)
-        printers->prepare();
-    const QString heading = dialogs.askText(QStringLiteral("Type the name of your company"));
-    if (heading.isEmpty()) {
-        dialogs.showMessage(QStringLiteral("Print job canceled."), QStringLiteral("0"));
-        return;
-    }
-    printDocument(printers, dialogs, QStringLiteral("Customer"),
-                  [&](LinePrinter &lines) { printCustomerSheet(lines, heading, texts); },
-                  {QStringLiteral("File sent to Printer"), QStringLiteral("File Printing.")});
+    return {QStringLiteral("Type the name of your company"), CompanyHeading::Name};
+}
+
+Printout customerPrintout(const QString &heading, const CustomerSheetTexts &texts)
+{
+    return {QStringLiteral("Customer"),
+            [heading, texts](LinePrinter &lines) { printCustomerSheet(lines, heading, texts); },
+            {QStringLiteral("File sent to Printer"), QStringLiteral("File Printing.")}};
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/printing/companyheading.h"
+#include "platform/printing/printdocument.h"
+
 #include <QString>
 
-class Dialogs;
 class LinePrinter;
-class PrinterService;
 
 // The customer form's texts as they stand, unsaved edits and trailing
 // blanks included, in the order the sheet prints them.
@@ -26,7 +27,9 @@ struct CustomerSheetTexts {
 void printCustomerSheet(LinePrinter &printer, const QString &heading,
                         const CustomerSheetTexts &texts);
 
-// Asks for the contractor's company name; an empty answer (or Cancel) prints
-// nothing and says so. Otherwise prints the sheet and tells how it went.
-void printCustomerInformation(PrinterService *printers, Dialogs &dialogs,
-                              const CustomerSheetTexts &texts);
+// The prompt for the contractor's company name, which heads the sheet; the
+// estimate's first prompt asks for the same name.
+HeadingPrompt customerHeadingPrompt();
+
+// The sheet as one print-out, with the words its outcome is told in.
+Printout customerPrintout(const QString &heading, const CustomerSheetTexts &texts);

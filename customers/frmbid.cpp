@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/formlook.h"
 #include "platform/pictures/pictures.h"
+#include "platform/printcommand.h"
 #include "platform/programinfo.h"
 
 #include <QAction>
@@ -315,7 +316,14 @@ void frmBid::mnuFilePrint_Click()
                                    Text1[3]->text(),        Text1[4]->text(), Text1[5]->text(),
                                    cboState->currentText(), Text1[6]->text(), Text1[7]->text(),
                                    Text1[8]->text()};
-    printCustomerInformation(m_services.printers, *m_services.dialogs, texts);
+    // An empty answer (or Cancel) prints nothing and says so.
+    PrintCommand command(*m_services.dialogs, m_services.printers, m_services.dataFolder);
+    const QString heading = command.askHeading({customerHeadingPrompt()}).value(0);
+    if (heading.isEmpty()) {
+        m_services.dialogs->showMessage(QStringLiteral("Print job canceled."), QStringLiteral("0"));
+        return;
+    }
+    command.print(customerPrintout(heading, texts));
 }
 
 void frmBid::mnuFileExit_Click()

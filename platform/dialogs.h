@@ -24,8 +24,11 @@ public:
     virtual bool askOkCancel(const QString &text, const QString &title = {}) = 0;
     // Yes and No, exclamation icon, No the default; true for Yes.
     virtual bool askYesNo(const QString &text, const QString &title = {}) = 0;
-    // Single-line input box starting empty; the empty text on Cancel.
-    virtual QString askText(const QString &prompt, const QString &title = {}) = 0;
+    // Single-line input box opened on the text offered (empty by default),
+    // selected, so Enter keeps it and typing replaces it; the empty text on
+    // Cancel.
+    virtual QString askText(const QString &prompt, const QString &title = {},
+                            const QString &offered = {}) = 0;
     // Font and colour choosers opened on a preset; empty on Cancel.
     virtual std::optional<QFont> chooseFont(const QFont &preset) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &preset) = 0;

@@ -99,7 +99,7 @@ bool QtDialogs::askYesNo(const QString &text, const QString &title)
                   QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString QtDialogs::askText(const QString &prompt, const QString &title)
+QString QtDialogs::askText(const QString &prompt, const QString &title, const QString &offered)
 {
     QInputDialog box(m_lastActive.window());
     box.setInputMode(QInputDialog::TextInput);
@@ -110,7 +110,8 @@ QString QtDialogs::askText(const QString &prompt, const QString &title)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
     }
-    box.setTextValue(QString());
+    // Shown selected, as the box selects its text when it opens.
+    box.setTextValue(offered);
     const int width = std::max(InputBoxWidth, titleWidth(box));
     box.setMinimumWidth(width);
     const int height = box.heightForWidth(width);

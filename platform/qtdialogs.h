@@ -15,7 +15,8 @@ public:
     void showWarning(const QString &text, const QString &title = {}) override;
     bool askOkCancel(const QString &text, const QString &title = {}) override;
     bool askYesNo(const QString &text, const QString &title = {}) override;
-    QString askText(const QString &prompt, const QString &title = {}) override;
+    QString askText(const QString &prompt, const QString &title = {},
+                    const QString &offered = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
     QString chooseSaveFile(const QString &title, const QString &suggested,

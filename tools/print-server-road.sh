@@ -236,6 +236,20 @@ next_pdf "$before" | expect_lines "~~~Hammer & Sons" "~~~(937) 555-0142" \
   "happy to amend our bid if the job specifications change. Please let us know of any changes that you would" \
   "Additional Notes"
 
+# The heading is typed once: the next print offers the answers given, so
+# Enter alone at each prompt prints them again. The customer sheet's prompt
+# offers the same company name.
+printf 'Hammer & Sons\r\n12 Mill Road\r\nDayton, OH, 45402\r\n(937) 555-0142\r\n' >"$work/heading.expected"
+cmp -s "$work/data/Tesk/Heading.bid" "$work/heading.expected" ||
+  fail "Heading.bid does not hold the four answers: $(od -c "$work/data/Tesk/Heading.bid" | head -n 5)"
+window "BidSheet "
+before=$(pdf_count)
+keys alt+p
+answer ""; answer ""; answer ""; answer ""
+box_says "File Printing" "File Sent to Printer."
+next_pdf "$before" | expect_lines "~~~Hammer & Sons" "~~~12 Mill Road" "~~~Dayton, OH, 45402" \
+  "~~~(937) 555-0142" "Acme Roofing"
+
 # A stopped queue: the program says the document was not printed, and
 # nothing is left to come out later.
 cupsdisable -r "Paper jam" "$queue"
@@ -252,6 +266,14 @@ sleep 2
 [ -z "$(lpstat -o "$queue")" ] || fail "a job waits on the stopped queue"
 
 window "BidSheet "
+keys alt+m                               # Back To Main Form
+window "Customer Information Form"
+before=$(pdf_count)
+keys ctrl+p
+answer ""
+box_says "File Printing." "File sent to Printer"
+next_pdf "$before" | expect_lines "Hammer & Sons" "Acme Roofing" "Additional Notes:"
+window "Customer Information Form"
 exit_from_bid_sheet
 
 # Queues whose back ends fail once the server has taken the job.

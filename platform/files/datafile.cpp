@@ -152,3 +152,13 @@ FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
                       .arg(file.errorString(), QDir::toNativeSeparators(path));
     return FileResult::failure(path, reason);
 }
+
+FileResult replaceFileBytes(const QString &path, const QByteArray &bytes)
+{
+    NewFile file(path);
+    if (const FileResult opened = file.open(); !opened)
+        return opened;
+    if (const FileResult stored = storeBytes(file.device(), file.partName(), 0, bytes); !stored)
+        return FileResult::failure(path, stored.reason());
+    return file.commitOver();
+}

@@ -36,3 +36,9 @@ DataFileMap mapRegularFile(const QString &path, qint64 maxBytes);
 // the file open for reading too.
 FileResult storeBytes(QFileDevice &file, const QString &path, qint64 offset,
                       const QByteArray &bytes);
+
+// Puts bytes in place of what the file at path holds, in one step: they are
+// written and synced beside the name first, then take it, so a crash or a
+// power cut at any moment leaves the old file or the new one, never a mix.
+// A file (or link) under the name is replaced; a folder is not.
+FileResult replaceFileBytes(const QString &path, const QByteArray &bytes);

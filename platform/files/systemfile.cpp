@@ -87,6 +87,16 @@ FileResult nameNewFile(const QString &from, const QString &to)
     return {};
 }
 
+FileResult nameOverFile(const QString &from, const QString &to)
+{
+    const QString source = QDir::toNativeSeparators(from);
+    const QString target = QDir::toNativeSeparators(to);
+    if (!MoveFileExW(nativePath(source), nativePath(target),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return FileResult::failure(to, qt_error_string(int(GetLastError())));
+    return {};
+}
+
 bool removeRegularFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -343,6 +353,15 @@ FileResult nameNewFile(const QString &from, const QString &to)
     return {};
 }
 
+FileResult nameOverFile(const QString &from, const QString &to)
+{
+    // rename() puts the new file in the old one's place in one step; a link
+    // under the name is replaced itself, never followed.
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return FileResult::failure(to, standingReason(to, errno));
+    return {};
+}
+
 bool removeRegularFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -480,6 +499,23 @@ FileResult NewFile::commit()
     syncFolderOf(m_path);
     m_made = false;
     return {};
+}
+
+FileResult NewFile::commitOver()
+{
+    if (const FileResult synced = syncToDisk(m_file, m_partial); !synced) {
+        discard();
+        return synced;
+    }
+    m_file.close();
+    if (const FileResult named = nameOverFile(m_partial, m_path); !named) {
+        discard();
+        return named;
+    }
+    m_made = false;
+    // Only once the folder's entry is on the disk does a power cut keep the
+    // new file rather than the old one.
+    return syncFolderOf(m_path);
 }
 
 void NewFile::discard()

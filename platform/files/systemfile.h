@@ -35,6 +35,10 @@ FileResult createNewFile(QFile &file, const QString &path);
 // name yet, not even a link; the file is never copied through one.
 FileResult nameNewFile(const QString &from, const QString &to);
 
+// Gives the file at from the name to in one step, in place of the file (or
+// link) that had it, so a crash leaves the one or the other under the name.
+FileResult nameOverFile(const QString &from, const QString &to);
+
 // Whether anything at all stands at path: a file, a folder or a link, also
 // one that leads nowhere.
 bool entryExists(const QString &path);
@@ -67,6 +71,8 @@ public:
     QString partName() const { return m_partial; }
     // Syncs the file to the disk, closes it and gives it its name.
     FileResult commit();
+    // The same, in place of the file that has the name now, if any.
+    FileResult commitOver();
     // Removes what was written so far.
     void discard();
 

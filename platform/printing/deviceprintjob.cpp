@@ -8,11 +8,11 @@ DevicePrintJob::DevicePrintJob(std::shared_ptr<PageDevice> device, const QString
 PrintOutcome DevicePrintJob::finish(const KeepWaiting &keepWaiting)
 {
     if (m_finished)
-        return PrintOutcome::failure(QStringLiteral("The document has already been ended."));
+        return PrintOutcome::notPrinted(QStringLiteral("The document has already been ended."));
     m_finished = true;
     m_device->setKeepWaiting(keepWaiting);
     QString error;
     if (!m_device->end(&error))
-        return PrintOutcome::failure(error);
+        return PrintOutcome::notPrinted(error);
     return {};
 }

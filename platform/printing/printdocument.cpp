@@ -1,39 +1,26 @@
 #include "platform/printing/printdocument.h"
 
-#include "platform/dialogs.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/workprogress.h"
 
-#include <QDir>
-
-namespace {
-const QString NoPrinters = QStringLiteral("No printer is available.");
-const QString Canceled = QStringLiteral("Print job canceled.");
-
-void tellFailure(Dialogs &dialogs, const QString &reason, const PrintMessages &messages)
+QString noPrinterReason()
 {
-    dialogs.showWarning(QStringLiteral("The document was not printed.\n%1").arg(reason),
-                        messages.sentTitle);
+    return QStringLiteral("No printer is available.");
 }
-} // namespace
 
-bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
-                   const PrinterService::Document &document, const PrintMessages &messages)
+PrintOutcome printDocument(PrinterService *printers, const QString &documentKind,
+                           const PrinterService::Document &document,
+                           const OpenProgress &openProgress)
 {
-    if (!printers) {
-        tellFailure(dialogs, NoPrinters, messages);
-        return false;
-    }
+    if (!printers)
+        return PrintOutcome::notPrinted(noPrinterReason());
     PrinterService::Started started = printers->startDocument(documentKind);
-    if (!started.value) {
-        tellFailure(dialogs, started.result.reason(), messages);
-        return false;
-    }
+    if (!started.value)
+        return PrintOutcome::notPrinted(started.result.reason());
     std::unique_ptr<PrintJob> job = std::move(started.value);
     // One progress box for the whole print: laying out the document, then
     // waiting for the printer's answer.
-    std::unique_ptr<WorkProgress> progress =
-        dialogs.showProgress(QStringLiteral("Printing the document..."), messages.sentTitle);
+    std::unique_ptr<WorkProgress> progress = openProgress();
     int lastPage = 1;
     job->lines().setProgress([&progress, &lastPage](int page) {
         lastPage = page;
@@ -45,36 +32,16 @@ bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &do
         progress.reset();
         // Dropped unfinished, the job leaves no file and sends nothing.
         job.reset();
-        tellFailure(dialogs, Canceled, messages);
-        return false;
+        return PrintOutcome::notPrinted(QStringLiteral("Print job canceled."));
     }
     const PrintOutcome ended =
         job->finish([&progress, &lastPage] { return progress->carryOn(lastPage); });
     progress.reset();
-    if (!ended) {
-        tellFailure(dialogs, ended.reason(), messages);
-        return false;
-    }
-    if (!job->notice().isEmpty()) {
-        dialogs.showWarning(job->notice(), messages.sentTitle);
-        return false;
-    }
+    if (!ended)
+        return PrintOutcome::notPrinted(ended.reason());
+    if (!job->notice().isEmpty())
+        return {PrintOutcome::Kind::NotYetOut, job->notice()};
     if (job->savedTo().isEmpty())
-        dialogs.showMessage(messages.sentText, messages.sentTitle);
-    else
-        dialogs.showMessage(
-            QStringLiteral("There is no printer on this system, so the document was saved as\n%1")
-                .arg(QDir::toNativeSeparators(job->savedTo())),
-            messages.sentTitle);
-    return true;
-}
-
-void previewDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
-                     const PrinterService::Document &document, const QString &title)
-{
-    if (!printers) {
-        dialogs.showWarning(NoPrinters, title);
-        return;
-    }
-    printers->preview(documentKind, document);
+        return {PrintOutcome::Kind::Sent, {}};
+    return {PrintOutcome::Kind::SavedAsPdf, job->savedTo()};
 }

@@ -1,23 +1,36 @@
 #pragma once
 
 #include "platform/printing/printerservice.h"
+#include "platform/printing/printoutcome.h"
 
-class Dialogs;
+#include <functional>
+#include <memory>
 
-// What the user is told after a document was handed to the printer.
+class WorkProgress;
+
+// The words a print-out's outcome is told in.
 struct PrintMessages {
     QString sentText;  // the document went to a printer
     QString sentTitle; // title of every box of this print
 };
 
-// Prints one document and tells the user how it went: the sent message when
-// a printer took it, where it was written when it became a PDF, the
-// printer's notice when it has the document but has not printed it yet, the
-// reason when it could not be started or ended or the user cancelled it in
-// its progress box (then nothing went out). True when it went out.
-bool printDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
-                   const PrinterService::Document &document, const PrintMessages &messages);
+// One print-out as its command hands it to the printers: what it is, its
+// lines, and the words its outcome is told in.
+struct Printout {
+    QString documentKind; // "Estimate", "Customer"
+    PrinterService::Document document;
+    PrintMessages messages;
+};
 
-// Opens the document in the printers' preview; without printers, says so.
-void previewDocument(PrinterService *printers, Dialogs &dialogs, const QString &documentKind,
-                     const PrinterService::Document &document, const QString &title);
+// Opens the progress box that follows a print once its document has started.
+using OpenProgress = std::function<std::unique_ptr<WorkProgress>()>;
+
+// Prints one document: laid out and then ended while the progress box says
+// how far it is, the job dropped unfinished (so nothing goes out) when the
+// user cancels there. No printers is a failure of its own.
+PrintOutcome printDocument(PrinterService *printers, const QString &documentKind,
+                           const PrinterService::Document &document,
+                           const OpenProgress &openProgress);
+
+// The reason given when there is no printer service at all.
+QString noPrinterReason();

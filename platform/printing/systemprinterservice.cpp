@@ -52,7 +52,7 @@ PrinterService::Started SystemPrinterService::startDocument(const QString &docum
     if (printer.isEmpty()) {
         const QString silence = m_serverSilence ? m_serverSilence() : QString();
         if (!silence.isEmpty())
-            return {nullptr, PrintOutcome::failure(silence)};
+            return {nullptr, PrintOutcome::notPrinted(silence)};
         return startPdf(documentKind);
     }
 #ifdef TESK_HAVE_CUPS
@@ -64,7 +64,7 @@ PrinterService::Started SystemPrinterService::startDocument(const QString &docum
 #endif
     QString error;
     if (!device->begin(&error))
-        return {nullptr, PrintOutcome::failure(error)};
+        return {nullptr, PrintOutcome::notPrinted(error)};
     return {std::make_unique<DevicePrintJob>(device), {}};
 }
 
@@ -72,7 +72,7 @@ PrinterService::Started SystemPrinterService::startPdf(const QString &documentKi
 {
     const QString folder = printoutsFolder();
     if (const FileResult made = ensureOwnFolder(folder); !made)
-        return {nullptr, PrintOutcome::failure(made.reason())};
+        return {nullptr, PrintOutcome::notPrinted(made.reason())};
     // Two documents started within the same second must not overwrite each other.
     const QString stem =
         documentKind + u' ' + m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
@@ -86,7 +86,7 @@ PrinterService::Started SystemPrinterService::startPdf(const QString &documentKi
                                                   PdfPageDevice::Placing::NewFileOnly);
     QString error;
     if (!device->begin(&error))
-        return {nullptr, PrintOutcome::failure(error)};
+        return {nullptr, PrintOutcome::notPrinted(error)};
     return {std::make_unique<DevicePrintJob>(device, path), {}};
 }
 

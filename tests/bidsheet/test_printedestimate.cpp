@@ -80,6 +80,8 @@ private slots:
     void printEstimateClickPrintsTheSheet();
     void printShowsTheStoredTotalAndCancelledAnswers();
     void menuPrintPreviewsTheSheet();
+    void headingIsTypedOnce_data();
+    void headingIsTypedOnce();
 };
 
 void TestPrintedEstimate::wholePage_data()
@@ -225,6 +227,40 @@ void checkPrompts(const QList<ScriptedDialogs::Shown> &shown)
     }
 }
 
+const QString Enter = "<Enter>"; // the answer offered, taken as it stands
+const QString Cancel = "<Cancel>";
+const QStringList Heading{"Hammer & Sons", "12 Mill Road", "Dayton, OH, 45402", "(937) 555-0142"};
+
+void script(ScriptedDialogs &dialogs, const QStringList &answers)
+{
+    for (const QString &answer : answers) {
+        if (answer == Enter)
+            dialogs.answerOffered();
+        else if (answer == Cancel)
+            dialogs.answerCancel();
+        else
+            dialogs.answerText(answer);
+    }
+}
+
+// What the four prompts of the last print offered, and the heading lines 4
+// to 7 it printed.
+QStringList offered(const QList<ScriptedDialogs::Shown> &shown)
+{
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts << shown[i].offered;
+    return texts;
+}
+
+QStringList printedHeading(const RecordingPageDevice &device)
+{
+    QStringList texts;
+    for (int line = 3; line <= 6; ++line)
+        texts << device.pages[0][line].items[1].text;
+    return texts;
+}
+
 } // namespace
 
 void TestPrintedEstimate::printEstimateClickPrintsTheSheet_data()
@@ -321,6 +357,59 @@ void TestPrintedEstimate::menuPrintPreviewsTheSheet()
     QVERIFY(sheet.printers.kinds.isEmpty());
     QCOMPARE(sheet.printers.previewKinds, QStringList{"Estimate"});
     QCOMPARE(sheet.printers.previews.back()->text(), printingFixture("estimate_rows.txt"));
+}
+
+void TestPrintedEstimate::headingIsTypedOnce_data()
+{
+    QTest::addColumn<QStringList>("second"); // the answers at the second print
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QStringList>("offeredThird");
+
+    QTest::newRow("Enter keeps every answer")
+        << QStringList{Enter, Enter, Enter, Enter} << Heading << Heading;
+    QStringList moved = Heading;
+    moved[1] = "5 Oak Lane";
+    QTest::newRow("typing replaces the one answer")
+        << QStringList{Enter, "5 Oak Lane", Enter, Enter} << moved << moved;
+    QTest::newRow("Cancel prints nothing and keeps the old answer")
+        << QStringList{Cancel, Cancel, Cancel, Cancel} << QStringList{"", "", "", ""} << Heading;
+    QTest::newRow("an empty answer prints nothing and keeps the old one")
+        << QStringList{"", "", "", ""} << QStringList{"", "", "", ""} << Heading;
+    QTest::newRow("blanks are an answer")
+        << QStringList{"  ", Enter, Cancel, Enter} << QStringList{"  ", Heading[1], "", Heading[3]}
+        << QStringList{"  ", Heading[1], Heading[2], Heading[3]};
+}
+
+// The four prompts offer the answers last given, the menu's preview among
+// them; a first print, with no heading kept yet, offers nothing.
+void TestPrintedEstimate::headingIsTypedOnce()
+{
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, offeredThird);
+
+    Sheet sheet;
+    sheet.answerHeading();
+    sheet.form->cmdPrintSheet_Click();
+    checkPrompts(sheet.dialogs().shown);
+    QCOMPARE(offered(sheet.dialogs().shown), QStringList({"", "", "", ""}));
+    QCOMPARE(printedHeading(*sheet.printers.last()), Heading);
+
+    sheet.dialogs().clearShown();
+    script(sheet.dialogs(), second);
+    sheet.form->cmdPrintSheet_Click();
+    checkPrompts(sheet.dialogs().shown);
+    QCOMPARE(sheet.dialogs().shown.size(), 5);
+    QCOMPARE(offered(sheet.dialogs().shown), Heading);
+    QCOMPARE(printedHeading(*sheet.printers.last()), printed);
+
+    sheet.dialogs().clearShown();
+    script(sheet.dialogs(), {Enter, Enter, Enter, Enter});
+    sheet.form->mnuFilePrint_Click();
+    checkPrompts(sheet.dialogs().shown);
+    QCOMPARE(offered(sheet.dialogs().shown), offeredThird);
+    QCOMPARE(printedHeading(*sheet.printers.previews.back()), offeredThird);
+    QCOMPARE(sheet.dialogs().pendingAnswers(), 0);
 }
 
 QTEST_MAIN(TestPrintedEstimate)

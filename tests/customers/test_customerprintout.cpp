@@ -45,6 +45,8 @@ private slots:
     void stateLinePrintsWhatTheComboShows();
     void failuresGiveTheReason_data();
     void failuresGiveTheReason();
+    void companyNameIsTypedOnce_data();
+    void companyNameIsTypedOnce();
 };
 
 void TestCustomerPrintout::wholePage()
@@ -195,6 +197,65 @@ void TestCustomerPrintout::failuresGiveTheReason()
     QCOMPARE(shown[1].kind, ScriptedDialogs::Kind::Warning);
     QCOMPARE(shown[1].text, "The document was not printed.\n" + failStart + failEnd);
     QCOMPARE(shown[1].title, QString("File Printing."));
+}
+
+void TestCustomerPrintout::companyNameIsTypedOnce_data()
+{
+    QTest::addColumn<QString>("second");  // the answer at the second print
+    QTest::addColumn<QString>("printed"); // the second sheet's heading; none when cancelled
+    QTest::addColumn<QString>("offeredThird");
+
+    QTest::newRow("Enter keeps it") << "<Enter>"
+                                    << "Hammer & Sons"
+                                    << "Hammer & Sons";
+    QTest::newRow("typing replaces it") << "Affleck Builders"
+                                        << "Affleck Builders"
+                                        << "Affleck Builders";
+    QTest::newRow("Cancel prints nothing and keeps it") << "<Cancel>"
+                                                        << ""
+                                                        << "Hammer & Sons";
+    QTest::newRow("an empty answer prints nothing and keeps it") << ""
+                                                                 << ""
+                                                                 << "Hammer & Sons";
+}
+
+// The prompt offers the name last given; a first print offers nothing.
+void TestCustomerPrintout::companyNameIsTypedOnce()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, printed);
+    QFETCH(QString, offeredThird);
+    Form f;
+    f.show(customer());
+    f.dialogs().answerText("Hammer & Sons");
+    f.form->mnuFilePrint_Click();
+    QCOMPARE(f.dialogs().shown[0].offered, QString());
+    QCOMPARE(f.printers.last()->pages[0][0].items.first().text, QString("Hammer & Sons"));
+
+    f.dialogs().clearShown();
+    if (second == "<Enter>")
+        f.dialogs().answerOffered();
+    else if (second == "<Cancel>")
+        f.dialogs().answerCancel();
+    else
+        f.dialogs().answerText(second);
+    f.form->mnuFilePrint_Click();
+    const auto &shown = f.dialogs().shown;
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].text, QString("Type the name of your company"));
+    QCOMPARE(shown[0].offered, QString("Hammer & Sons"));
+    if (printed.isEmpty()) {
+        QCOMPARE(shown[1].text, QString("Print job canceled."));
+        QCOMPARE(shown[1].title, QString("0"));
+        QCOMPARE(f.printers.kinds.size(), 1);
+    } else {
+        QCOMPARE(shown[1].text, QString("File sent to Printer"));
+        QCOMPARE(f.printers.last()->pages[0][0].items.first().text, printed);
+    }
+
+    f.dialogs().clearShown();
+    f.form->mnuFilePrint_Click();
+    QCOMPARE(f.dialogs().shown[0].offered, offeredThird);
 }
 
 QTEST_MAIN(TestCustomerPrintout)

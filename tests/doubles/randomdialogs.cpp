@@ -50,7 +50,7 @@ bool RandomDialogs::askYesNo(const QString &text, const QString &title)
     return record(Kind::YesNo, text, title).accepted = coin();
 }
 
-QString RandomDialogs::askText(const QString &prompt, const QString &title)
+QString RandomDialogs::askText(const QString &prompt, const QString &title, const QString &)
 {
     Asked &box = record(Kind::Text, prompt, title);
     box.answer = TypedTexts.at(m_random.bounded(int(TypedTexts.size())));

@@ -142,7 +142,7 @@ PrinterService::Started RecordingPrinterService::startDocument(const QString &do
     devices.push_back(device);
     QString error;
     if (!device->begin(&error))
-        return {nullptr, PrintOutcome::failure(error)};
+        return {nullptr, PrintOutcome::notPrinted(error)};
     return {std::make_unique<DevicePrintJob>(device, savedTo), {}};
 }
 

@@ -18,9 +18,10 @@ private:
 };
 } // namespace
 
-QVariant ScriptedDialogs::next(Kind kind, const QString &text, const QString &title)
+QVariant ScriptedDialogs::next(Kind kind, const QString &text, const QString &title,
+                               const QString &offered)
 {
-    shown.append({kind, text, dialogTitle(title)});
+    shown.append({kind, text, dialogTitle(title), offered});
     if (whileShown)
         whileShown(shown.last());
     if (kind == Kind::Message || kind == Kind::Warning)
@@ -54,9 +55,12 @@ bool ScriptedDialogs::askYesNo(const QString &text, const QString &title)
     return answer.typeId() == QMetaType::Bool && answer.toBool();
 }
 
-QString ScriptedDialogs::askText(const QString &prompt, const QString &title)
+QString ScriptedDialogs::askText(const QString &prompt, const QString &title,
+                                 const QString &offered)
 {
-    const QVariant answer = next(Kind::Text, prompt, title);
+    const QVariant answer = next(Kind::Text, prompt, title, offered);
+    if (answer.typeId() == QMetaType::QVariantList)
+        return offered;
     return answer.typeId() == QMetaType::QString ? answer.toString() : QString();
 }
 

@@ -16,7 +16,8 @@ public:
     struct Shown {
         Kind kind;
         QString text;
-        QString title; // as shown, "Tesk" for an untitled box
+        QString title;   // as shown, "Tesk" for an untitled box
+        QString offered; // the text an input box opened on
     };
 
     ScriptedDialogs &answerOk() { return script(true); }
@@ -24,6 +25,8 @@ public:
     ScriptedDialogs &answerYes() { return script(true); }
     ScriptedDialogs &answerNo() { return script(false); }
     ScriptedDialogs &answerText(const QString &text) { return script(text); }
+    // Enter on an input box: the text it was opened on.
+    ScriptedDialogs &answerOffered() { return script(QVariantList()); }
     ScriptedDialogs &answerFont(const QFont &font) { return script(font); }
     ScriptedDialogs &answerColour(const QColor &colour) { return script(colour); }
     // A file chooser's answer; the path it was opened on is the box's text.
@@ -33,7 +36,8 @@ public:
     void showWarning(const QString &text, const QString &title = {}) override;
     bool askOkCancel(const QString &text, const QString &title = {}) override;
     bool askYesNo(const QString &text, const QString &title = {}) override;
-    QString askText(const QString &prompt, const QString &title = {}) override;
+    QString askText(const QString &prompt, const QString &title = {},
+                    const QString &offered = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;
     std::optional<QColor> chooseColor(const QColor &preset) override;
     QString chooseSaveFile(const QString &title, const QString &suggested,
@@ -66,7 +70,8 @@ private:
         m_answers.append(answer);
         return *this;
     }
-    QVariant next(Kind kind, const QString &text, const QString &title);
+    QVariant next(Kind kind, const QString &text, const QString &title,
+                  const QString &offered = {});
 
     QList<QVariant> m_answers;
 };

@@ -1,5 +1,6 @@
 #include "doubles/recordingprinter.h"
 #include "doubles/scripteddialogs.h"
+#include "platform/printcommand.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
 
@@ -8,6 +9,14 @@
 
 namespace {
 const PrintMessages messages{"File Sent to Printer.", "File Printing"};
+
+// The print as a window runs it: through the command that shows the
+// progress and tells the outcome.
+bool printWith(PrinterService *printers, Dialogs &dialogs, const QString &kind,
+               const PrinterService::Document &document, const PrintMessages &messages)
+{
+    return PrintCommand(dialogs, printers, {}).print({kind, document, messages});
+}
 
 void oneLine(LinePrinter &lines)
 {
@@ -72,7 +81,7 @@ void TestPrintDocument::tellsHowItWent()
     printers.savedTo = savedTo;
     ScriptedDialogs dialogs;
 
-    QCOMPARE(printDocument(&printers, dialogs, "Estimate", oneLine, messages), sent);
+    QCOMPARE(printWith(&printers, dialogs, "Estimate", oneLine, messages), sent);
     QCOMPARE(printers.kinds, QStringList{"Estimate"});
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind,
@@ -87,7 +96,7 @@ void TestPrintDocument::tellsHowItWent()
 void TestPrintDocument::withoutServiceIsAFailure()
 {
     ScriptedDialogs dialogs;
-    QVERIFY(!printDocument(nullptr, dialogs, "Estimate", oneLine, messages));
+    QVERIFY(!printWith(nullptr, dialogs, "Estimate", oneLine, messages));
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
 }
@@ -103,7 +112,7 @@ void TestPrintDocument::cancelledIsNeverEnded()
         for (int i = 0; i < 5; ++i)
             lines.printLine({PrintItem::textItem(QString::number(i))});
     };
-    QVERIFY(!printDocument(&printers, dialogs, "Estimate", fiveLines, messages));
+    QVERIFY(!printWith(&printers, dialogs, "Estimate", fiveLines, messages));
     QCOMPARE(printers.last()->drawn.size(), 3);
     QVERIFY(!printers.last()->ended);
     QCOMPARE(dialogs.shown.size(), 1);
@@ -121,7 +130,7 @@ void TestPrintDocument::notYetPrintedIsToldAsSuch()
     printers.pendingNotice = "The document was sent to the printer \"Office\", but it has not "
                              "printed yet.";
     ScriptedDialogs dialogs;
-    QVERIFY(!printDocument(&printers, dialogs, "Estimate", oneLine, messages));
+    QVERIFY(!printWith(&printers, dialogs, "Estimate", oneLine, messages));
     QVERIFY(printers.last()->ended);
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
@@ -140,7 +149,7 @@ void TestPrintDocument::cancelWhileWaitingForThePrinter()
     printers.waitSteps = 5;
     ScriptedDialogs dialogs;
     dialogs.cancelProgressAfter = 2;
-    QVERIFY(!printDocument(&printers, dialogs, "Estimate", oneLine, messages));
+    QVERIFY(!printWith(&printers, dialogs, "Estimate", oneLine, messages));
     QVERIFY(!printers.last()->ended);
     QCOMPARE(dialogs.progressSteps, 3);
     QCOMPARE(dialogs.shown.size(), 1);

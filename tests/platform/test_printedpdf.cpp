@@ -1,6 +1,7 @@
 #include "bidsheet/printedestimate.h"
 #include "customers/customerprintout.h"
 #include "doubles/fakeservices.h"
+#include "platform/printcommand.h"
 #include "platform/printing/forwardingpagedevice.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/pdfpagedevice.h"
@@ -181,7 +182,8 @@ void TestPrintedPdf::pdfTextReadsAsPrinted()
     estimate.companyName = "Acme Roofing";
     estimate.lblCompany = "Fine Flooring";
     estimate.rows = {{"1000", "Fireplace refit", "Per Each", "$10.00", "1", "$10.00"}};
-    QVERIFY(sendEstimateToPrinter(&printers, fake.dialogs, estimate));
+    QVERIFY(PrintCommand(fake.dialogs, &printers, fake.folder.path())
+                .print(estimatePrintout(estimate)));
     const QString estimateText = pdfText(printout(printers.printoutsFolder()));
     QVERIFY2(estimateText.contains("job specifications change."), qPrintable(estimateText));
     QVERIFY(estimateText.contains("~~~Acme Roofing"));
@@ -193,8 +195,8 @@ void TestPrintedPdf::pdfTextReadsAsPrinted()
     CustomerSheetTexts customer;
     customer.company = "Acme Roofing";
     customer.address = "5 Fifth Floor, Office";
-    fake.dialogs.answerText("Affleck Builders");
-    printCustomerInformation(&printers, fake.dialogs, customer);
+    PrintCommand(fake.dialogs, &printers, fake.folder.path())
+        .print(customerPrintout("Affleck Builders", customer));
     const QString customerText = pdfText(printout(printers.printoutsFolder()));
     QVERIFY2(customerText.contains("Acme Roofing"), qPrintable(customerText));
     QVERIFY(customerText.contains("5 Fifth Floor, Office"));

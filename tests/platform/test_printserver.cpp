@@ -1,6 +1,7 @@
 #include "bidsheet/printedestimate.h"
 #include "customers/customerprintout.h"
 #include "doubles/fakeservices.h"
+#include "platform/printcommand.h"
 #include "platform/printing/systemprinterservice.h"
 
 #include <QDir>
@@ -90,7 +91,8 @@ void TestPrintServer::printoutsReachTheQueue()
     QStringList before = printedPdfs();
     QElapsedTimer sent;
     sent.start();
-    QVERIFY(sendEstimateToPrinter(&printers, fake.dialogs, estimate(1000)));
+    QVERIFY(PrintCommand(fake.dialogs, &printers, fake.folder.path())
+                .print(estimatePrintout(estimate(1000))));
     // From the answer to the fourth prompt to the job accepted by the server.
     qInfo("a 1,000-row estimate reached the print server in %lld ms", sent.elapsed());
     QCOMPARE(fake.dialogs.shown.size(), 1);
@@ -104,10 +106,10 @@ void TestPrintServer::printoutsReachTheQueue()
 
     before = printedPdfs();
     fake.dialogs.clearShown();
-    fake.dialogs.answerText("Affleck Builders");
     CustomerSheetTexts customer;
     customer.company = "Acme Roofing";
-    printCustomerInformation(&printers, fake.dialogs, customer);
+    PrintCommand(fake.dialogs, &printers, fake.folder.path())
+        .print(customerPrintout("Affleck Builders", customer));
     QCOMPARE(fake.dialogs.shown.last().text, QString("File sent to Printer"));
     const QString sheet = nextPdf(before);
     QVERIFY2(sheet.contains("Acme Roofing"), qPrintable(sheet));
@@ -139,7 +141,8 @@ void TestPrintServer::failingQueueIsNotPrinted()
     FakeServices fake;
     SystemPrinterService printers(fake.folder.path(), fake.clock);
     const QStringList before = printedPdfs();
-    const bool sent = sendEstimateToPrinter(&printers, fake.dialogs, estimate(3));
+    const bool sent = PrintCommand(fake.dialogs, &printers, fake.folder.path())
+                          .print(estimatePrintout(estimate(3)));
     QVERIFY(queueCommand(mendWith, {queue()}));
 
     QVERIFY(!sent);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -247,13 +248,47 @@ private slots:
             QVERIFY(!widget->isVisible() || !widget->inherits("QProgressDialog"));
     }
 
+    // The answer last given is offered selected: Enter keeps it, typing
+    // replaces it.
+    void theOfferedTextIsSelected_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Enter keeps it") << ""
+                                        << "Hammer & Sons";
+        QTest::newRow("typing replaces it") << "Acme"
+                                            << "Acme";
+    }
+
+    void theOfferedTextIsSelected()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QtDialogs dialogs;
+        QString shownText;
+        QString selected;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            auto *entry = box ? box->findChild<QLineEdit *>() : nullptr;
+            if (!entry)
+                return;
+            shownText = entry->text();
+            selected = entry->selectedText();
+            QTest::keyClicks(entry, typed);
+            QTest::keyClick(entry, Qt::Key_Return);
+        });
+        QCOMPARE(dialogs.askText(u"Type in your company name."_s, {}, u"Hammer & Sons"_s), answer);
+        QCOMPARE(shownText, u"Hammer & Sons"_s);
+        QCOMPARE(selected, u"Hammer & Sons"_s);
+    }
+
     void thePrintPromptsShareOneWidth()
     {
         QtDialogs dialogs;
         QList<SeenBox> seen;
         lookAtBoxes(seen, 4);
-        EstimateDocument document;
-        askEstimateHeading(dialogs, document);
+        for (const HeadingPrompt &prompt : estimateHeadingPrompts())
+            dialogs.askText(prompt.text);
         QCOMPARE(seen.size(), 4);
         for (const SeenBox &box : seen)
             QCOMPARE(box.geometry.width(), seen[0].geometry.width());

@@ -1,4 +1,5 @@
 #include "doubles/fakeservices.h"
+#include "platform/printcommand.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/printdocument.h"
 #include "platform/printing/systemprinterservice.h"
@@ -23,6 +24,14 @@
 #include <QTimer>
 
 namespace {
+
+// The print as a window runs it: through the command that shows the
+// progress and tells the outcome.
+bool printWith(PrinterService *printers, Dialogs &dialogs, const QString &kind,
+               const PrinterService::Document &document, const PrintMessages &messages)
+{
+    return PrintCommand(dialogs, printers, {}).print({kind, document, messages});
+}
 const auto noPrinter = [] { return QString(); };
 
 int openFiles()
@@ -225,7 +234,7 @@ void TestSystemPrinterService::pdfOnAFullDiskIsWholeOrNotThere()
     const PrintMessages messages{"File Sent to Printer.", "File Printing"};
 
     // The whole document is larger than every room given.
-    QVERIFY(printDocument(&service, fake.dialogs, "Estimate", longDocument, messages));
+    QVERIFY(printWith(&service, fake.dialogs, "Estimate", longDocument, messages));
     const QStringList whole = QDir(service.printoutsFolder()).entryList(QDir::Files);
     QCOMPARE(whole.size(), 1);
     const qint64 wholeSize = QFileInfo(service.printoutsFolder() + u'/' + whole.first()).size();
@@ -239,7 +248,7 @@ void TestSystemPrinterService::pdfOnAFullDiskIsWholeOrNotThere()
     {
         const FileSizeLimit limit(room);
         QVERIFY(limit.set());
-        printed = printDocument(&service, fake.dialogs, "Estimate", longDocument, messages);
+        printed = printWith(&service, fake.dialogs, "Estimate", longDocument, messages);
     }
     QVERIFY(!printed);
     QCOMPARE(fake.dialogs.shown.size(), 1);
@@ -361,8 +370,8 @@ void TestSystemPrinterService::cancelledPrintLeavesNoFile()
     FakeServices fake;
     SystemPrinterService service(fake.folder.path(), fake.clock, noPrinter);
     fake.dialogs.cancelProgressAfter = 700;
-    QVERIFY(!printDocument(&service, fake.dialogs, "Estimate", longDocument,
-                           {"Sent", "File Printing"}));
+    QVERIFY(
+        !printWith(&service, fake.dialogs, "Estimate", longDocument, {"Sent", "File Printing"}));
     QCOMPARE(fake.dialogs.progressLabels.size(), 1);
     // Asked once a line: the lines after Cancel are dropped at once.
     QCOMPARE(fake.dialogs.progressSteps, 701);
