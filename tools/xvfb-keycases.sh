@@ -20,28 +20,6 @@ start_tesk() {
   "$tesk" >"$work/tesk.log" 2>&1 &
   tesk_pid=$!
 }
-stop_tesk() {
-  [ -n "$tesk_pid" ] && kill "$tesk_pid" 2>/dev/null && wait "$tesk_pid" 2>/dev/null
-  tesk_pid=""
-}
-# Waits (20 seconds, or as told) for a window by its exact title and focuses
-# it; fails quietly when none comes.
-find_window() {
-  local id
-  id=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || return 1
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 0.3
-}
-
-failures=0
-failed_case() {
-  echo "FAIL: $case_name: $*"
-  echo "    windows shown:"
-  xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/      /'
-  sed 's/^/    /' "$work/tesk.log"
-  failures=$((failures + 1))
-}
 
 # The field of record n in the customer file, trailing blanks dropped.
 declare -A offsets=([id]=0 [company]=10 [last]=30 [first]=50 [state]=115)

@@ -65,3 +65,27 @@ exit_from_bid_sheet() {
   kill -0 "$tesk_pid" 2>/dev/null && fail "the program did not end on Ctrl+X"
   tesk_pid=""
 }
+
+# For the scripts that run a table of cases, each on a freshly started
+# program: failed_case counts a case's failure and says what was on screen.
+failures=0
+stop_tesk() {
+  [ -n "$tesk_pid" ] && kill "$tesk_pid" 2>/dev/null && wait "$tesk_pid" 2>/dev/null
+  tesk_pid=""
+}
+# Waits (20 seconds, or as told) for a window by its exact title and focuses
+# it; fails quietly when none comes.
+find_window() {
+  local id
+  id=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  sleep 0.3
+}
+failed_case() {
+  echo "FAIL: $case_name: $*"
+  echo "    windows shown:"
+  xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/      /'
+  sed 's/^/    /' "$work/tesk.log"
+  failures=$((failures + 1))
+}

@@ -31,22 +31,6 @@ stop_tesk() {
   tesk_pid=""
   second_pid=""
 }
-find_window() {
-  local id
-  id=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || return 1
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 0.3
-}
-
-failures=0
-failed_case() {
-  echo "FAIL: $case_name: $*"
-  echo "    windows shown:"
-  xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/      /'
-  sed 's/^/    /' "$work/tesk.log"
-  failures=$((failures + 1))
-}
 
 # Checks: each prints nothing and succeeds, or says what it found.
 shows() { find_window "$1" 10 || { echo "no window '$1'"; return 1; }; }

@@ -41,10 +41,6 @@ start_tesk() {
   window "Customer Information Form"
   form=$(xdotool search --onlyvisible --name "^Customer Information Form\$" | head -n 1)
 }
-stop_tesk() {
-  [ -n "$tesk_pid" ] && kill "$tesk_pid" 2>/dev/null && wait "$tesk_pid" 2>/dev/null
-  tesk_pid=""
-}
 # The canvas lies below the menu bar: the form is 392 px high without it.
 canvas_top() {
   local height
@@ -90,7 +86,6 @@ while IFS='|' read -r box typed _ _; do
   type_after "$typed"
 done <<<"$table"
 keys alt+u
-failures=0
 while IFS='|' read -r box typed name expected; do
   found=$(field "$name")
   if [ "$found" != "$expected" ]; then
