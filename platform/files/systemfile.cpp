@@ -64,6 +64,36 @@ bool isLinkOrFolder(HANDLE handle)
             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0;
 }
 
+// An existing file is opened as itself, or through the link it is: the
+// customer file may be a link the user keeps, a lock file may not.
+enum class LinkOpened { AsItself, ThroughIt };
+
+// Opens path for reading and writing, or makes it where nothing stands (a
+// made file is never made where a link leads); a rival that makes it in
+// between is met by opening it again. On failure the handle is invalid and
+// error says why, taken before anything else could change the thread's.
+struct HeldHandle {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_SUCCESS;
+};
+HeldHandle openOrMakeForHolding(const QString &path, DWORD share, LinkOpened existing)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (const DWORD disposition :
+         {DWORD(OPEN_EXISTING), DWORD(CREATE_NEW), DWORD(OPEN_EXISTING)}) {
+        const bool asItself = disposition == CREATE_NEW || existing == LinkOpened::AsItself;
+        const DWORD flags = FILE_ATTRIBUTE_NORMAL | (asItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+        handle = CreateFileW(nativePath(native), GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                             disposition, flags, nullptr);
+        const DWORD error = GetLastError();
+        if (handle != INVALID_HANDLE_VALUE ||
+            (error != ERROR_FILE_NOT_FOUND && error != ERROR_FILE_EXISTS))
+            return {handle, error};
+    }
+    return {handle, GetLastError()};
+}
+
 } // namespace
 
 FileResult createNewFile(QFile &file, const QString &path)
@@ -112,22 +142,12 @@ HeldFile::Outcome HeldFile::hold(const QString &path)
     // write too, is refused until this handle closes, which the system does
     // when the process ends, while a plain reader may still look in. A link
     // is opened as itself and refused, so nothing is ever made where it leads.
-    const QString native = QDir::toNativeSeparators(path);
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (const DWORD disposition :
-         {DWORD(OPEN_EXISTING), DWORD(CREATE_NEW), DWORD(OPEN_EXISTING)}) {
-        handle =
-            CreateFileW(nativePath(native), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                        disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-        const DWORD error = GetLastError();
-        if (handle != INVALID_HANDLE_VALUE ||
-            (error != ERROR_FILE_NOT_FOUND && error != ERROR_FILE_EXISTS))
-            break;
-    }
+    const auto [handle, openError] =
+        openOrMakeForHolding(path, FILE_SHARE_READ, LinkOpened::AsItself);
     if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        m_reason = qt_error_string(int(error));
-        return error == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere : Outcome::CannotBeMade;
+        m_reason = qt_error_string(int(openError));
+        return openError == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere
+                                                    : Outcome::CannotBeMade;
     }
     if (isLinkOrFolder(handle)) {
         CloseHandle(handle);
@@ -144,24 +164,12 @@ HeldFile::Outcome HeldFile::holdForWriting(const QString &path)
     // The holder reads and writes the file through opens of its own, so this
     // handle shares both, and the file is held by a lock on a byte far past
     // any end it will reach, which no read or write ever meets.
-    const QString native = QDir::toNativeSeparators(path);
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (const DWORD disposition :
-         {DWORD(OPEN_EXISTING), DWORD(CREATE_NEW), DWORD(OPEN_EXISTING)}) {
-        const DWORD flags =
-            FILE_ATTRIBUTE_NORMAL | (disposition == CREATE_NEW ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-        handle =
-            CreateFileW(nativePath(native), GENERIC_READ | GENERIC_WRITE,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition, flags, nullptr);
-        const DWORD error = GetLastError();
-        if (handle != INVALID_HANDLE_VALUE ||
-            (error != ERROR_FILE_NOT_FOUND && error != ERROR_FILE_EXISTS))
-            break;
-    }
+    const auto [handle, openError] =
+        openOrMakeForHolding(path, FILE_SHARE_READ | FILE_SHARE_WRITE, LinkOpened::ThroughIt);
     if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        m_reason = qt_error_string(int(error));
-        return error == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere : Outcome::CannotBeMade;
+        m_reason = qt_error_string(int(openError));
+        return openError == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere
+                                                    : Outcome::CannotBeMade;
     }
     BY_HANDLE_FILE_INFORMATION information{};
     if (!GetFileInformationByHandle(handle, &information) ||
