@@ -11,6 +11,8 @@ struct DataFiles {
     QString jobTitleFile() const { return in(QStringLiteral("JobTitle.bid")); }
     QString savedBidFile() const { return in(QStringLiteral("SaveTesk.txt")); }
     QString helpFile() const { return in(QStringLiteral("Workhelp.txt")); }
+    // The bid sheet in progress, kept until it is saved or printed.
+    QString recoveryFile() const { return in(QStringLiteral("Recovery.txt")); }
     // Off Windows, the registry values the information box looks for.
     QString registryExport() const { return in(QStringLiteral("Registry.reg")); }
     QString backupsFolder() const { return in(QStringLiteral("Backups")); }

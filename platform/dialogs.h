@@ -24,6 +24,8 @@ public:
     virtual bool askOkCancel(const QString &text, const QString &title = {}) = 0;
     // Yes and No, exclamation icon, No the default; true for Yes.
     virtual bool askYesNo(const QString &text, const QString &title = {}) = 0;
+    // Yes and No, question icon, Yes the default; true for Yes.
+    virtual bool askYesNoDefaultYes(const QString &text, const QString &title = {}) = 0;
     // Single-line input box starting empty; the empty text on Cancel.
     virtual QString askText(const QString &prompt, const QString &title = {}) = 0;
     // Font and colour choosers opened on a preset; empty on Cancel.
