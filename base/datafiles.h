@@ -13,6 +13,8 @@ struct DataFiles {
     QString helpFile() const { return in(QStringLiteral("Workhelp.txt")); }
     // The contractor's heading as last given at the print prompts.
     QString headingFile() const { return in(QStringLiteral("Heading.bid")); }
+    // The bid sheet in progress, kept until it is saved or printed.
+    QString recoveryFile() const { return in(QStringLiteral("Recovery.txt")); }
     // Off Windows, the registry values the information box looks for.
     QString registryExport() const { return in(QStringLiteral("Registry.reg")); }
     QString backupsFolder() const { return in(QStringLiteral("Backups")); }

@@ -49,6 +49,7 @@ public:
     void showWarning(const QString &, const QString &) override {}
     bool askOkCancel(const QString &, const QString &) override { return false; }
     bool askYesNo(const QString &, const QString &) override { return false; }
+    bool askYesNoDefaultYes(const QString &, const QString &) override { return false; }
     QString askText(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QFont> chooseFont(const QFont &) override { return {}; }
     std::optional<QColor> chooseColor(const QColor &) override { return {}; }

@@ -324,6 +324,10 @@ public:
     {
         return live && m_real.askYesNo(text, title);
     }
+    bool askYesNoDefaultYes(const QString &text, const QString &title) override
+    {
+        return live && m_real.askYesNoDefaultYes(text, title);
+    }
     // A prompt is up for a while before it is answered: the event loop runs
     // meanwhile, as in the prompt's own (a tenth of a second, less than
     // anyone takes to read and type an answer).

@@ -2,6 +2,7 @@
 #include "platform/pictures/pictures.h"
 
 #include "base/conversions.h"
+#include "base/datafiles.h"
 #include "base/navigation.h"
 #include "base/services.h"
 #include "bidsheet/bidtotal.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <tuple>
 
 namespace {
@@ -150,6 +152,18 @@ frmBidSheet::frmBidSheet(Services &programServices, Navigation &programNavigatio
     connect(cmdDelete, &QPushButton::clicked, this, &frmBidSheet::cmdDelete_Click);
     connect(cmdPrintSheet, &QPushButton::clicked, this, &frmBidSheet::cmdPrintSheet_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmBidSheet::cmdSave_Click);
+    // A total typed into the box is saved and printed as the box holds it.
+    connect(txtTotal, &QLineEdit::textEdited, this, &frmBidSheet::keepTotal);
+
+    recoverySync = new QTimer(this);
+    recoverySync->setSingleShot(true);
+    recoverySync->setInterval(1000);
+    connect(recoverySync, &QTimer::timeout, this, &frmBidSheet::syncKept);
+}
+
+frmBidSheet::~frmBidSheet()
+{
+    syncKept();
 }
 
 void frmBidSheet::buildMenus()
@@ -221,14 +235,163 @@ void frmBidSheet::takeControls()
 
 bool frmBidSheet::appendRow(const EstimateRow &row)
 {
-    return table.appendRow(row);
+    if (!table.appendRow(row))
+        return false;
+    keepChange(EstimateRecovery::addedRow(row));
+    return true;
 }
 
-void frmBidSheet::setCustomer(const QString &first, const QString &last, const QString &company)
+void frmBidSheet::setCustomer(const QString &first, const QString &last, const QString &company,
+                              const QString &id)
 {
     lblFirst->setText(first);
     lblLast->setText(last);
     lblCompany->setText(company);
+    customerId = id;
+    keepChange(EstimateRecovery::head(inProgress()));
+}
+
+SheetInProgress frmBidSheet::inProgress() const
+{
+    SheetInProgress sheet;
+    sheet.firstName = lblFirst->text();
+    sheet.lastName = lblLast->text();
+    sheet.company = lblCompany->text();
+    sheet.customerId = customerId;
+    sheet.date = lblDate->text();
+    sheet.rows = rows();
+    sheet.totalText = txtTotal->text();
+    sheet.total = curBidTotal;
+    sheet.unreadTotal = unreadTotal;
+    return sheet;
+}
+
+void frmBidSheet::keepInProgress(bool offerLastOne)
+{
+    if (offerLastOne)
+        offerLastSheet();
+    if (!recovery)
+        recovery = std::make_unique<RecoveryJournal>(DataFiles(services.dataFolder).recoveryFile());
+}
+
+void frmBidSheet::offerLastSheet()
+{
+    const QString path = DataFiles(services.dataFolder).recoveryFile();
+    const EstimateRecovery::Read last = EstimateRecovery::readFile(path);
+    if (!last.ok()) {
+        // Kept aside rather than written over, so nothing of it is lost.
+        const FileRead<QString> aside = EstimateRecovery::setAside(path);
+        const QString shown = QDir::toNativeSeparators(path);
+        services.dialogs->showWarning(
+            aside.ok()
+                ? QStringLiteral("The bid sheet Tesk kept in %1 when it last ended cannot "
+                                 "be read: %2. It was put aside as %3.")
+                      .arg(shown, last.result.reason(), QDir::toNativeSeparators(aside.value))
+                : QStringLiteral("The bid sheet Tesk kept in %1 when it last ended cannot "
+                                 "be read: %2. It could not be put aside either: %3.")
+                      .arg(shown, last.result.reason(), aside.result.reason()));
+        return;
+    }
+    if (last.missing || last.sheet.kept || last.sheet.rows.isEmpty())
+        return;
+    const SheetInProgress &sheet = last.sheet;
+    const QString name =
+        QStringList{sheet.firstName.trimmed(), sheet.lastName.trimmed()}.join(u' ').trimmed();
+    const qsizetype count = sheet.rows.size();
+    const QString rowsText =
+        count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+    const QString question =
+        (name.isEmpty() ? QStringLiteral("The estimate (%1)").arg(rowsText)
+                        : QStringLiteral("The estimate for %1 (%2)").arg(name, rowsText)) +
+        QStringLiteral(" was not saved when Tesk last ended. Bring it back?");
+    recovery = std::make_unique<RecoveryJournal>(path);
+    if (services.dialogs->askYesNoDefaultYes(question, QStringLiteral("Tesk")))
+        restore(sheet);
+    else
+        // Let go: the file holds this run's sheet from now on.
+        keepWholeSheet();
+}
+
+void frmBidSheet::restore(const SheetInProgress &sheet)
+{
+    // Nothing of it is kept until the whole sheet stands again.
+    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+    table.replaceRows(sheet.rows);
+    showDate(sheet.date);
+    showTotalText(sheet.totalText);
+    curBidTotal = sheet.total;
+    unreadTotal = sheet.unreadTotal;
+    // Handed over as the customer form hands a customer, so the worksheet
+    // and the printed ID address the same customer as before.
+    const CustomerHandOff customer{sheet.customerId, sheet.company, sheet.lastName,
+                                   sheet.firstName};
+    setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
+    navigation.handOffCustomer(customer);
+    recovery = std::move(journal);
+    keepWholeSheet();
+}
+
+void frmBidSheet::keepChange(const QByteArray &record)
+{
+    if (!recovery)
+        return;
+    // Deletes and totals add records without adding rows; past twice the
+    // rows the sheet is written afresh, so the file stays near its size.
+    if (!recovery->isOpen() || recovery->appendedRecords() > 2 * rowCount() + 1000) {
+        keepWholeSheet();
+        return;
+    }
+    const FileResult appended = recovery->append(record);
+    if (!appended) {
+        tellNotKept(appended);
+        return;
+    }
+    if (!recoverySync->isActive())
+        recoverySync->start();
+}
+
+void frmBidSheet::keepWholeSheet()
+{
+    if (!recovery)
+        return;
+    recoverySync->stop();
+    const SheetInProgress sheet = inProgress();
+    keptTotal = sheet;
+    const FileResult written = recovery->rewrite(sheet);
+    if (!written)
+        tellNotKept(written);
+}
+
+void frmBidSheet::keepTotal()
+{
+    const SheetInProgress sheet = inProgress();
+    if (keptTotal && keptTotal->totalText == sheet.totalText && keptTotal->total == sheet.total &&
+        keptTotal->unreadTotal == sheet.unreadTotal)
+        return;
+    keptTotal = sheet;
+    keepChange(EstimateRecovery::totalled(sheet));
+}
+
+void frmBidSheet::syncKept()
+{
+    if (!recovery)
+        return;
+    recoverySync->stop();
+    const FileResult synced = recovery->sync();
+    if (!synced)
+        tellNotKept(synced);
+}
+
+void frmBidSheet::tellNotKept(const FileResult &failure)
+{
+    // Once a run: a disk that refuses one change refuses the next ones too.
+    if (notKeptTold)
+        return;
+    notKeptTold = true;
+    showFileFailure(*services.dialogs,
+                    QStringLiteral("The bid sheet in progress cannot be kept in %1: %2. Save it "
+                                   "to the file before Tesk ends, or it may be lost."),
+                    failure);
 }
 
 void frmBidSheet::Form_Load()
@@ -256,6 +419,7 @@ void frmBidSheet::cmdTotal_Click()
     curBidTotal = result.total;
     unreadTotal.reset();
     showTotalText(CurrencyText(curBidTotal, services.regional));
+    keepTotal();
 }
 
 void frmBidSheet::showTotalText(const QString &text)
@@ -274,6 +438,7 @@ void frmBidSheet::cmdDelete_Click()
         intDeleteRow = qint16(selected);
         // One removal takes the row out of all six lists at once.
         table.removeRow(intDeleteRow);
+        keepChange(EstimateRecovery::deletedRow(intDeleteRow));
         // The row that moved up into the gap is not the one the user picked.
         lstCode->clearSelection();
     }
@@ -293,6 +458,7 @@ void frmBidSheet::cmdClear_Click()
     // A printed estimate shows the stored total, which must not outlive the rows.
     curBidTotal = Currency();
     unreadTotal.reset();
+    keepWholeSheet();
 }
 
 void frmBidSheet::cmdSave_Click()
@@ -307,6 +473,7 @@ void frmBidSheet::cmdSave_Click()
                         QStringLiteral("File Not Saved"));
         return;
     }
+    keepChange(EstimateRecovery::kept());
     services.dialogs->showMessage(QStringLiteral("File saved to disk. You can view it in NotePad."),
                                   QStringLiteral("File Saved"));
 }
@@ -319,7 +486,8 @@ void frmBidSheet::cmdPrintSheet_Click()
     PrintCommand command(*services.dialogs, services.printers, services.dataFolder);
     setEstimateHeading(document, command.askHeading(estimateHeadingPrompts()));
     fillEstimate(document, *this, navigation.handedOffCustomer().id, services);
-    command.print(estimatePrintout(document));
+    if (command.print(estimatePrintout(document)))
+        keepChange(EstimateRecovery::kept());
 }
 
 void frmBidSheet::cmdBack_Click()

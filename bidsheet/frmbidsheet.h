@@ -2,12 +2,14 @@
 
 #include "base/currency.h"
 #include "base/estimaterow.h"
+#include "bidsheet/estimaterecovery.h"
 #include "bidsheet/estimatetable.h"
 #include "platform/formwindow.h"
 
 #include <QFont>
 #include <QList>
 #include <array>
+#include <memory>
 #include <optional>
 
 class Navigation;
@@ -17,6 +19,7 @@ class QLineEdit;
 class EstimateColumnView;
 class QMenu;
 class QPushButton;
+class QTimer;
 struct SavedBid;
 struct Services;
 
@@ -31,13 +34,24 @@ public:
     static constexpr int MaxRows = EstimateTable::MaxRows;
 
     frmBidSheet(Services &services, Navigation &navigation, QWidget *parent = nullptr);
+    ~frmBidSheet() override;
 
     // One entry at the end of each list; the total is not recomputed. A full
     // sheet takes no more rows and answers false.
     bool appendRow(const EstimateRow &row);
     const QList<EstimateRow> &rows() const { return table.rows(); }
     int rowCount() const { return table.count(); }
-    void setCustomer(const QString &first, const QString &last, const QString &company);
+    // The customer at the head; the ID is the one a print carries, kept with
+    // the sheet in progress.
+    void setCustomer(const QString &first, const QString &last, const QString &company,
+                     const QString &id = {});
+
+    // From now on every change is kept in the recovery file, so that a sheet
+    // neither saved nor printed outlives the program. The first sheet of a
+    // run first offers the one the last run left so, when there is one.
+    void keepInProgress(bool offerLastOne);
+    // The sheet as a print or a save would read it now.
+    SheetInProgress inProgress() const;
 
     void Form_Load();
     void cmdTotal_Click();
@@ -118,6 +132,26 @@ private:
     void takeControls();
     void buildMenus();
 
+    void offerLastSheet();
+    void restore(const SheetInProgress &sheet);
+    // One change to the recovery file: appended, or the whole sheet written
+    // afresh where the file does not hold this sheet yet or has grown long.
+    void keepChange(const QByteArray &record);
+    void keepWholeSheet();
+    void keepTotal();
+    void syncKept();
+    void tellNotKept(const FileResult &failure);
+
     Services &services;
     Navigation &navigation;
+
+    QString customerId;
+    std::unique_ptr<RecoveryJournal> recovery;
+    // Syncs what was appended within a second of the change, so an Add
+    // never waits for the disk.
+    QTimer *recoverySync = nullptr;
+    // The total box's state as last kept, so a Total that changes nothing
+    // does not count as a change.
+    std::optional<SheetInProgress> keptTotal;
+    bool notKeptTold = false;
 };

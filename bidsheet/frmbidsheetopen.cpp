@@ -124,4 +124,5 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     const std::optional<Currency> total = ParseCurrency(bid.totalText, regional);
     curBidTotal = total.value_or(Currency());
     unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
+    keepWholeSheet();
 }

@@ -24,6 +24,8 @@ public:
     virtual bool askOkCancel(const QString &text, const QString &title = {}) = 0;
     // Yes and No, exclamation icon, No the default; true for Yes.
     virtual bool askYesNo(const QString &text, const QString &title = {}) = 0;
+    // Yes and No, question icon, Yes the default; true for Yes.
+    virtual bool askYesNoDefaultYes(const QString &text, const QString &title = {}) = 0;
     // Single-line input box opened on the text offered (empty by default),
     // selected, so Enter keeps it and typing replaces it; the empty text on
     // Cancel.

@@ -99,6 +99,12 @@ bool QtDialogs::askYesNo(const QString &text, const QString &title)
                   QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtDialogs::askYesNoDefaultYes(const QString &text, const QString &title)
+{
+    return runBox(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 QString QtDialogs::askText(const QString &prompt, const QString &title, const QString &offered)
 {
     QInputDialog box(m_lastActive.window());

@@ -15,6 +15,7 @@ public:
     void showWarning(const QString &text, const QString &title = {}) override;
     bool askOkCancel(const QString &text, const QString &title = {}) override;
     bool askYesNo(const QString &text, const QString &title = {}) override;
+    bool askYesNoDefaultYes(const QString &text, const QString &title = {}) override;
     QString askText(const QString &prompt, const QString &title = {},
                     const QString &offered = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;

@@ -138,6 +138,9 @@ frmBidSheet &Program::bidSheet()
         m_bidSheet = new frmBidSheet(m_services, *this);
         adopt(m_bidSheet);
         m_bidSheet->Form_Load();
+        // Only the first sheet of a run may bring back the last run's.
+        m_bidSheet->keepInProgress(!m_lastSheetOffered);
+        m_lastSheetOffered = true;
     }
     return *m_bidSheet;
 }
@@ -243,9 +246,12 @@ void Program::handOffCustomer(const CustomerHandOff &customer)
     // their captions always made them: the bid sheet then carries the date
     // of this first hand-off.
     frmWorkSheet &sheet = worksheet();
+    // A bid sheet loaded here may first bring back the last run's sheet,
+    // handing over its customer; the one handed over now comes after it.
+    frmBidSheet &bids = bidSheet();
     m_customer = customer;
     sheet.showCustomer(m_customer);
-    bidSheet().setCustomer(m_customer.firstName, m_customer.lastName, m_customer.company);
+    bids.setCustomer(m_customer.firstName, m_customer.lastName, m_customer.company, m_customer.id);
 }
 
 void Program::appendEstimateRow(const EstimateRow &row)

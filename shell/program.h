@@ -105,4 +105,5 @@ private:
     QPointer<QWidget> m_lastActive;
     bool m_ended = false;
     bool m_backupDue = false; // the day's copy is still to be started
+    bool m_lastSheetOffered = false;
 };

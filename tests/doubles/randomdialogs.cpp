@@ -50,6 +50,11 @@ bool RandomDialogs::askYesNo(const QString &text, const QString &title)
     return record(Kind::YesNo, text, title).accepted = coin();
 }
 
+bool RandomDialogs::askYesNoDefaultYes(const QString &text, const QString &title)
+{
+    return askYesNo(text, title);
+}
+
 QString RandomDialogs::askText(const QString &prompt, const QString &title, const QString &)
 {
     Asked &box = record(Kind::Text, prompt, title);

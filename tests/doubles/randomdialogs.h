@@ -26,6 +26,8 @@ public:
     void showWarning(const QString &text, const QString &title = {}) override;
     bool askOkCancel(const QString &text, const QString &title = {}) override;
     bool askYesNo(const QString &text, const QString &title = {}) override;
+    // Recorded as a Yes/No box; only its default differs.
+    bool askYesNoDefaultYes(const QString &text, const QString &title = {}) override;
     QString askText(const QString &prompt, const QString &title = {},
                     const QString &offered = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;

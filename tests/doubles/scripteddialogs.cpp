@@ -55,6 +55,12 @@ bool ScriptedDialogs::askYesNo(const QString &text, const QString &title)
     return answer.typeId() == QMetaType::Bool && answer.toBool();
 }
 
+bool ScriptedDialogs::askYesNoDefaultYes(const QString &text, const QString &title)
+{
+    const QVariant answer = next(Kind::YesNoDefaultYes, text, title);
+    return answer.typeId() == QMetaType::Bool && answer.toBool();
+}
+
 QString ScriptedDialogs::askText(const QString &prompt, const QString &title,
                                  const QString &offered)
 {

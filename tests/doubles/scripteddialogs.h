@@ -12,7 +12,18 @@
 // can check that nothing unexpected was asked.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Warning, OkCancel, YesNo, Text, Font, Colour, SaveFile, OpenFile };
+    enum class Kind {
+        Message,
+        Warning,
+        OkCancel,
+        YesNo,
+        YesNoDefaultYes,
+        Text,
+        Font,
+        Colour,
+        SaveFile,
+        OpenFile
+    };
     struct Shown {
         Kind kind;
         QString text;
@@ -36,6 +47,7 @@ public:
     void showWarning(const QString &text, const QString &title = {}) override;
     bool askOkCancel(const QString &text, const QString &title = {}) override;
     bool askYesNo(const QString &text, const QString &title = {}) override;
+    bool askYesNoDefaultYes(const QString &text, const QString &title = {}) override;
     QString askText(const QString &prompt, const QString &title = {},
                     const QString &offered = {}) override;
     std::optional<QFont> chooseFont(const QFont &preset) override;

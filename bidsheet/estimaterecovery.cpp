@@ -1,0 +1,381 @@
+#include "bidsheet/estimaterecovery.h"
+
+#include "base/codepage.h"
+#include "platform/files/datafile.h"
+#include "platform/files/systemfile.h"
+
+#include <QSaveFile>
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr char Separator = '\t';
+constexpr QByteArrayView LineEnd = "\r\n";
+constexpr QByteArrayView Version = "Tesk bid sheet 1";
+
+quint32 crc32(QByteArrayView bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// A text as one field: what could end a field or a line, the backslash and
+// every character outside the code page are written as escapes.
+QString escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'\t':
+            out += u"\\t";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        default:
+            if (ch.unicode() >= 0x20 && fitsCodePage(QStringView(&ch, 1)))
+                out += ch;
+            else
+                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
+std::optional<QString> unescaped(const QString &field)
+{
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar ch = field.at(i);
+        if (ch != u'\\') {
+            out += ch;
+            continue;
+        }
+        if (++i >= field.size())
+            return std::nullopt;
+        switch (field.at(i).unicode()) {
+        case u'\\':
+            out += u'\\';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u'u': {
+            const QString hex = field.mid(i + 1, 4);
+            bool ok = false;
+            const uint code = hex.toUInt(&ok, 16);
+            if (hex.size() != 4 || !ok)
+                return std::nullopt;
+            out += QChar(char16_t(code));
+            i += 4;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+QByteArray record(char kind, const QStringList &fields)
+{
+    QString text{QLatin1Char(kind)};
+    for (const QString &field : fields) {
+        text += QLatin1Char(Separator);
+        text += escaped(field);
+    }
+    QByteArray bytes = toCodePage(text);
+    const quint32 check = crc32(bytes);
+    bytes += Separator;
+    bytes += QByteArray::number(check, 16).rightJustified(8, '0');
+    bytes += LineEnd;
+    return bytes;
+}
+
+QString amountField(const std::optional<Currency> &amount)
+{
+    return amount ? QString::number(amount->tenThousandths()) : QString();
+}
+
+std::optional<std::optional<Currency>> amountFrom(const QString &field)
+{
+    if (field.isEmpty())
+        return std::optional<Currency>();
+    bool ok = false;
+    const qint64 raw = field.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::optional(Currency::fromTenThousandths(raw));
+}
+
+// One line's fields once its CRC agrees; none when it does not.
+std::optional<QStringList> fieldsOf(QByteArrayView line)
+{
+    const qsizetype last = line.lastIndexOf(Separator);
+    if (last < 1 || line.size() - last - 1 != 8)
+        return std::nullopt;
+    bool ok = false;
+    const quint32 stored = line.sliced(last + 1).toByteArray().toUInt(&ok, 16);
+    if (!ok || stored != crc32(line.first(last)))
+        return std::nullopt;
+    QStringList fields;
+    for (const QString &field : fromCodePage(line.first(last).toByteArray()).split(u'\t')) {
+        const std::optional<QString> text = unescaped(field);
+        if (!text)
+            return std::nullopt;
+        fields.append(*text);
+    }
+    return fields;
+}
+
+// Applies one record; false where it is not one the program writes.
+bool apply(SheetInProgress &sheet, const QStringList &fields, bool first)
+{
+    const QString kind = fields.first();
+    if (first != (kind == u"B"))
+        return false;
+    if (kind == u"B") {
+        if (fields.size() != 2 || fields.at(1) != QLatin1String(Version))
+            return false;
+        sheet = SheetInProgress();
+        return true;
+    }
+    if (kind == u"H" && fields.size() == 6) {
+        sheet.firstName = fields.at(1);
+        sheet.lastName = fields.at(2);
+        sheet.company = fields.at(3);
+        sheet.customerId = fields.at(4);
+        sheet.date = fields.at(5);
+    } else if (kind == u"A" && fields.size() == 10) {
+        const auto cost = amountFrom(fields.at(7));
+        const auto units = amountFrom(fields.at(8));
+        const auto total = amountFrom(fields.at(9));
+        if (!cost || !units || !total)
+            return false;
+        sheet.rows.append({fields.at(1), fields.at(2), fields.at(3), fields.at(4), fields.at(5),
+                           fields.at(6), *cost, *units, *total});
+    } else if (kind == u"D" && fields.size() == 2) {
+        bool ok = false;
+        const int index = fields.at(1).toInt(&ok);
+        if (!ok || index < 0 || index >= sheet.rows.size())
+            return false;
+        sheet.rows.removeAt(index);
+    } else if (kind == u"T" && fields.size() == 5) {
+        const auto total = amountFrom(fields.at(2));
+        if (!total || !*total || (fields.at(3) != u"0" && fields.at(3) != u"1"))
+            return false;
+        sheet.totalText = fields.at(1);
+        sheet.total = **total;
+        sheet.unreadTotal =
+            fields.at(3) == u"1" ? std::optional(fields.at(4)) : std::optional<QString>();
+    } else if (kind == u"K" && fields.size() == 1) {
+        sheet.kept = true;
+        return true;
+    } else {
+        return false;
+    }
+    sheet.kept = false;
+    return true;
+}
+
+} // namespace
+
+namespace EstimateRecovery {
+
+QByteArray head(const SheetInProgress &sheet)
+{
+    return record('H',
+                  {sheet.firstName, sheet.lastName, sheet.company, sheet.customerId, sheet.date});
+}
+
+QByteArray addedRow(const EstimateRow &row)
+{
+    return record('A', {row.code, row.job, row.type, row.costPer, row.units, row.total,
+                        amountField(row.costPerAmount), amountField(row.unitsAmount),
+                        amountField(row.totalAmount)});
+}
+
+QByteArray deletedRow(int index)
+{
+    return record('D', {QString::number(index)});
+}
+
+QByteArray totalled(const SheetInProgress &sheet)
+{
+    return record('T', {sheet.totalText, QString::number(sheet.total.tenThousandths()),
+                        sheet.unreadTotal ? QStringLiteral("1") : QStringLiteral("0"),
+                        sheet.unreadTotal.value_or(QString())});
+}
+
+QByteArray kept()
+{
+    return record('K', {});
+}
+
+QByteArray wholeSheet(const SheetInProgress &sheet)
+{
+    QByteArray bytes = record('B', {QLatin1String(Version)});
+    bytes += head(sheet);
+    for (const EstimateRow &row : sheet.rows)
+        bytes += addedRow(row);
+    bytes += totalled(sheet);
+    if (sheet.kept)
+        bytes += kept();
+    return bytes;
+}
+
+Read parse(const QByteArray &bytes, const QString &path)
+{
+    Read read;
+    if (bytes.isEmpty()) {
+        read.missing = true;
+        return read;
+    }
+    auto damaged = [&](const QString &why) {
+        read.result = FileResult::failure(path, why);
+        read.sheet = SheetInProgress();
+        return read;
+    };
+    qsizetype at = 0;
+    int number = 0;
+    while (at < bytes.size()) {
+        const qsizetype end = bytes.indexOf(LineEnd, at);
+        // A line with no end is the write a kill or a power cut stopped.
+        if (end < 0)
+            break;
+        const QByteArrayView line = QByteArrayView(bytes).sliced(at, end - at);
+        at = end + LineEnd.size();
+        ++number;
+        const std::optional<QStringList> fields = fieldsOf(line);
+        if (!fields) {
+            // The last record may have reached the disk only in part.
+            if (number > 1 && bytes.indexOf(LineEnd, at) < 0)
+                break;
+            return damaged(QStringLiteral("line %1 is not as the program writes it").arg(number));
+        }
+        if (!apply(read.sheet, *fields, number == 1))
+            return damaged(QStringLiteral("line %1 is not as the program writes it").arg(number));
+    }
+    if (number == 0)
+        read.missing = true;
+    return read;
+}
+
+Read readFile(const QString &path)
+{
+    const DataFileRead file = readRegularFile(path, MaxBytes);
+    if (file.missing) {
+        Read read;
+        read.missing = true;
+        return read;
+    }
+    if (!file.ok()) {
+        Read read;
+        read.result = file.result;
+        return read;
+    }
+    if (file.cut) {
+        Read read;
+        read.result = FileResult::failure(
+            path, QStringLiteral("it is longer than the %1 MB the program reads of it")
+                      .arg(MaxBytes / (1024 * 1024)));
+        return read;
+    }
+    return parse(file.value, path);
+}
+
+FileRead<QString> setAside(const QString &path)
+{
+    FileRead<QString> moved;
+    for (int number = 1; number <= 100; ++number) {
+        const QString name = path + QStringLiteral(".damaged") +
+                             (number == 1 ? QString() : QStringLiteral(".%1").arg(number));
+        if (entryExists(name))
+            continue;
+        moved.result = nameNewFile(path, name);
+        if (moved.ok()) {
+            syncFolderOf(name);
+            moved.value = name;
+        }
+        return moved;
+    }
+    moved.result =
+        FileResult::failure(path, QStringLiteral("every name to keep it aside is taken"));
+    return moved;
+}
+
+} // namespace EstimateRecovery
+
+FileResult RecoveryJournal::rewrite(const SheetInProgress &sheet)
+{
+    m_file.close();
+    m_unsynced = false;
+    m_appended = 0;
+    const QByteArray bytes = EstimateRecovery::wholeSheet(sheet);
+    {
+        QSaveFile out(m_path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+            return FileResult::failure(m_path, out.errorString());
+        // Whole on the disk before it takes the name, so the name never
+        // holds a part of it.
+        if (const FileResult synced = syncToDisk(out, m_path); !synced)
+            return synced;
+        if (!out.commit())
+            return FileResult::failure(m_path, out.errorString());
+    }
+    if (const FileResult named = syncFolderOf(m_path); !named)
+        return named;
+    return openRegularFile(m_file, m_path,
+                           QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+}
+
+FileResult RecoveryJournal::append(const QByteArray &records)
+{
+    if (!m_file.isOpen())
+        return FileResult::failure(m_path, QStringLiteral("it is not open"));
+    if (m_file.write(records) != records.size()) {
+        // What reached the file may end in a part of a record; the next
+        // change writes the whole sheet afresh rather than append after it.
+        const FileResult failed = FileResult::failure(m_path, m_file.errorString());
+        m_file.close();
+        return failed;
+    }
+    m_unsynced = true;
+    ++m_appended;
+    return {};
+}
+
+FileResult RecoveryJournal::sync()
+{
+    if (!m_unsynced || !m_file.isOpen())
+        return {};
+    m_unsynced = false;
+    return syncToDisk(m_file, m_path);
+}

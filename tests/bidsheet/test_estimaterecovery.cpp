@@ -1,0 +1,241 @@
+#include "bidsheet/estimaterecovery.h"
+
+#include "bidsheetfixtures.h"
+#include "support/fixtures.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(SheetInProgress)
+
+namespace {
+
+SheetInProgress threeRowSheet()
+{
+    SheetInProgress sheet;
+    sheet.firstName = QStringLiteral("Ann       ");
+    sheet.lastName = QStringLiteral("Lee            ");
+    sheet.company = QStringLiteral("Lee Builders");
+    sheet.customerId = QStringLiteral("200       ");
+    sheet.date = QStringLiteral("December 22, 2026");
+    sheet.rows = threeFixtureRows();
+    sheet.totalText = QStringLiteral("$1,287.60");
+    sheet.total = Currency::fromTenThousandths(12876000);
+    return sheet;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestEstimateRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeSheetReadsBackExactly_data()
+    {
+        QTest::addColumn<SheetInProgress>("sheet");
+        QTest::newRow("empty") << SheetInProgress();
+        QTest::newRow("three rows") << threeRowSheet();
+        SheetInProgress odd = threeRowSheet();
+        // What could end a field or a line, and what the code page has not:
+        // the narrow no-break space of French amounts, an emoji (two halves).
+        odd.rows.append({QStringLiteral("10\t01"), QStringLiteral("Back\\slash\r\nnext line"),
+                         QString::fromUtf8("Per m\u00b2 \u20ac"),
+                         QString::fromUtf8("1\u202f250,00\u00a0\u20ac"), QStringLiteral("1"),
+                         QString::fromUtf8("\U0001F3E0 \\u0041"), std::nullopt,
+                         Currency::fromWhole(1), std::nullopt});
+        odd.firstName = QString::fromUtf8("Zoë\\t");
+        odd.unreadTotal = QString::fromUtf8("1\u202f250,00 \u20ac");
+        odd.totalText = *odd.unreadTotal;
+        QTest::newRow("escapes and characters outside the code page") << odd;
+        SheetInProgress kept = threeRowSheet();
+        kept.kept = true;
+        QTest::newRow("kept") << kept;
+        SheetInProgress negative = threeRowSheet();
+        negative.total = Currency::fromTenThousandths(-50000);
+        negative.totalText = QStringLiteral("($5.00)");
+        QTest::newRow("negative total") << negative;
+    }
+
+    void wholeSheetReadsBackExactly()
+    {
+        QFETCH(SheetInProgress, sheet);
+        const QByteArray bytes = EstimateRecovery::wholeSheet(sheet);
+        const EstimateRecovery::Read read = EstimateRecovery::parse(bytes, QStringLiteral("f"));
+        QVERIFY2(read.ok(), qPrintable(read.result.reason()));
+        QVERIFY(!read.missing);
+        QCOMPARE(read.sheet, sheet);
+    }
+
+    void fileIsWindows1252Text()
+    {
+        SheetInProgress sheet = threeRowSheet();
+        sheet.company = QString::fromUtf8("Caf\u00e9 \u20ac \u202f");
+        const QByteArray bytes = EstimateRecovery::wholeSheet(sheet);
+        // é and € as their one Windows-1252 byte; the narrow space, which
+        // the code page has not, as an escape of plain ASCII.
+        QVERIFY(bytes.contains("Caf\xe9 \x80 \\u202f"));
+        QVERIFY(!bytes.contains("\xc3\xa9"));
+        // One line a record: the three rows, the head, the start and the total.
+        QCOMPARE(bytes.count("\r\n"), 6);
+        QCOMPARE(bytes.count('\n'), 6);
+    }
+
+    // The changes after the whole sheet, applied in order; any change after
+    // a save or print makes the sheet unkept again.
+    void changesApplyInOrder()
+    {
+        const SheetInProgress start = threeRowSheet();
+        QByteArray bytes = EstimateRecovery::wholeSheet(start);
+        const EstimateRow added = pricedRow({"1010", "Drywall", "Each", "$2.00", "3", "$6.00"});
+        bytes += EstimateRecovery::addedRow(added);
+        bytes += EstimateRecovery::deletedRow(0);
+        SheetInProgress expected = start;
+        expected.rows.append(added);
+        expected.rows.removeAt(0);
+        expected.totalText = QStringLiteral("$43.60");
+        expected.total = Currency::fromTenThousandths(436000);
+        bytes += EstimateRecovery::totalled(expected);
+        SheetInProgress renamed = expected;
+        renamed.firstName = QStringLiteral("Bob");
+        renamed.customerId = QStringLiteral("300");
+        bytes += EstimateRecovery::head(renamed);
+        bytes += EstimateRecovery::kept();
+
+        EstimateRecovery::Read read = EstimateRecovery::parse(bytes, QStringLiteral("f"));
+        QVERIFY(read.ok());
+        renamed.kept = true;
+        QCOMPARE(read.sheet, renamed);
+
+        bytes += EstimateRecovery::deletedRow(0);
+        read = EstimateRecovery::parse(bytes, QStringLiteral("f"));
+        renamed.rows.removeAt(0);
+        renamed.kept = false;
+        QCOMPARE(read.sheet, renamed);
+    }
+
+    // A kill or a power cut in the middle of an append leaves a part of the
+    // last record: the sheet is the one before it, whatever length is left.
+    void aRecordCutShortIsLeftOut()
+    {
+        const QByteArray before =
+            EstimateRecovery::wholeSheet(threeRowSheet()) + EstimateRecovery::deletedRow(1);
+        const QByteArray record = EstimateRecovery::addedRow(
+            pricedRow({"1010", "Drywall", "Each", "$2.00", "3", "$6.00"}));
+        const SheetInProgress expected = EstimateRecovery::parse(before, QStringLiteral("f")).sheet;
+        QCOMPARE(expected.rows.size(), 2);
+        for (int cut = 0; cut < record.size(); ++cut) {
+            const EstimateRecovery::Read read =
+                EstimateRecovery::parse(before + record.first(cut), QStringLiteral("f"));
+            QVERIFY2(read.ok(), qPrintable(QString::number(cut)));
+            QCOMPARE(read.sheet, expected);
+        }
+        // A tail the disk never wrote, read back as zeros or as other bytes.
+        for (const QByteArray &tail :
+             {QByteArray(40, '\0'), QByteArray(40, '\0') + "\r\n", record.first(20) + "xx\r\n"}) {
+            const EstimateRecovery::Read read =
+                EstimateRecovery::parse(before + tail, QStringLiteral("f"));
+            QVERIFY(read.ok());
+            QCOMPARE(read.sheet, expected);
+        }
+    }
+
+    void damagedFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole = EstimateRecovery::wholeSheet(threeRowSheet());
+        const QByteArray row = EstimateRecovery::deletedRow(0);
+        QByteArray flipped = whole;
+        flipped[flipped.indexOf("Lee")] = 'M';
+        QTest::newRow("a byte changed in a record") << flipped + row;
+        QTest::newRow("no start") << whole.mid(whole.indexOf("\r\n") + 2);
+        QTest::newRow("a row deleted that is not there")
+            << whole + EstimateRecovery::deletedRow(3) + row;
+        QTest::newRow("not a recovery file") << QByteArray("\"First Name \",\"Last Name \"\r\n");
+        QByteArray version = whole;
+        version.replace("Tesk bid sheet 1", "Tesk bid sheet 9");
+        QTest::newRow("another version") << version;
+        QTest::newRow("a torn record followed by whole ones")
+            << whole + row.first(5) + "\r\n" + row + row;
+    }
+
+    void damagedFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const EstimateRecovery::Read read = EstimateRecovery::parse(bytes, QStringLiteral("f"));
+        QVERIFY(!read.ok());
+        QCOMPARE(read.result.path(), QStringLiteral("f"));
+        QVERIFY(read.result.reason().contains(QStringLiteral("not as the program writes it")));
+        QCOMPARE(read.sheet, SheetInProgress());
+    }
+
+    void journalWritesTheFileThatReadsBack()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Recovery.txt"));
+        QVERIFY(EstimateRecovery::readFile(path).missing);
+        RecoveryJournal journal(path);
+        QVERIFY(!journal.isOpen());
+        SheetInProgress sheet = threeRowSheet();
+        QVERIFY(journal.rewrite(sheet));
+        QVERIFY(journal.isOpen());
+        QVERIFY(!journal.hasUnsynced());
+        const EstimateRow added = pricedRow({"1010", "Drywall", "Each", "$2.00", "3", "$6.00"});
+        QVERIFY(journal.append(EstimateRecovery::addedRow(added)));
+        QVERIFY(journal.hasUnsynced());
+        QCOMPARE(journal.appendedRecords(), 1);
+        // Appended records reach the file at once, before any sync.
+        sheet.rows.append(added);
+        QCOMPARE(EstimateRecovery::readFile(path).sheet, sheet);
+        QVERIFY(journal.sync());
+        QVERIFY(!journal.hasUnsynced());
+
+        // Written afresh, the file holds the new sheet alone, and nothing is
+        // left beside it.
+        SheetInProgress cleared = sheet;
+        cleared.rows.clear();
+        QVERIFY(journal.rewrite(cleared));
+        QCOMPARE(journal.appendedRecords(), 0);
+        QCOMPARE(EstimateRecovery::readFile(path).sheet, cleared);
+        QCOMPARE(readAll(path), EstimateRecovery::wholeSheet(cleared));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Recovery.txt")});
+    }
+
+    void unreadableFileIsAFailure()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Recovery.txt"));
+        QVERIFY(QDir().mkdir(path));
+        const EstimateRecovery::Read read = EstimateRecovery::readFile(path);
+        QVERIFY(!read.ok());
+        QVERIFY(!read.missing);
+    }
+
+    void aDamagedFileIsPutAsideUnderAFreeName()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Recovery.txt"));
+        writeFile(path, "first");
+        FileRead<QString> aside = EstimateRecovery::setAside(path);
+        QVERIFY(aside.ok());
+        QCOMPARE(aside.value, path + QStringLiteral(".damaged"));
+        writeFile(path, "second");
+        aside = EstimateRecovery::setAside(path);
+        QVERIFY(aside.ok());
+        QCOMPARE(aside.value, path + QStringLiteral(".damaged.2"));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(readAll(path + QStringLiteral(".damaged")), QByteArray("first"));
+        QCOMPARE(readAll(path + QStringLiteral(".damaged.2")), QByteArray("second"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEstimateRecovery)
+#include "test_estimaterecovery.moc"

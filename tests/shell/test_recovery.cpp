@@ -1,0 +1,304 @@
+#include "base/datafiles.h"
+#include "bidsheet/estimaterecovery.h"
+#include "bidsheet/frmbidsheet.h"
+#include "bidsheet/frmopensavedestimate.h"
+#include "bidsheet/savedbidfile.h"
+#include "customers/frmbid.h"
+#include "doubles/fakeservices.h"
+#include "doubles/recordedsyncs.h"
+#include "doubles/recordingprinter.h"
+#include "shell/program.h"
+#include "worksheet/frmworksheet.h"
+
+#include "bidsheet/estimatecolumnview.h"
+#include "support/estimaterows.h"
+#include "support/modalbox.h"
+#include "support/testfiles.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+void discardClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+EstimateRow row(int n)
+{
+    const QString cost = QStringLiteral("$%1.00").arg(n);
+    return pricedRow({QString::number(1000 + n), QStringLiteral("Job %1").arg(n),
+                      QStringLiteral("Each"), cost, QStringLiteral("1"), cost});
+}
+
+const QString Question = QStringLiteral(
+    "The estimate for Anna Smith (3 rows) was not saved when Tesk last ended. Bring it back?");
+
+} // namespace
+
+// The bid sheet in progress outlives the program: the next run's first bid
+// sheet offers it back, once, unless it was saved or printed.
+class TestRecovery : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<FakeServices> fakes;
+    RecordingPrinterService printers;
+    std::unique_ptr<Program> program;
+
+    void startProgram()
+    {
+        program.reset();
+        discardClosedWindows();
+        if (!fakes)
+            fakes = std::make_unique<FakeServices>();
+        fakes->dialogs.clearShown();
+        Services services = fakes->services();
+        services.printers = &printers;
+        program = std::make_unique<Program>(services);
+        program->start();
+        fakes->dialogs.clearShown();
+    }
+
+    // A customer sent from the form and three rows priced, one of them
+    // deleted and another added, then totalled: the sheet left unsaved.
+    SheetInProgress leaveSheetUnsaved()
+    {
+        startProgram();
+        frmBid &form = *program->customerForm();
+        const QStringList texts{"100", "Acme Homes", "Smith", "Anna"};
+        for (int i = 0; i < texts.size(); ++i)
+            form.Text1[i]->setText(texts.at(i));
+        form.cmdSend_Click();
+        for (int n = 1; n <= 3; ++n)
+            program->appendEstimateRow(row(n));
+        frmBidSheet &sheet = program->bidSheet();
+        sheet.lstCode->setCurrentRow(1);
+        fakes->dialogs.answerOk();
+        sheet.cmdDelete_Click();
+        program->appendEstimateRow(row(4));
+        sheet.cmdTotal_Click();
+        const SheetInProgress left = sheet.inProgress();
+        program.reset();
+        discardClosedWindows();
+        return left;
+    }
+
+    QList<ScriptedDialogs::Shown> questions() const
+    {
+        QList<ScriptedDialogs::Shown> asked;
+        for (const ScriptedDialogs::Shown &box : fakes->dialogs.shown)
+            if (box.kind == Kind::YesNoDefaultYes)
+                asked.append(box);
+        return asked;
+    }
+
+private slots:
+    void cleanup()
+    {
+        program.reset();
+        discardClosedWindows();
+        fakes.reset();
+    }
+
+    void yesBringsTheSheetBackExactlyOnce()
+    {
+        const SheetInProgress left = leaveSheetUnsaved();
+        QCOMPARE(left.rows.size(), 3);
+        startProgram();
+        fakes->dialogs.answerYes();
+        frmBidSheet &sheet = program->bidSheet();
+        QCOMPARE(questions().size(), 1);
+        QCOMPARE(questions().first().text, Question);
+        QCOMPARE(questions().first().title, QStringLiteral("Tesk"));
+        QCOMPARE(fakes->dialogs.unscripted, 0);
+        QCOMPARE(sheet.inProgress(), left);
+        QCOMPARE(sheet.lblDate->text(), left.date);
+        QCOMPARE(sheet.txtTotal->text(), QStringLiteral("$8.00"));
+        // Addressed to the same customer: the worksheet and a print say so.
+        QCOMPARE(program->handedOffCustomer().id, QStringLiteral("100"));
+        QCOMPARE(program->worksheet().Label1[1]->text(), QStringLiteral("Acme Homes"));
+        fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+        sheet.cmdPrintSheet_Click();
+        QCOMPARE(printers.devices.size(), std::size_t(1));
+        QVERIFY(printers.devices.front()->plainLines().join(u'\n').contains(
+            QStringLiteral("Acme Homes")));
+
+        // A bid sheet closed and made afresh in the same run asks nothing.
+        fakes->dialogs.clearShown();
+        sheet.close();
+        discardClosedWindows();
+        QVERIFY(!program->loadedBidSheet());
+        program->bidSheet();
+        QVERIFY(questions().isEmpty());
+    }
+
+    void aRestoredSheetIsKeptOnUntilSaved()
+    {
+        const SheetInProgress left = leaveSheetUnsaved();
+        startProgram();
+        fakes->dialogs.answerYes();
+        program->bidSheet();
+        program.reset();
+        discardClosedWindows();
+        // Brought back but not saved: offered again, as it stands.
+        startProgram();
+        fakes->dialogs.answerYes();
+        QCOMPARE(program->bidSheet().inProgress(), left);
+        QCOMPARE(questions().size(), 1);
+    }
+
+    void noLetsTheSheetGo()
+    {
+        leaveSheetUnsaved();
+        startProgram();
+        fakes->dialogs.answerNo();
+        frmBidSheet &sheet = program->bidSheet();
+        QCOMPARE(questions().size(), 1);
+        QCOMPARE(sheet.rowCount(), 0);
+        QVERIFY(sheet.lblFirst->text().isEmpty());
+        program.reset();
+        startProgram();
+        program->bidSheet();
+        QVERIFY(questions().isEmpty());
+        QCOMPARE(fakes->dialogs.unscripted, 0);
+    }
+
+    void aSavedOrPrintedSheetAsksNothing_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("Save To File") << false;
+        QTest::newRow("Print Estimate") << true;
+    }
+
+    void aSavedOrPrintedSheetAsksNothing()
+    {
+        QFETCH(bool, print);
+        leaveSheetUnsaved();
+        startProgram();
+        fakes->dialogs.answerYes();
+        frmBidSheet &sheet = program->bidSheet();
+        fakes->dialogs.clearShown();
+        if (print) {
+            fakes->dialogs.answerText({}).answerText({}).answerText({}).answerText({});
+            sheet.cmdPrintSheet_Click();
+        } else {
+            sheet.cmdSave_Click();
+        }
+        program.reset();
+        startProgram();
+        program->bidSheet();
+        QVERIFY(questions().isEmpty());
+
+        // The next run's sheet is a new one to keep, from its first change.
+        program->appendEstimateRow(row(9));
+        program.reset();
+        startProgram();
+        fakes->dialogs.answerNo();
+        program->bidSheet();
+        QCOMPARE(questions().size(), 1);
+        QVERIFY(questions().first().text.contains(QStringLiteral("(1 row)")));
+    }
+
+    // Clear Sheet and Open Saved Estimate write the whole sheet afresh.
+    void clearAndOpenAreKept()
+    {
+        leaveSheetUnsaved();
+        startProgram();
+        fakes->dialogs.answerYes();
+        frmBidSheet &sheet = program->bidSheet();
+        fakes->dialogs.answerYes();
+        sheet.cmdClear_Click();
+        program.reset();
+        startProgram();
+        program->bidSheet();
+        // Nothing on the sheet: nothing to bring back.
+        QVERIFY(questions().isEmpty());
+
+        const EstimateRow saved = pricedRow({"1000", "Paint", "Each", "$2.00", "1", "$2.00"});
+        QVERIFY(writeFileBytes(
+            DataFiles(fakes->folder.path()).savedBidFile(),
+            SavedBidFile::block({"Bo", "Ek", "June 05, 2026", {saved, saved}, "$4.00"},
+                                RegionalSettings::usEnglish())));
+        whenModalOpens([](QWidget *box) {
+            if (auto *list = qobject_cast<frmOpenSavedEstimate *>(box))
+                QTest::keyClick(list->listView(), Qt::Key_Return);
+        });
+        program->bidSheet().mnuFileOpen->trigger();
+        const SheetInProgress opened = program->bidSheet().inProgress();
+        QCOMPARE(opened.rows.size(), 2);
+        program.reset();
+        startProgram();
+        fakes->dialogs.answerYes();
+        QCOMPARE(program->bidSheet().inProgress(), opened);
+        QCOMPARE(questions().first().text,
+                 QStringLiteral("The estimate for Bo Ek (2 rows) was not saved when Tesk last "
+                                "ended. Bring it back?"));
+    }
+
+    void aDamagedFileIsToldOnceAndPutAside()
+    {
+        fakes = std::make_unique<FakeServices>();
+        const QString path = DataFiles(fakes->folder.path()).recoveryFile();
+        writeFile(path, "not a sheet\r\n");
+        writeFile(path + QStringLiteral(".damaged"), "older");
+        startProgram();
+        frmBidSheet &sheet = program->bidSheet();
+        QCOMPARE(fakes->dialogs.shown.size(), 1);
+        QCOMPARE(fakes->dialogs.shown.first().kind, Kind::Warning);
+        QVERIFY(fakes->dialogs.shown.first().text.contains(
+            QDir::toNativeSeparators(path + QStringLiteral(".damaged.2"))));
+        QCOMPARE(sheet.rowCount(), 0);
+        QCOMPARE(readFileBytes(path + QStringLiteral(".damaged.2")), QByteArray("not a sheet\r\n"));
+        QCOMPARE(readFileBytes(path + QStringLiteral(".damaged")), QByteArray("older"));
+        // The sheet of this run is kept in its place.
+        program->appendEstimateRow(row(1));
+        QCOMPARE(EstimateRecovery::readFile(path).sheet.rows.size(), 1);
+        program.reset();
+        startProgram();
+        fakes->dialogs.answerNo();
+        program->bidSheet();
+        QCOMPARE(questions().size(), 1);
+        QCOMPARE(fakes->dialogs.shown.size(), 1);
+    }
+
+    // Each change reaches the file at once (a kill loses nothing) and the
+    // disk within a second (a power cut loses at most that second).
+    void aChangeIsSyncedWithinASecond()
+    {
+        fakes = std::make_unique<FakeServices>();
+        startProgram();
+        frmBidSheet &sheet = program->bidSheet();
+        program->appendEstimateRow(row(1));
+        const QString path =
+            QFileInfo(DataFiles(fakes->folder.path()).recoveryFile()).canonicalFilePath();
+        clearRecordedSyncs();
+        program->appendEstimateRow(row(2));
+        const RecordedSync whole{path, QFileInfo(path).size()};
+        QCOMPARE(EstimateRecovery::readFile(path).sheet.rows.size(), 2);
+        QElapsedTimer waited;
+        waited.start();
+        QTRY_VERIFY_WITH_TIMEOUT(recordedSyncs().contains(whole), 3000);
+        QVERIFY2(waited.elapsed() >= 500, "synced at each change, not on the timer");
+        Q_UNUSED(sheet);
+
+        // Clear Sheet writes the whole sheet beside the name, synced before
+        // it takes the name.
+        clearRecordedSyncs();
+        fakes->dialogs.answerYes();
+        sheet.cmdClear_Click();
+        const QList<RecordedSync> syncs = recordedSyncs();
+        QVERIFY(!syncs.isEmpty());
+        QCOMPARE(EstimateRecovery::readFile(path).sheet.rows.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "test_recovery.moc"
