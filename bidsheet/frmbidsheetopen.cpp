@@ -8,6 +8,7 @@
 #include "platform/filefailure.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -91,14 +92,25 @@ void frmBidSheet::mnuFileOpen_Click()
 void frmBidSheet::showSavedBid(const SavedBid &saved)
 {
     // Amounts and the date come back in the regional form they were saved
-    // from, where the file holds stand-ins for it.
+    // from, where the file holds stand-ins for it. Where these settings need
+    // none, the texts are the regional form already; otherwise each text is
+    // read back once, as a long sheet repeats its costs and totals.
     const RegionalSettings &regional = services.regional;
     auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
     SavedBid bid = saved;
-    for (EstimateRow &row : bid.rows) {
-        row.costPer = shown(row.costPer);
-        row.units = shown(row.units);
-        row.total = shown(row.total);
+    if (!SavedFormIsRegional(regional)) {
+        QHash<QString, QString> readBack;
+        auto shownOnce = [&](QString &text) {
+            auto found = readBack.constFind(text);
+            if (found == readBack.constEnd())
+                found = readBack.insert(text, shown(text));
+            text = *found;
+        };
+        for (EstimateRow &row : bid.rows) {
+            shownOnce(row.costPer);
+            shownOnce(row.units);
+            shownOnce(row.total);
+        }
     }
     bid.date = shown(bid.date);
     bid.totalText = shown(bid.totalText);
