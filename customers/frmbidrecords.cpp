@@ -72,6 +72,11 @@ void frmBid::ClearTextBoxes()
     Text1[0]->setFocus();
 }
 
+void frmBid::showFileEmpty(Dialogs &dialogs)
+{
+    dialogs.showMessage(QStringLiteral("File is Empty!"), QStringLiteral("Empty File"));
+}
+
 void frmBid::showNotice(const RecordNotice &notice)
 {
     Dialogs &dialogs = *m_services.dialogs;
@@ -89,7 +94,7 @@ void frmBid::showNotice(const RecordNotice &notice)
                         notice.file);
         break;
     case RecordNotice::FileEmpty:
-        dialogs.showMessage(QStringLiteral("File is Empty!"), QStringLiteral("Empty File"));
+        showFileEmpty(dialogs);
         break;
     case RecordNotice::IdOutOfRange:
         dialogs.showWarning(
