@@ -264,17 +264,6 @@ void frmBid::Form_Load()
     showOutcome(loaded);
 }
 
-void frmBid::Form_Load(std::unique_ptr<CustomerFile> opened, bool emptyShown)
-{
-    centreOn(*m_services.screen);
-    m_records.setBeforeStore([this] { m_navigation.beforeCustomerStore(); });
-    RecordOutcome loaded = m_records.load(std::move(opened));
-    if (emptyShown)
-        loaded.notices.removeIf(
-            [](const RecordNotice &notice) { return notice.kind == RecordNotice::FileEmpty; });
-    showOutcome(loaded);
-}
-
 void frmBid::Form_KeyDown(int keyCode)
 {
     if (keyCode == 13)

@@ -6,10 +6,7 @@
 
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <optional>
-
-class Dialogs;
 
 class Navigation;
 class QAction;
@@ -76,12 +73,6 @@ public:
     QStringList customerTexts() const;
 
     void Form_Load();
-    // Form_Load over the customer file opened already; where it holds no
-    // record, emptyShown tells that the box saying so was shown before the
-    // form was built (see showFileEmpty), so it is not shown again.
-    void Form_Load(std::unique_ptr<CustomerFile> opened, bool emptyShown);
-    // The box that tells the customer file holds no record.
-    static void showFileEmpty(Dialogs &dialogs);
     // Builds the find index now, if the file has changed since it was last
     // built; a failure is told at the next F3, which tries again.
     void prepareFind();

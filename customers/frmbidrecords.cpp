@@ -72,11 +72,6 @@ void frmBid::ClearTextBoxes()
     Text1[0]->setFocus();
 }
 
-void frmBid::showFileEmpty(Dialogs &dialogs)
-{
-    dialogs.showMessage(QStringLiteral("File is Empty!"), QStringLiteral("Empty File"));
-}
-
 void frmBid::showNotice(const RecordNotice &notice)
 {
     Dialogs &dialogs = *m_services.dialogs;
@@ -94,7 +89,7 @@ void frmBid::showNotice(const RecordNotice &notice)
                         notice.file);
         break;
     case RecordNotice::FileEmpty:
-        showFileEmpty(dialogs);
+        dialogs.showMessage(QStringLiteral("File is Empty!"), QStringLiteral("Empty File"));
         break;
     case RecordNotice::IdOutOfRange:
         dialogs.showWarning(

@@ -72,22 +72,11 @@ void Program::start()
     if (!copied.isEmpty())
         m_services.dialogs->showMessage(copied);
 
-    // Over an empty customer file the first window is the box that says so;
-    // it comes up before the form is built, which then waits for its OK.
-    FileRead<std::unique_ptr<CustomerFile>> customers =
-        CustomerFile::open(DataFiles(m_services.dataFolder).customerFile());
-    const bool empty = customers.ok() && customers.value->recordCount() == 0;
-    if (empty)
-        frmBid::showFileEmpty(*m_services.dialogs);
     m_customerForm = new frmBid(m_services, *this);
     adopt(m_customerForm);
     // The customer form is the program: closing it from its title bar ends it.
     connect(m_customerForm, &FormWindow::closedByUser, this, &Program::endProgram);
-    // A file that could not be opened is tried again, and the form says why.
-    if (customers.ok())
-        m_customerForm->Form_Load(std::move(customers.value), empty);
-    else
-        m_customerForm->Form_Load();
+    m_customerForm->Form_Load();
     m_backupDue = true;
     if (m_ended)
         backUpAside();

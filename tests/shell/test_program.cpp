@@ -93,26 +93,6 @@ private slots:
         QVERIFY(!form.testAttribute(Qt::WA_SetWindowIcon));
     }
 
-    // Over an empty customer file the box is the first window, up before
-    // the form is even built; the form follows as it always did.
-    void theEmptyFileBoxComesBeforeTheForm()
-    {
-        fakes = std::make_unique<FakeServices>();
-        program = std::make_unique<Program>(fakes->services());
-        QStringList formsWhileShown;
-        fakes->dialogs.whileShown = [&](const ScriptedDialogs::Shown &box) {
-            formsWhileShown << box.text + (program->customerForm() ? QStringLiteral(" over a form")
-                                                                   : QString());
-        };
-        program->start();
-        QCOMPARE(formsWhileShown, QStringList{QStringLiteral("File is Empty!")});
-        frmBid &form = *program->customerForm();
-        QVERIFY(form.isVisible());
-        QVERIFY(!form.cmdSave->isEnabled());
-        QVERIFY(form.Text1[0]->text().isEmpty());
-        QCOMPARE(fakes->dialogs.shown.size(), 1);
-    }
-
     void theDaysCopyHoldsTheFileAsTheProgramFoundIt()
     {
         fakes = std::make_unique<FakeServices>();
