@@ -676,3 +676,16 @@ QString RegionalFormText(const QString &saved, const RegionalSettings &regional)
         return candidate;
     return saved;
 }
+
+bool SavedFormIsRegional(const RegionalSettings &regional)
+{
+    // Then RegionalFormText replaces no stand-in, and SavedFormText leaves
+    // every amount CurrencyText writes as it is, so the one it would give
+    // back instead of a text is that text itself.
+    return savedGroup(regional) == regional.groupSeparator &&
+           savedDecimal(regional) == regional.decimalSeparator &&
+           (regional.currencySymbol.isEmpty() ? savedSymbol(regional).isEmpty()
+                                              : fitsCodePage(regional.currencySymbol)) &&
+           savedMonths(regional).isEmpty() && fitsCodePage(regional.positiveCurrencyPattern) &&
+           fitsCodePage(regional.negativeCurrencyPattern);
+}

@@ -56,3 +56,8 @@ QString SavedFormText(const QString &text, const RegionalSettings &regional);
 // written from under these settings: an amount as CurrencyText writes it, a
 // date with its regional month name. Any other text comes back unchanged.
 QString RegionalFormText(const QString &saved, const RegionalSettings &regional);
+// Whether every character these settings write into an amount or a date
+// fits Windows-1252, so the saved bid file holds their texts as they stand
+// and RegionalFormText gives back every text unchanged: a long estimate is
+// then read back without looking at each of its texts.
+bool SavedFormIsRegional(const RegionalSettings &regional);

@@ -1,5 +1,6 @@
 #include "base/conversions.h"
 #include "base/navigation.h"
+#include "base/parallelparts.h"
 #include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
@@ -8,6 +9,7 @@
 #include "platform/filefailure.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -91,21 +93,39 @@ void frmBidSheet::mnuFileOpen_Click()
 void frmBidSheet::showSavedBid(const SavedBid &saved)
 {
     // Amounts and the date come back in the regional form they were saved
-    // from, where the file holds stand-ins for it. The file keeps texts
-    // only, so here alone the amounts are read from them: a text that is no
-    // amount under today's settings (typed, or saved under others) gives
-    // none, and Total Estimate stops at its row.
+    // from, where the file holds stand-ins for it. Where these settings need
+    // none, the texts are the regional form already; otherwise each text is
+    // read back once, as a long sheet repeats its costs and totals.
     const RegionalSettings &regional = services.regional;
     auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
     SavedBid bid = saved;
-    for (EstimateRow &row : bid.rows) {
-        row.costPer = shown(row.costPer);
-        row.units = shown(row.units);
-        row.total = shown(row.total);
-        row.costPerAmount = ParseCurrency(row.costPer, regional);
-        row.unitsAmount = ParseCurrency(row.units, regional);
-        row.totalAmount = ParseCurrency(row.total, regional);
+    if (!SavedFormIsRegional(regional)) {
+        QHash<QString, QString> readBack;
+        auto shownOnce = [&](QString &text) {
+            auto found = readBack.constFind(text);
+            if (found == readBack.constEnd())
+                found = readBack.insert(text, shown(text));
+            text = *found;
+        };
+        for (EstimateRow &row : bid.rows) {
+            shownOnce(row.costPer);
+            shownOnce(row.units);
+            shownOnce(row.total);
+        }
     }
+    // The file keeps texts only, so here alone the amounts are read from
+    // them: a text that is no amount under today's settings (typed, or saved
+    // under others) gives none, and Total Estimate stops at its row. A full
+    // sheet's amounts are read side by side.
+    EstimateRow *rows = bid.rows.data();
+    inParallelParts(bid.rows.size(), 2000, [rows, &regional](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            EstimateRow &row = rows[i];
+            row.costPerAmount = ParseCurrency(row.costPer, regional);
+            row.unitsAmount = ParseCurrency(row.units, regional);
+            row.totalAmount = ParseCurrency(row.total, regional);
+        }
+    });
     bid.date = shown(bid.date);
     bid.totalText = shown(bid.totalText);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -86,23 +87,52 @@ std::optional<Items> quotedItems(QByteArrayView line, int count)
     const QByteArrayView inner = line.sliced(1, line.size() - 2);
     constexpr QByteArrayView Mark = "\",\"";
 
-    // Where the marks stand. A line with more than this many splits into any
-    // count of items in many ways, so it never reads.
+    const int needed = count - 1;
+    if (needed < 0 || needed >= Items::Most)
+        return std::nullopt;
+
+    // Where the marks stand: each has its comma between two quotes, and two
+    // marks may share a quote. A line with more than this many splits into
+    // any count of items in many ways, so it never reads.
     constexpr int MostMarks = 64;
-    std::array<qsizetype, MostMarks> marks{};
+    std::array<qsizetype, MostMarks> marks;
     int markCount = 0;
-    for (qsizetype at = inner.indexOf(Mark); at >= 0; at = inner.indexOf(Mark, at + 1)) {
+    const char *const begin = inner.data();
+    const qsizetype size = inner.size();
+    for (qsizetype comma = 1; comma + 1 < size; ++comma) {
+        const void *found = std::memchr(begin + comma, ',', std::size_t(size - 1 - comma));
+        if (!found)
+            break;
+        comma = static_cast<const char *>(found) - begin;
+        if (begin[comma - 1] != '"' || begin[comma + 1] != '"')
+            continue;
         if (markCount == MostMarks)
             return std::nullopt;
-        marks[std::size_t(markCount++)] = at;
+        marks[std::size_t(markCount++)] = comma - 1;
+    }
+
+    // Fewer marks than the items need give no way; exactly as many give one
+    // way when no two overlap, and none when two do. That is nearly every
+    // line saving writes, so it is split here without counting the ways.
+    if (markCount <= needed) {
+        if (markCount < needed)
+            return std::nullopt;
+        Items items;
+        qsizetype start = 0;
+        for (int i = 0; i < markCount; ++i) {
+            const qsizetype mark = marks[std::size_t(i)];
+            if (mark < start)
+                return std::nullopt;
+            items.item[std::size_t(items.count++)] = inner.sliced(start, mark - start);
+            start = mark + Mark.size();
+        }
+        items.item[std::size_t(items.count++)] = inner.sliced(start);
+        return items;
     }
 
     // ways[i][k]: the ways to pick k marks, none overlapping, from mark i
     // on; counted up to 2, since only "one" and "more" matter.
     std::array<std::array<quint8, Items::Most>, MostMarks + 1> ways{};
-    const int needed = count - 1;
-    if (needed < 0 || needed >= Items::Most)
-        return std::nullopt;
     ways[std::size_t(markCount)][0] = 1;
     auto after = [&](int i) {
         int next = i + 1;
@@ -165,18 +195,22 @@ SavedBlock readBlock(Lines &lines, bool rows)
 {
     SavedBlock block;
     block.firstLine = lines.number;
-    auto damaged = [&](const QString &why) {
+    // why names the line by %1, filled in once every part's lines are numbered.
+    auto damaged = [&](const QString &why, int line) {
         block.damaged = true;
         block.damage = why;
+        block.damageLine = line;
         return block;
     };
     // The next line; empty, with the reason in failure, when the file ends
     // inside the block or the line was not ended as saving ends it.
     QString failure;
+    int failureLine = 0;
     int at = 0; // the number of the line last taken
     auto take = [&]() -> std::optional<QByteArrayView> {
         if (lines.atEnd()) {
             failure = QStringLiteral("the file ends inside the estimate");
+            failureLine = 0;
             return std::nullopt;
         }
         const int number = lines.number;
@@ -184,7 +218,8 @@ SavedBlock readBlock(Lines &lines, bool rows)
         const Line line = lines.next();
         if (!line.ended) {
             failure = lines.atEnd() ? QStringLiteral("the file ends inside the estimate")
-                                    : QStringLiteral("line %1 does not end with CR LF").arg(number);
+                                    : QStringLiteral("line %1 does not end with CR LF");
+            failureLine = lines.atEnd() ? 0 : number;
             lines.at = start;
             lines.number = number;
             return std::nullopt;
@@ -197,45 +232,45 @@ SavedBlock readBlock(Lines &lines, bool rows)
     // header, since the damage may have swallowed that successor's header.
     take(); // the header, already known
     const Lines afterHeader = lines;
-    auto damagedHere = [&](const QString &why) {
+    auto damagedHere = [&](const QString &why, int line = 0) {
         lines = afterHeader;
-        return damaged(why);
+        return damaged(why, line);
     };
     std::optional<QByteArrayView> line = take();
     if (!line)
-        return damagedHere(failure);
+        return damagedHere(failure, failureLine);
     if (!isRule(*line, 67))
-        return damagedHere(QStringLiteral("line %1 is not the rule under the headings").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the rule under the headings"), at);
     line = take();
     if (!line)
-        return damagedHere(failure);
+        return damagedHere(failure, failureLine);
     const std::optional<Items> names = quotedItems(*line, 3);
     if (!names)
-        return damagedHere(QStringLiteral("line %1 is not the name and date line").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the name and date line"), at);
     block.bid.firstName = text((*names)[0]);
     block.bid.lastName = text((*names)[1]);
     block.bid.date = text((*names)[2]);
     for (const QByteArrayView expected : {QByteArrayView(), TitleLine, QByteArrayView()}) {
         line = take();
         if (!line)
-            return damagedHere(failure);
+            return damagedHere(failure, failureLine);
         const bool fits = expected.isNull() ? isRule(*line, 67) : *line == expected;
         if (!fits)
-            return damagedHere(QStringLiteral("line %1 is not as saving writes it").arg(at));
+            return damagedHere(QStringLiteral("line %1 is not as saving writes it"), at);
     }
     block.rowsFrom = lines.at;
     for (;;) {
         const qsizetype rowEnd = lines.at;
         line = take();
         if (!line)
-            return damagedHere(failure);
+            return damagedHere(failure, failureLine);
         if (isRule(*line, 33)) {
             block.rowsTo = rowEnd;
             break;
         }
         const std::optional<Items> row = quotedItems(*line, 6);
         if (!row)
-            return damagedHere(QStringLiteral("line %1 is not a row of six texts").arg(at));
+            return damagedHere(QStringLiteral("line %1 is not a row of six texts"), at);
         if (block.rowCount >= SavedBidReader::MaxRows)
             return damagedHere(QStringLiteral("it holds more rows than a bid sheet can"));
         ++block.rowCount;
@@ -245,27 +280,27 @@ SavedBlock readBlock(Lines &lines, bool rows)
     }
     line = take();
     if (!line)
-        return damagedHere(failure);
+        return damagedHere(failure, failureLine);
     const std::optional<Items> total = quotedItems(*line, 2);
     if (!total || (*total)[0] != TotalTitle)
-        return damagedHere(QStringLiteral("line %1 is not the total line").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the total line"), at);
     block.bid.totalText = text((*total)[1]);
     line = take();
     if (!line)
-        return damagedHere(failure);
+        return damagedHere(failure, failureLine);
     if (!isRule(*line, 33))
-        return damagedHere(QStringLiteral("line %1 is not the rule under the total").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the rule under the total"), at);
     line = take();
     if (!line)
-        return damagedHere(failure);
+        return damagedHere(failure, failureLine);
     if (*line != EndLine)
-        return damagedHere(QStringLiteral("line %1 is not the end line").arg(at));
+        return damagedHere(QStringLiteral("line %1 is not the end line"), at);
     for (int blank = 0; blank < 2; ++blank) {
         line = take();
         if (!line)
-            return damagedHere(failure);
+            return damagedHere(failure, failureLine);
         if (!line->isEmpty())
-            return damagedHere(QStringLiteral("line %1 is not empty").arg(at));
+            return damagedHere(QStringLiteral("line %1 is not empty"), at);
     }
     return block;
 }
@@ -276,12 +311,17 @@ bool isHeader(const Line &line)
 }
 
 // The blocks whose first lines lie from from to to (a header line, or the
-// end), in one pass over the lines; number is the first line's. A block read
-// from there may look past to, as the damage that ends it may lie there.
-QList<SavedBlock> readPart(QByteArrayView bytes, qsizetype from, qsizetype to, int number,
-                           bool rows)
+// end), in one pass over the lines, numbered from 1 there. A block read from
+// there may look past to, as the damage that ends it may lie there; reading
+// still stops at to, as to starts a header line, which only ever starts a
+// block. linesRead tells how many lines lie from from to to.
+struct Part {
+    QList<SavedBlock> blocks;
+    int linesRead = 0;
+};
+Part readPart(QByteArrayView bytes, qsizetype from, qsizetype to, bool rows)
 {
-    Lines lines{bytes, from, number};
+    Lines lines{bytes, from, 1};
     QList<SavedBlock> blocks;
     while (lines.at < to) {
         const Line line = lines.peek();
@@ -298,8 +338,8 @@ QList<SavedBlock> readPart(QByteArrayView bytes, qsizetype from, qsizetype to, i
         } else {
             SavedBlock stray;
             stray.damaged = true;
-            stray.damage =
-                QStringLiteral("line %1 is no part of a saved estimate").arg(lines.number);
+            stray.damage = QStringLiteral("line %1 is no part of a saved estimate");
+            stray.damageLine = lines.number;
             stray.firstLine = lines.number;
             blocks.append(stray);
         }
@@ -307,7 +347,8 @@ QList<SavedBlock> readPart(QByteArrayView bytes, qsizetype from, qsizetype to, i
         while (!lines.atEnd() && !isHeader(lines.peek()))
             lines.next();
     }
-    return blocks;
+    Q_ASSERT(lines.at == to);
+    return {std::move(blocks), lines.number - 1};
 }
 
 // A part of a large file read on a thread of its own.
@@ -335,39 +376,48 @@ std::vector<qsizetype> partStarts(QByteArrayView bytes)
     return starts;
 }
 
+// Numbers the blocks of a part whose first line is first + 1 in the file,
+// and names their damage's lines.
+void numberLines(QList<SavedBlock> &blocks, int first)
+{
+    for (SavedBlock &block : blocks) {
+        block.firstLine += first;
+        if (block.damageLine > 0) {
+            block.damageLine += first;
+            block.damage = block.damage.arg(block.damageLine);
+        }
+    }
+}
+
 // The blocks in file order: the parts of a large file are read side by
-// side, each line numbered as in one pass.
+// side, each from its own line 1, and then numbered as in one pass, so no
+// pass over the bytes only counts their lines.
 QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
 {
     const std::vector<qsizetype> starts = partStarts(bytes);
-    if (starts.size() == 1)
-        return readPart(bytes, 0, bytes.size(), 1, rows);
     const std::size_t parts = starts.size();
     auto endOf = [&](std::size_t part) {
         return part + 1 < parts ? starts[part + 1] : bytes.size();
     };
-    std::vector<qsizetype> lineFeeds(parts);
-    std::vector<QList<SavedBlock>> read(parts);
-    QThreadPool pool;
-    pool.setMaxThreadCount(int(parts));
-    for (std::size_t part = 0; part < parts; ++part)
-        pool.start([&, part] {
-            const QByteArrayView text = bytes.sliced(starts[part], endOf(part) - starts[part]);
-            lineFeeds[part] = std::count(text.begin(), text.end(), '\n');
-        });
-    pool.waitForDone();
-    int number = 1;
-    for (std::size_t part = 0; part < parts; ++part) {
-        const int first = number;
-        number += int(lineFeeds[part]);
-        pool.start([&, part, first] {
-            read[part] = readPart(bytes, starts[part], endOf(part), first, rows);
-        });
+    std::vector<Part> read(parts);
+    if (parts == 1) {
+        read[0] = readPart(bytes, 0, bytes.size(), rows);
+    } else {
+        QThreadPool pool;
+        pool.setMaxThreadCount(int(parts));
+        for (std::size_t part = 0; part < parts; ++part)
+            pool.start(
+                [&, part] { read[part] = readPart(bytes, starts[part], endOf(part), rows); });
+        pool.waitForDone();
     }
-    pool.waitForDone();
-    QList<SavedBlock> blocks = std::move(read.front());
+    int first = 0;
+    for (Part &part : read) {
+        numberLines(part.blocks, first);
+        first += part.linesRead;
+    }
+    QList<SavedBlock> blocks = std::move(read.front().blocks);
     for (std::size_t part = 1; part < parts; ++part)
-        blocks.append(std::move(read[part]));
+        blocks.append(std::move(read[part].blocks));
     return blocks;
 }
 

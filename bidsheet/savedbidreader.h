@@ -17,6 +17,9 @@ struct SavedBlock {
     // gave, if anything.
     bool damaged = false;
     QString damage;
+    // The line of the file that damage names, counted from 1; 0 when it
+    // names none.
+    int damageLine = 0;
     // Where the block starts in the file, counted from 1.
     int firstLine = 0;
     SavedBid bid;

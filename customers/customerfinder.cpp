@@ -1,5 +1,6 @@
 #include "customers/customerfinder.h"
 
+#include "base/codepage.h"
 #include "base/parallelparts.h"
 #include "base/searchfold.h"
 
@@ -141,11 +142,23 @@ std::vector<int> CustomerFinder::matches(const QString &typed) const
 
 std::vector<int> CustomerFinder::named(const QString &firstName, const QString &lastName) const
 {
+    // The names are compared as stored, so no field is made into a text:
+    // every byte reads as a character of its own, so a field reads as a
+    // text exactly when it holds that text's bytes, and a text with a
+    // character the code page has not is in no field.
     std::vector<int> found;
+    if (!fitsCodePage(firstName) || !fitsCodePage(lastName))
+        return found;
+    const QByteArray first = toCodePage(firstName);
+    const QByteArray last = toCodePage(lastName);
+    auto stored = [](const QByteArray &bytes, CustomerRecord::Field field) {
+        return QByteArrayView(bytes).sliced(CustomerRecord::offset(field),
+                                            CustomerRecord::width(field));
+    };
     for (std::size_t i = 0; i < m_customers.size(); ++i) {
-        const CustomerRecord &record = m_customers[i].record;
-        if (record.field(CustomerRecord::FirstName) == firstName &&
-            record.field(CustomerRecord::LastName) == lastName)
+        const QByteArray bytes = m_customers[i].record.toBytes();
+        if (stored(bytes, CustomerRecord::FirstName) == first &&
+            stored(bytes, CustomerRecord::LastName) == last)
             found.push_back(int(i));
     }
     return found;

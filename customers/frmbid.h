@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class Navigation;
 class QAction;
@@ -75,6 +76,11 @@ public:
     // Builds the find index now, if the file has changed since it was last
     // built; a failure is told at the next F3, which tries again.
     void prepareFind();
+    // The one live record whose first and last names are exactly these, from
+    // the find index, brought up to date first; none when no record or more
+    // than one has them, or when the file cannot be read.
+    std::optional<CustomerRecord> onlyRecordNamed(const QString &firstName,
+                                                  const QString &lastName);
     // Key code 13 (Enter) that no button took moves the focus on as Tab does.
     void Form_KeyDown(int keyCode);
 

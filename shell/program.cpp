@@ -2,7 +2,6 @@
 
 #include "calculator/frmabout.h"
 #include "customers/customerbackup.h"
-#include "customers/customerfinder.h"
 #include "help/frmabouthelp.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -273,19 +272,15 @@ CustomerHandOff Program::handedOffCustomer()
 CustomerHandOff Program::customerNamed(const QString &firstName, const QString &lastName)
 {
     CustomerHandOff customer{{}, {}, lastName, firstName};
-    const CustomerFile *file = m_customerForm ? m_customerForm->records().file() : nullptr;
-    if (!file)
+    // A file that cannot be read names no one, so nobody else's ID is
+    // printed. The form's find index holds the records already, so a long
+    // file is not read again for one name.
+    const std::optional<CustomerRecord> record =
+        m_customerForm ? m_customerForm->onlyRecordNamed(firstName, lastName) : std::nullopt;
+    if (!record)
         return customer;
-    CustomerFinder finder;
-    // A file that cannot be read names no one, so nobody else's ID is printed.
-    if (!finder.load(*file))
-        return customer;
-    const std::vector<int> found = finder.named(firstName, lastName);
-    if (found.size() != 1)
-        return customer;
-    const CustomerRecord &record = finder.customers()[std::size_t(found.front())].record;
-    customer.id = record.field(CustomerRecord::IdNumber);
-    customer.company = record.field(CustomerRecord::Company);
+    customer.id = record->field(CustomerRecord::IdNumber);
+    customer.company = record->field(CustomerRecord::Company);
     return customer;
 }
 

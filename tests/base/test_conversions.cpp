@@ -369,6 +369,72 @@ private slots:
                                                 failures.join(QStringLiteral("; "))));
     }
 
+    // Where the settings write nothing Windows-1252 lacks, every text reads
+    // back as it stands, so a long estimate can skip reading its texts back.
+    void savedFormIsRegionalInTellingLocales_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<bool>("regionalAsSaved");
+        QTest::newRow("C") << "C" << true;
+        QTest::newRow("en_US") << "en_US" << true;
+        QTest::newRow("de_DE, the euro sign fits") << "de_DE" << true;
+        QTest::newRow("fr_FR, a narrow no-break space groups") << "fr_FR" << false;
+        QTest::newRow("ru_RU, months in Cyrillic") << "ru_RU" << false;
+        QTest::newRow("ar_EG, Arabic separators") << "ar_EG" << false;
+        QTest::newRow("ja_JP, the full-width yen") << "ja_JP" << false;
+    }
+    void savedFormIsRegionalInTellingLocales()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(bool, regionalAsSaved);
+        const QLocale locale(localeName);
+        const RegionalSettings regional = localeName == u"C" ? RegionalSettings::usEnglish()
+                                                             : RegionalSettings::fromLocale(locale);
+        QCOMPARE(SavedFormIsRegional(regional), regionalAsSaved);
+    }
+
+    void savedFormIsRegionalLeavesEveryText_data() { currencyTextReadsBackInEveryLocale_data(); }
+    void savedFormIsRegionalLeavesEveryText()
+    {
+        QFETCH(QLocale, locale);
+        const RegionalSettings regional = RegionalSettings::fromLocale(locale);
+        if (!SavedFormIsRegional(regional))
+            QSKIP("these settings write stand-ins");
+        // What saving writes, and texts near it that are no such form.
+        QStringList texts = {QStringLiteral("$1,234.50"),
+                             QStringLiteral("$1.250"),
+                             QStringLiteral("1,000"),
+                             QStringLiteral(" $5.00"),
+                             QStringLiteral("(12)"),
+                             QStringLiteral("-0"),
+                             QString::fromUtf8("1.234,50\u00a0€"),
+                             QStringLiteral("EUR 12"),
+                             QStringLiteral("June,05 1998"),
+                             QString::fromUtf8("Müller"),
+                             QString()};
+        for (const qint64 amount : {qint64(0), qint64(50000), qint64(-12345670000LL),
+                                    qint64(10000000000000LL), qint64(12345), qint64(-1000)}) {
+            const QString shown = CurrencyText(money(amount), regional);
+            texts << shown << shown + u' ' << shown.toLower() << shown.mid(1)
+                  << PlainText(money(amount + 7), regional);
+        }
+        for (int month = 1; month <= 12; ++month) {
+            const QDate date(2027, month, 5);
+            texts << DateText(date, QString::fromLatin1(MonthCommaDayYear), regional)
+                  << DateText(date, QString::fromLatin1(MonthDayCommaYear), regional)
+                  << RegionalSettings::usEnglish().monthNames.at(month - 1) +
+                         QStringLiteral(",05 2027");
+        }
+        QStringList failures;
+        for (const QString &text : std::as_const(texts)) {
+            const QString back = RegionalFormText(text, regional);
+            if (back != text)
+                failures << QStringLiteral("\"%1\" reads back as \"%2\"").arg(text, back);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(locale.name() + QStringLiteral(": ") +
+                                                failures.join(QStringLiteral("; "))));
+    }
+
     // A text saved under other settings, or typed, is never taken for
     // another: it reads back as it was written.
     void regionalFormLeavesOtherTexts_data()

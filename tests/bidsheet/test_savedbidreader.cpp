@@ -137,6 +137,16 @@ void TestSavedBidReader::damage_data()
                     {}})
         << "damaged@1"
         << "line 7 is not a row of six texts";
+    // As many "," marks as six items need, but two share a quote: no way.
+    QTest::newRow("two marks sharing a quote")
+        << blockOf({QStringLiteral("Bob"),
+                    QStringLiteral("Jones"),
+                    QStringLiteral("June,05 1998"),
+                    {{"1000", "Paint", "Each", "$1.00", "1", "$1.00"}},
+                    {}})
+               .replace("\"Each\",", "\",")
+        << "damaged@1"
+        << "line 7 is not a row of six texts";
     QTest::newRow("too few items for a row")
         << blockOf({QStringLiteral("Bob"),
                     QStringLiteral("Jones"),

@@ -353,6 +353,38 @@ private slots:
         program.reset();
     }
 
+    // The names are looked up in the find index, which a record stored
+    // after it was built joins before the estimate is addressed.
+    void openedEstimateIsAddressedToACustomerStoredMeanwhile()
+    {
+        fakes = std::make_unique<FakeServices>();
+        QVERIFY(writeFileBytes(fakes->folder.filePath(QStringLiteral("Customer.bid")),
+                               fixtureBytes(QStringLiteral("customers/two.bid"))));
+        const QString first = QStringLiteral("Carl").leftJustified(20);
+        const QString last = QStringLiteral("Brown").leftJustified(20);
+        const EstimateRow row{"1000", "Paint", "Each", "$2.00", "1", "$2.00"};
+        QVERIFY(writeFileBytes(fakes->folder.filePath(QStringLiteral("SaveTesk.txt")),
+                               SavedBidFile::block({first, last, "June,05 2026", {row}, "$2.00"},
+                                                   RegionalSettings::usEnglish())));
+        program = std::make_unique<Program>(fakes->services());
+        program->start();
+        frmBid &form = *program->customerForm();
+        form.prepareFind();
+        form.cmdAdd->click();
+        typeCustomer(form, {QStringLiteral("300"), QStringLiteral("Brown Paints"),
+                            QStringLiteral("Brown"), QStringLiteral("Carl")});
+        form.cmdSave->click();
+        frmBidSheet &sheet = program->bidSheet();
+        whenModalOpens([](QWidget *box) {
+            if (auto *list = qobject_cast<frmOpenSavedEstimate *>(box))
+                QTest::keyClick(list->listView(), Qt::Key_Return);
+        });
+        sheet.mnuFileOpen->trigger();
+        QCOMPARE(sheet.lblFirst->text(), first);
+        QCOMPARE(sheet.lblCompany->text(), QStringLiteral("Brown Paints").leftJustified(20));
+        QCOMPARE(program->worksheet().Label1[0]->text(), QStringLiteral("300").leftJustified(10));
+    }
+
     void hidingKeepsAndClosingDiscards()
     {
         frmBid &form = startProgram();
