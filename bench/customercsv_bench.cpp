@@ -7,12 +7,12 @@
 #include "customers/customercsv.h"
 #include "customers/customerfile.h"
 #include "customers/frmimportcustomers.h"
+#include "listingdata.h"
 #include "platform/dialogs.h"
 #include "platform/files/datafile.h"
 #include "platform/workprogress.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <cstdio>
@@ -72,11 +72,11 @@ public:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QByteArray bytes = customerFile();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadWrite);
-    const CustomerFile file(buffer);
     QTemporaryDir dir;
+    const QTemporaryDir sourceFolder;
+    const std::unique_ptr<CustomerFile> source =
+        listingdata::openCustomerFile(sourceFolder, customerFile());
+    const CustomerFile &file = *source;
     const QString path = dir.filePath(QStringLiteral("Customers.csv"));
 
     int written = 0;
@@ -89,10 +89,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QByteArray empty;
-    QBuffer emptyBuffer(&empty);
-    emptyBuffer.open(QIODevice::ReadWrite);
-    const CustomerFile into(emptyBuffer);
+    const QTemporaryDir intoFolder;
+    const std::unique_ptr<CustomerFile> empty = listingdata::openCustomerFile(intoFolder, {});
+    const CustomerFile &into = *empty;
     NoDialogs dialogs;
     int rows = 0;
     const double imported = bestMilliseconds(Rounds, [&] {

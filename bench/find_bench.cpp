@@ -14,9 +14,9 @@
 #include "median.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <algorithm>
@@ -36,10 +36,10 @@ const QString Typed = QStringLiteral("smith springfield 55");
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QByteArray bytes = listingdata::customerFile(Records);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadWrite);
-    CustomerFile file(buffer);
+    const QTemporaryDir folder;
+    const std::unique_ptr<CustomerFile> opened =
+        listingdata::openCustomerFile(folder, listingdata::customerFile(Records));
+    CustomerFile &file = *opened;
 
     CustomerFinder finder;
     QElapsedTimer cold;

@@ -10,9 +10,33 @@
 #include "customers/customerrecord.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace listingdata {
+
+// bytes as the customer file in folder, opened as the program opens it.
+inline std::unique_ptr<CustomerFile> openCustomerFile(const QTemporaryDir &folder,
+                                                      const QByteArray &bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("Customer.bid"));
+    QFile written(path);
+    if (!written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size()) {
+        std::printf("cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    written.close();
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    if (!opened.ok()) {
+        std::printf("%s\n", qPrintable(opened.result.reason()));
+        std::exit(1);
+    }
+    return std::move(opened.value);
+}
 
 // 32,767 records, every 13th deleted, names with and without accents.
 inline QByteArray customerFile(int records = CustomerFile::MaxRecords)

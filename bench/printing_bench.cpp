@@ -116,13 +116,12 @@ double throughLineModel(const EstimateDocument &document, const QString &path)
     QElapsedTimer timer;
     timer.start();
     PdfPageDevice device(path, "Estimate", QPageSize(QPageSize::Letter));
-    QString error;
-    if (!device.begin(&error))
-        qFatal("%s", qPrintable(error));
+    if (const PrintOutcome begun = device.begin(); !begun)
+        qFatal("%s", qPrintable(begun.reason()));
     LinePrinter printer(device);
     printEstimate(printer, document);
-    if (!device.end(&error))
-        qFatal("%s", qPrintable(error));
+    if (const PrintOutcome ended = device.end(); !ended)
+        qFatal("%s", qPrintable(ended.reason()));
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -194,14 +193,13 @@ double previewThroughLineModel(const EstimateDocument &document)
 {
     return previewFilled([&document](QPrinter &printer) {
         PrinterPageDevice device(printer);
-        QString error;
-        if (!device.begin(&error))
-            qFatal("%s", qPrintable(error));
+        if (const PrintOutcome begun = device.begin(); !begun)
+            qFatal("%s", qPrintable(begun.reason()));
         {
             LinePrinter lines(device);
             printEstimate(lines, document);
         }
-        device.end(&error);
+        device.end();
     });
 }
 
@@ -284,12 +282,11 @@ std::vector<Draw> notedDraws(const EstimateDocument &document, const QPageSize &
 {
     PdfPageDevice pdf(path, "Estimate", paper);
     NotingDevice noting(pdf);
-    QString error;
-    if (!noting.begin(&error))
-        qFatal("%s", qPrintable(error));
+    if (const PrintOutcome begun = noting.begin(); !begun)
+        qFatal("%s", qPrintable(begun.reason()));
     LinePrinter printer(noting);
     printEstimate(printer, document);
-    noting.end(&error);
+    noting.end();
     return std::move(noting.draws);
 }
 
@@ -578,12 +575,11 @@ int main(int argc, char *argv[])
     {
         PdfPageDevice pdf(folder.filePath("noted.pdf"), "Estimate", QPageSize(QPageSize::Letter));
         NotingDevice noting(pdf);
-        QString error;
-        if (!noting.begin(&error))
-            qFatal("%s", qPrintable(error));
+        if (const PrintOutcome begun = noting.begin(); !begun)
+            qFatal("%s", qPrintable(begun.reason()));
         LinePrinter printer(noting);
         printEstimate(printer, document);
-        noting.end(&error);
+        noting.end();
         draws = std::move(noting.draws);
     }
 

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileDevice>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
@@ -41,30 +40,20 @@ FileRead<std::unique_ptr<CustomerFile>> CustomerFile::open(const QString &path)
         openRegularFile(*file, path, QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (!opened)
         return {nullptr, opened};
-    auto customers = std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file)));
-    customers->m_path = path;
-    return {std::move(customers), {}};
+    return {std::unique_ptr<CustomerFile>(new CustomerFile(std::move(file), path)), {}};
 }
 
-CustomerFile::CustomerFile(QIODevice &device) : m_device(&device), m_id(newFileId())
-{
-    if (auto *file = qobject_cast<QFile *>(&device))
-        m_path = file->fileName();
-}
-
-CustomerFile::CustomerFile(std::unique_ptr<QFile> file)
-    : m_ownedFile(std::move(file)), m_device(m_ownedFile.get()), m_id(newFileId())
+CustomerFile::CustomerFile(std::unique_ptr<QFile> file, const QString &path)
+    : m_file(std::move(file)), m_path(path), m_id(newFileId())
 {
 }
 
 CustomerFile::State CustomerFile::state() const
 {
-    State state{m_id, m_stores, m_device->size(), 0};
-    if (!m_path.isEmpty()) {
-        const QDateTime modified = QFileInfo(m_path).lastModified();
-        if (modified.isValid())
-            state.modified = modified.toMSecsSinceEpoch();
-    }
+    State state{m_id, m_stores, m_file->size(), 0};
+    const QDateTime modified = QFileInfo(m_path).lastModified();
+    if (modified.isValid())
+        state.modified = modified.toMSecsSinceEpoch();
     return state;
 }
 
@@ -72,7 +61,7 @@ CustomerFile::~CustomerFile() = default;
 
 double CustomerFile::recordCount() const
 {
-    return double(m_device->size()) / RecordLength;
+    return double(m_file->size()) / RecordLength;
 }
 
 qint16 CustomerFile::lastRecordNumber() const
@@ -82,7 +71,7 @@ qint16 CustomerFile::lastRecordNumber() const
 
 int CustomerFile::appendRecordNumber() const
 {
-    return int((m_device->size() + RecordLength - 1) / RecordLength) + 1;
+    return int((m_file->size() + RecordLength - 1) / RecordLength) + 1;
 }
 
 FileResult CustomerFile::failure(const QString &reason) const
@@ -95,15 +84,15 @@ FileRead<QByteArray> CustomerFile::readRecords(int first, int count) const
     const qint64 offset = recordOffset(first);
     const qint64 wanted = qint64(count) * RecordLength;
     QByteArray bytes;
-    // A seek past the end could lengthen a writable device, so bytes that are
+    // A seek past the end could lengthen the file, so bytes that are
     // not there are not asked for.
-    const qint64 present = std::clamp<qint64>(m_device->size() - offset, 0, wanted);
+    const qint64 present = std::clamp<qint64>(m_file->size() - offset, 0, wanted);
     if (present > 0) {
-        if (!m_device->seek(offset))
-            return {{}, failure(m_device->errorString())};
-        bytes = m_device->read(present);
+        if (!m_file->seek(offset))
+            return {{}, failure(m_file->errorString())};
+        bytes = m_file->read(present);
         if (bytes.size() < present)
-            return {{}, failure(m_device->errorString())};
+            return {{}, failure(m_file->errorString())};
     }
     bytes.append(QByteArray(wanted - bytes.size(), ' '));
     return {bytes, {}};
@@ -175,20 +164,16 @@ FileResult CustomerFile::WriteCustomerRecord(const CustomerRecord &currentRecord
     ++m_stores;
     qint64 offset = recordOffset(n);
     QByteArray bytes = currentRecord.toBytes();
-    const qint64 size = m_device->size();
+    const qint64 size = m_file->size();
     if (offset > size) {
         // Blanks, not zeros, so a partial last record still reads as it did.
         bytes.prepend(QByteArray(offset - size, ' '));
         offset = size;
     }
-    if (auto *file = qobject_cast<QFileDevice *>(m_device)) {
-        // A full disk may take part of an appended record: the file goes back
-        // to its old length, so no half customer is left at its end.
-        if (const FileResult stored = storeBytes(*file, m_path, offset, bytes); !stored)
-            return stored;
-    } else if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size()) {
-        return failure(m_device->errorString());
-    }
+    // A full disk may take part of an appended record: the file goes back
+    // to its old length, so no half customer is left at its end.
+    if (const FileResult stored = storeBytes(*m_file, m_path, offset, bytes); !stored)
+        return stored;
     m_next = n + 1;
     return {};
 }
@@ -213,15 +198,11 @@ FileResult CustomerFile::appendRecords(const QList<CustomerRecord> &records)
     for (const CustomerRecord &record : records)
         bytes.append(record.toBytes());
     qint64 offset = recordOffset(first);
-    const qint64 size = m_device->size();
+    const qint64 size = m_file->size();
     if (offset > size) {
         // A partial last record is filled out with blanks, as a write past it does.
         bytes.prepend(QByteArray(offset - size, ' '));
         offset = size;
     }
-    if (auto *file = qobject_cast<QFileDevice *>(m_device))
-        return storeBytes(*file, m_path, offset, bytes);
-    if (!m_device->seek(offset) || m_device->write(bytes) != bytes.size())
-        return failure(m_device->errorString());
-    return {};
+    return storeBytes(*m_file, m_path, offset, bytes);
 }

@@ -8,7 +8,6 @@
 #include <memory>
 
 class QFile;
-class QIODevice;
 
 // The customer file: consecutive 155-byte records, numbered from 1, no header.
 // Records are never removed and the file never shrinks; deleting marks the ID.
@@ -21,8 +20,6 @@ public:
     // Opens the file for reading and writing, creating it empty when missing.
     static FileRead<std::unique_ptr<CustomerFile>> open(const QString &path);
 
-    // The device must be open for reading and writing; it is not owned.
-    explicit CustomerFile(QIODevice &device);
     ~CustomerFile();
 
     // The file's length over 155, not rounded: a partial last record counts
@@ -68,18 +65,17 @@ public:
         quint64 file = 0; // each CustomerFile made has its own
         quint64 stores = 0;
         qint64 size = -1;
-        qint64 modified = 0; // ms since the epoch; 0 for a device that is no file
+        qint64 modified = 0; // ms since the epoch; 0 where the system gives none
         bool operator==(const State &) const = default;
     };
     State state() const;
 
 private:
-    CustomerFile(std::unique_ptr<QFile> file);
+    CustomerFile(std::unique_ptr<QFile> file, const QString &path);
     FileResult failure(const QString &reason) const;
 
-    std::unique_ptr<QFile> m_ownedFile;
-    QIODevice *m_device = nullptr;
-    QString m_path; // for messages; empty for a device that is no file
+    std::unique_ptr<QFile> m_file;
+    QString m_path; // as the program named it, for messages
     int m_next = 1;
     quint64 m_id = 0;
     quint64 m_stores = 0;

@@ -319,26 +319,25 @@ CupsPageDevice::CupsPageDevice(const QString &printerName, const QString &docume
 {
 }
 
-bool CupsPageDevice::begin(QString *error)
+PrintOutcome CupsPageDevice::begin()
 {
     QString refusal = cupsQueueRefusal(m_printer);
     if (refusal.isEmpty() && !m_spool.isValid())
         refusal =
             QStringLiteral("No temporary folder for the document: %1").arg(m_spool.errorString());
     if (refusal.isEmpty())
-        return m_pdf.begin(error);
-    if (error)
-        *error = refusal;
-    return false;
+        return m_pdf.begin();
+    return PrintOutcome::notPrinted(refusal);
 }
 
-bool CupsPageDevice::end(QString *error)
+PrintOutcome CupsPageDevice::end()
 {
-    if (!m_pdf.end(error))
-        return false;
-    const CupsLibrary *library = cupsLibrary(error);
+    if (PrintOutcome written = m_pdf.end(); !written)
+        return written;
+    QString unloaded;
+    const CupsLibrary *library = cupsLibrary(&unloaded);
     if (!library)
-        return false;
+        return PrintOutcome::notPrinted(unloaded);
     const CupsLibrary &cups = *library;
     const QByteArray name = m_printer.toUtf8();
     const QByteArray file = QFile::encodeName(m_spool.filePath(QStringLiteral("document.pdf")));
@@ -347,26 +346,22 @@ bool CupsPageDevice::end(QString *error)
                                       title.constData(), 0, nullptr);
     m_spool.remove();
     if (jobId <= 0) {
-        if (error)
-            *error =
-                QStringLiteral("The printer \"%1\" did not take the document.").arg(m_printer) +
-                serverSays(lastServerError(cups));
-        return false;
+        return PrintOutcome::notPrinted(
+            QStringLiteral("The printer \"%1\" did not take the document.").arg(m_printer) +
+            serverSays(lastServerError(cups)));
     }
     CupsServerJob job(cups, m_printer, jobId);
     SteadyFollowClock clock(m_keepWaiting);
     const JobFollowed followed = followPrintJob(job, m_printer, clock);
     switch (followed.outcome) {
     case JobFollowed::Outcome::Printed:
-        return true;
+        return {};
     case JobFollowed::Outcome::NotYetPrinted:
         m_notice = followed.reason;
-        return true;
+        return {};
     case JobFollowed::Outcome::NotPrinted:
     case JobFollowed::Outcome::Canceled:
         break;
     }
-    if (error)
-        *error = followed.reason;
-    return false;
+    return PrintOutcome::notPrinted(followed.reason);
 }

@@ -14,11 +14,11 @@ class CupsPageDevice final : public ForwardingPageDevice {
 public:
     CupsPageDevice(const QString &printerName, const QString &documentName, const QPageSize &paper);
 
-    bool begin(QString *error) override;
+    PrintOutcome begin() override;
     // Hands the document to the server and follows the job there until it
     // is printed, or ended without printing, or the waiting runs out (then
     // notice() says so).
-    bool end(QString *error) override;
+    PrintOutcome end() override;
     void setKeepWaiting(KeepWaiting keepWaiting) override
     {
         m_keepWaiting = std::move(keepWaiting);

@@ -11,8 +11,5 @@ PrintOutcome DevicePrintJob::finish(const KeepWaiting &keepWaiting)
         return PrintOutcome::notPrinted(QStringLiteral("The document has already been ended."));
     m_finished = true;
     m_device->setKeepWaiting(keepWaiting);
-    QString error;
-    if (!m_device->end(&error))
-        return PrintOutcome::notPrinted(error);
-    return {};
+    return m_device->end();
 }

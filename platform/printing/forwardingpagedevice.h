@@ -9,7 +9,7 @@ class ForwardingPageDevice : public PageDevice {
 public:
     explicit ForwardingPageDevice(PageDevice &inner) : m_inner(inner) {}
 
-    bool begin(QString *error) override { return m_inner.begin(error); }
+    PrintOutcome begin() override { return m_inner.begin(); }
     Measures measure(const PrintFont &font) override { return m_inner.measure(font); }
     double textWidth(const QString &text, const PrintFont &font) override
     {
@@ -21,7 +21,7 @@ public:
         m_inner.drawText(x, y, text, font);
     }
     void newPage() override { m_inner.newPage(); }
-    bool end(QString *error) override { return m_inner.end(error); }
+    PrintOutcome end() override { return m_inner.end(); }
 
 private:
     PageDevice &m_inner;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printing/printfont.h"
+#include "platform/printing/printoutcome.h"
 
 #include <QString>
 #include <functional>
@@ -16,16 +17,16 @@ public:
 
     virtual ~PageDevice() = default;
 
-    // Starts the document; false with the reason when the device refuses.
-    virtual bool begin(QString *error) = 0;
+    // Starts the document; on failure, why the device refused.
+    virtual PrintOutcome begin() = 0;
     virtual Measures measure(const PrintFont &font) = 0;
     virtual double textWidth(const QString &text, const PrintFont &font) = 0;
     virtual double pageHeight() = 0;
     // y is the top of the line the text stands on.
     virtual void drawText(double x, double y, const QString &text, const PrintFont &font) = 0;
     virtual void newPage() = 0;
-    // Ends the document; false with the reason when it did not go out.
-    virtual bool end(QString *error) = 0;
+    // Ends the document; on failure, why it did not go out.
+    virtual PrintOutcome end() = 0;
 
     // A device that hands the document to a print server follows it there
     // in end(), asking this now and then whether to go on waiting (false

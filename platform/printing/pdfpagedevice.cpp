@@ -39,20 +39,16 @@ QString PdfPageDevice::failure(const QString &reason) const
         .arg(QDir::toNativeSeparators(m_path), reason);
 }
 
-bool PdfPageDevice::begin(QString *error)
+PrintOutcome PdfPageDevice::begin()
 {
     if (m_newFile) {
         if (const FileResult opened = m_newFile->open(); !opened) {
-            if (error)
-                *error = failure(opened.reason());
-            return false;
+            return PrintOutcome::notPrinted(failure(opened.reason()));
         }
         m_file = &m_newFile->device();
     } else {
         if (!m_chosen.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            if (error)
-                *error = failure(m_chosen.errorString());
-            return false;
+            return PrintOutcome::notPrinted(failure(m_chosen.errorString()));
         }
         m_file = &m_chosen;
     }
@@ -62,19 +58,16 @@ bool PdfPageDevice::begin(QString *error)
     m_writer->setCreator(QStringLiteral("Tesk"));
     m_writer->setPageLayout(documentLayout(m_paper));
     if (beginPainting(*m_writer))
-        return true;
-    if (error)
-        *error = failure(QStringLiteral("the PDF writer could not start."));
+        return {};
+    const QString reason = failure(QStringLiteral("the PDF writer could not start."));
     discard();
-    return false;
+    return PrintOutcome::notPrinted(reason);
 }
 
-bool PdfPageDevice::end(QString *error)
+PrintOutcome PdfPageDevice::end()
 {
     if (!m_writes) {
-        if (error)
-            *error = failure(QStringLiteral("the document was never started."));
-        return false;
+        return PrintOutcome::notPrinted(failure(QStringLiteral("the document was never started.")));
     }
     const bool ended = endPainting();
     m_writer.reset();
@@ -86,24 +79,18 @@ bool PdfPageDevice::end(QString *error)
         if (written)
             reason = QStringLiteral("the PDF writer could not finish.");
         discard();
-        if (error)
-            *error = failure(reason);
-        return false;
+        return PrintOutcome::notPrinted(failure(reason));
     }
     // The commit writes the file to the disk and only then puts it in place.
     m_file = nullptr;
     if (m_newFile) {
         if (const FileResult committed = m_newFile->commit(); !committed) {
-            if (error)
-                *error = failure(committed.reason());
-            return false;
+            return PrintOutcome::notPrinted(failure(committed.reason()));
         }
-        return true;
+        return {};
     }
     if (!m_chosen.commit()) {
-        if (error)
-            *error = failure(m_chosen.errorString());
-        return false;
+        return PrintOutcome::notPrinted(failure(m_chosen.errorString()));
     }
-    return true;
+    return {};
 }

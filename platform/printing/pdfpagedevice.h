@@ -23,8 +23,8 @@ public:
                   Placing placing = Placing::OverChosenFile);
     ~PdfPageDevice() override;
 
-    bool begin(QString *error) override;
-    bool end(QString *error) override;
+    PrintOutcome begin() override;
+    PrintOutcome end() override;
 
 private:
     QString failure(const QString &reason) const;

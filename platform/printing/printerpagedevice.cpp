@@ -26,22 +26,20 @@ PrinterPageDevice::~PrinterPageDevice()
     }
 }
 
-bool PrinterPageDevice::begin(QString *error)
+PrintOutcome PrinterPageDevice::begin()
 {
     if (beginPainting(m_printer) && m_printer.printerState() != QPrinter::Error)
-        return true;
-    if (error)
-        *error = QStringLiteral("The printer \"%1\" could not start the document.").arg(m_name);
-    return false;
+        return {};
+    return PrintOutcome::notPrinted(
+        QStringLiteral("The printer \"%1\" could not start the document.").arg(m_name));
 }
 
-bool PrinterPageDevice::end(QString *error)
+PrintOutcome PrinterPageDevice::end()
 {
     const bool ended = endPainting();
     if (ended && m_printer.printerState() != QPrinter::Error &&
         m_printer.printerState() != QPrinter::Aborted)
-        return true;
-    if (error)
-        *error = QStringLiteral("The printer \"%1\" could not finish the document.").arg(m_name);
-    return false;
+        return {};
+    return PrintOutcome::notPrinted(
+        QStringLiteral("The printer \"%1\" could not finish the document.").arg(m_name));
 }

@@ -14,8 +14,8 @@ public:
     explicit PrinterPageDevice(QPrinter &printer);
     ~PrinterPageDevice() override;
 
-    bool begin(QString *error) override;
-    bool end(QString *error) override;
+    PrintOutcome begin() override;
+    PrintOutcome end() override;
 
 private:
     std::unique_ptr<QPrinter> m_owned;

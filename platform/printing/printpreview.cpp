@@ -35,8 +35,10 @@ enum class LaidOut { Whole, Failed, Canceled };
 LaidOut layOut(PageDevice &device, const PrinterService::Document &document, QWidget *parent,
                const QString &title, QString *error)
 {
-    if (!device.begin(error))
+    if (const PrintOutcome begun = device.begin(); !begun) {
+        *error = begun.reason();
         return LaidOut::Failed;
+    }
     {
         QtWorkProgress progress(QStringLiteral("Laying out the document..."), title, parent);
         LinePrinter lines(device);
@@ -45,7 +47,9 @@ LaidOut layOut(PageDevice &device, const PrinterService::Document &document, QWi
         if (lines.cancelled())
             return LaidOut::Canceled;
     }
-    return device.end(error) ? LaidOut::Whole : LaidOut::Failed;
+    const PrintOutcome ended = device.end();
+    *error = ended.reason();
+    return ended ? LaidOut::Whole : LaidOut::Failed;
 }
 
 void saveAsPdf(QWidget *parent, const QString &documentKind,
@@ -120,7 +124,7 @@ void showPrintPreview(const QString &documentKind, const PrinterService::Documen
                 // The preview's pages are ended as they stand (aborting them
                 // would break the preview's printer) and never shown.
                 if (filling) {
-                    device.end(&error);
+                    device.end();
                     QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
                 } else {
                     warnPlain(

@@ -62,9 +62,8 @@ PrinterService::Started SystemPrinterService::startDocument(const QString &docum
 #else
     auto device = std::make_shared<PrinterPageDevice>(printer, documentKind, printerPaper(printer));
 #endif
-    QString error;
-    if (!device->begin(&error))
-        return {nullptr, PrintOutcome::notPrinted(error)};
+    if (PrintOutcome begun = device->begin(); !begun)
+        return {nullptr, std::move(begun)};
     return {std::make_unique<DevicePrintJob>(device), {}};
 }
 
@@ -84,9 +83,8 @@ PrinterService::Started SystemPrinterService::startPdf(const QString &documentKi
 
     auto device = std::make_shared<PdfPageDevice>(path, documentKind, regionalPaper(),
                                                   PdfPageDevice::Placing::NewFileOnly);
-    QString error;
-    if (!device->begin(&error))
-        return {nullptr, PrintOutcome::notPrinted(error)};
+    if (PrintOutcome begun = device->begin(); !begun)
+        return {nullptr, std::move(begun)};
     return {std::make_unique<DevicePrintJob>(device, path), {}};
 }
 

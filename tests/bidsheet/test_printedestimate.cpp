@@ -50,7 +50,7 @@ RecordingPageDevice printed(const EstimateDocument &document, double pageHeight 
 {
     RecordingPageDevice device;
     device.height = pageHeight;
-    device.begin(nullptr);
+    device.begin();
     LinePrinter printer(device);
     printEstimate(printer, document);
     return device;

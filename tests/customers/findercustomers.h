@@ -1,9 +1,8 @@
 #pragma once
 
 #include "customerbytes.h"
+#include "customerfolder.h"
 #include "customers/customerfinder.h"
-
-#include <QBuffer>
 
 // Five customers, record 4 deleted, names in Windows-1252.
 inline QByteArray finderCustomers()
@@ -21,20 +20,18 @@ inline QByteArray finderCustomers()
                {"500", latin("STRAßE GmbH"), "Smithers", "Al", "", "Salem", "OR", "", "", ""});
 }
 
-// A finder loaded from a customer file held in memory.
+// A finder loaded from a customer file in a folder of its own.
 struct LoadedFinder {
-    QByteArray bytes;
-    QBuffer buffer{&bytes};
-    CustomerFile file{buffer};
+    FolderCustomerFile folder;
+    CustomerFile &file = folder.file();
     CustomerFinder finder;
     FileResult loaded;
 
     explicit LoadedFinder(const QByteArray &contents = finderCustomers(), int nextRecord = 1)
-        : bytes(contents)
+        : folder(contents)
     {
-        if (!buffer.open(QIODevice::ReadWrite))
-            qFatal("cannot open the buffer");
         file.setNextRecordNumber(nextRecord);
         loaded = finder.load(file);
     }
+    QByteArray bytes() const { return folder.bytes(); }
 };

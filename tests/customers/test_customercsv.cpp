@@ -1,4 +1,5 @@
 #include "customerbytes.h"
+#include "customerfolder.h"
 #include "customers/customercsv.h"
 #include "customers/customerfile.h"
 #include "customers/recordcommands.h"
@@ -9,7 +10,6 @@
 #include "support/filesizelimit.h"
 #endif
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,9 +50,8 @@ void TestCustomerCsv::exportsLiveRecordsWithoutPadding()
     QByteArray file = recordBytes({"100", "Acme, Inc", "Smith", "Jo", " 12 Main", "Caf\xE9", "NY",
                                    "10001", "555-1234", ""}) +
                       recordBytes("*00", "Gone Ltd") + recordBytes({"300", "Say \"Hi\""});
-    QBuffer device(&file);
-    QVERIFY(device.open(QIODevice::ReadWrite));
-    CustomerFile customers(device);
+    const FolderCustomerFile folder(file);
+    CustomerFile &customers = folder.file();
     int written = 0;
     const FileRead<QByteArray> csv = customersCsv(customers, &written);
     QVERIFY(csv.ok());
@@ -67,9 +66,8 @@ void TestCustomerCsv::exportFailureNamesTheFile()
 {
     QTemporaryDir dir;
     QByteArray file = recordBytes("100", "Acme");
-    QBuffer device(&file);
-    QVERIFY(device.open(QIODevice::ReadWrite));
-    CustomerFile customers(device);
+    const FolderCustomerFile folder(file);
+    CustomerFile &customers = folder.file();
     const QString path = dir.filePath(QStringLiteral("no such folder/Customers.csv"));
     const FileRead<int> exported = exportCustomers(customers, path);
     QVERIFY(!exported.ok());
@@ -219,9 +217,8 @@ void TestCustomerCsv::longFieldsAreStoredCutOnlyWhenAgreed()
 void TestCustomerCsv::newIdsCountOnFromTheLastLiveId()
 {
     QByteArray file = recordBytes("300       ", "Acme") + recordBytes("*", "Gone");
-    QBuffer device(&file);
-    QVERIFY(device.open(QIODevice::ReadWrite));
-    const CustomerFile customers(device);
+    const FolderCustomerFile folder(file);
+    const CustomerFile &customers = folder.file();
     const FileRead<QString> last = lastLiveId(customers);
     QVERIFY(last.ok());
     QCOMPARE(last.value, QStringLiteral("300       "));
@@ -253,9 +250,8 @@ void TestCustomerCsv::exportThenImportGivesTheSameFields()
     for (const QList<QByteArray> &fields : customers)
         source += recordBytes(fields);
     source += recordBytes("*00", "Deleted"); // left out of the export
-    QBuffer sourceDevice(&source);
-    QVERIFY(sourceDevice.open(QIODevice::ReadWrite));
-    const FileRead<QByteArray> csv = customersCsv(CustomerFile(sourceDevice));
+    const FolderCustomerFile sourceFolder(source);
+    const FileRead<QByteArray> csv = customersCsv(sourceFolder.file());
     QVERIFY(csv.ok());
 
     QTemporaryDir dir;

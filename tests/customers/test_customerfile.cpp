@@ -1,8 +1,12 @@
 #include "customerbytes.h"
+#include "customerfolder.h"
 #include "customers/customerfile.h"
 #include "support/fixtures.h"
 
-#include <QBuffer>
+#ifndef Q_OS_WIN
+#include "support/filesizelimit.h"
+#endif
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,18 +22,14 @@ QByteArray deletedExcept(int count, const QList<int> &live)
     return bytes;
 }
 
-// A customer file over bytes in memory; bytes shows every write at once.
-struct MemoryFile {
-    QByteArray bytes;
-    QBuffer buffer{&bytes};
-    CustomerFile file{buffer};
+// A customer file holding contents, opened as the program opens it; bytes()
+// is what the disk holds.
+struct DiskFile {
+    FolderCustomerFile folder;
+    CustomerFile &file = folder.file();
 
-    explicit MemoryFile(const QByteArray &contents, QIODevice::OpenMode mode = QIODevice::ReadWrite)
-        : bytes(contents)
-    {
-        if (!buffer.open(mode))
-            qFatal("cannot open the buffer");
-    }
+    explicit DiskFile(const QByteArray &contents) : folder(contents) {}
+    QByteArray bytes() const { return folder.bytes(); }
     // ReadLiveRecord from n; n follows the record read.
     FileRead<bool> read(CustomerRecord &current, qint16 &n, bool forward)
     {
@@ -174,7 +174,7 @@ void TestCustomerFile::recordBytesInFieldOrder()
 void TestCustomerFile::markDeletedChangesOnlyTheId()
 {
     const QByteArray original = fixtureBytes("customers/five.bid");
-    MemoryFile memory(original);
+    DiskFile memory(original);
 
     CustomerRecord record;
     qint16 n = 3;
@@ -183,7 +183,7 @@ void TestCustomerFile::markDeletedChangesOnlyTheId()
 
     QByteArray expected = original;
     expected.replace(2 * 155, 10, "*         ");
-    QCOMPARE(memory.bytes, expected);
+    QCOMPARE(memory.bytes(), expected);
     QVERIFY(record.isDeleted());
     QCOMPARE(record.field(CustomerRecord::Company), QStringLiteral("Cole Masonry        "));
     QCOMPARE(memory.file.nextRecordNumber(), 4);
@@ -191,9 +191,8 @@ void TestCustomerFile::markDeletedChangesOnlyTheId()
 
 void TestCustomerFile::appendLengthensByOneRecord()
 {
-    MemoryFile memory(fixtureBytes("customers/five.bid").left(4 * 155));
+    DiskFile memory(fixtureBytes("customers/five.bid").left(4 * 155));
     CustomerFile &file = memory.file;
-    const QByteArray &bytes = memory.bytes;
     QCOMPARE(file.recordCount(), 4.0);
     QCOMPARE(file.appendRecordNumber(), 5);
 
@@ -202,6 +201,7 @@ void TestCustomerFile::appendLengthensByOneRecord()
     record.setField(CustomerRecord::Company, QStringLiteral("Frost Glass"));
     QVERIFY(file.WriteCustomerRecord(record, 5));
 
+    const QByteArray bytes = memory.bytes();
     QCOMPARE(bytes.size(), 5 * 155);
     QCOMPARE(bytes.left(4 * 155), fixtureBytes("customers/five.bid").left(4 * 155));
     QCOMPARE(recordOf(bytes, 5), recordBytes("600", "Frost Glass"));
@@ -253,7 +253,7 @@ void TestCustomerFile::readLiveRecord()
     QFETCH(int, record);
     QFETCH(QString, id);
 
-    MemoryFile memory(contents);
+    DiskFile memory(contents);
     CustomerRecord current;
     qint16 n = qint16(start);
 
@@ -264,7 +264,7 @@ void TestCustomerFile::readLiveRecord()
     QCOMPARE(int(n), record);
     QCOMPARE(memory.file.nextRecordNumber(), record + 1);
     QCOMPARE(current.field(CustomerRecord::IdNumber), id);
-    QCOMPARE(memory.bytes, contents);
+    QCOMPARE(memory.bytes(), contents);
 }
 
 void TestCustomerFile::longSearchesCrossBlocks_data()
@@ -288,21 +288,20 @@ void TestCustomerFile::longSearchesCrossBlocks()
     QFETCH(bool, forward);
     QFETCH(int, record);
 
-    MemoryFile memory(deletedExcept(9000, {7321, 8999}));
+    DiskFile memory(deletedExcept(9000, {7321, 8999}));
     CustomerRecord current;
     qint16 n = qint16(start);
 
     QVERIFY(memory.read(current, n, forward).value);
     QCOMPARE(int(n), record);
-    QCOMPARE(current.toBytes(), recordOf(memory.bytes, record));
+    QCOMPARE(current.toBytes(), recordOf(memory.bytes(), record));
 }
 
 void TestCustomerFile::partialLastRecord()
 {
     const QByteArray original = fixtureBytes("customers/partial.bid");
-    MemoryFile memory(original);
+    DiskFile memory(original);
     CustomerFile &file = memory.file;
-    QByteArray &bytes = memory.bytes;
 
     QCOMPARE(file.recordCount(), 372.0 / 155.0);
     QCOMPARE(int(file.lastRecordNumber()), 2);
@@ -318,13 +317,14 @@ void TestCustomerFile::partialLastRecord()
     // A forward search passes the partial record and wraps.
     current = {};
     n = 2;
-    bytes.replace(155, 1, "*");
+    writeFile(memory.folder.path, QByteArray(original).replace(155, 1, "*"));
     QVERIFY(memory.read(current, n, true).value);
     QCOMPARE(int(n), 1);
 
     // A new record goes after the partial one, never over it.
     QCOMPARE(file.appendRecordNumber(), 4);
     QVERIFY(file.WriteCustomerRecord(CustomerRecord::fromBytes(recordBytes("900")), 4));
+    const QByteArray bytes = memory.bytes();
     QCOMPARE(bytes.size(), 4 * 155);
     QCOMPARE(bytes.left(372), QByteArray(original).replace(155, 1, "*"));
     QCOMPARE(bytes.mid(372, 3 * 155 - 372), QByteArray(3 * 155 - 372, ' '));
@@ -334,7 +334,7 @@ void TestCustomerFile::partialLastRecord()
 void TestCustomerFile::codePageRoundTrip()
 {
     const QByteArray original = fixtureBytes("customers/cp1252.bid");
-    MemoryFile memory(original);
+    DiskFile memory(original);
     CustomerRecord current;
     qint16 n = 1;
     QVERIFY(memory.read(current, n, true).value);
@@ -348,7 +348,7 @@ void TestCustomerFile::codePageRoundTrip()
     for (int f = 0; f < CustomerRecord::FieldCount; ++f)
         again.setField(CustomerRecord::Field(f), current.field(CustomerRecord::Field(f)));
     QVERIFY(memory.file.WriteCustomerRecord(again, 1));
-    QCOMPARE(memory.bytes, original);
+    QCOMPARE(memory.bytes(), original);
 
     // What the code page cannot hold is stored as '?', one per character.
     CustomerRecord foreign;
@@ -408,12 +408,24 @@ void TestCustomerFile::writesReachTheFile()
 
 void TestCustomerFile::writeFailureCarriesReason()
 {
-    MemoryFile memory(fixtureBytes("customers/five.bid"), QIODevice::ReadOnly);
-    const FileResult written = memory.file.WriteCustomerRecord(CustomerRecord(), 1);
+#ifdef Q_OS_WIN
+    QSKIP(
+        "a disk that takes no write is simulated with a file size limit, which this system lacks");
+#else
+    DiskFile memory(fixtureBytes("customers/five.bid"));
+    FileResult written;
+    {
+        // A disk that takes no byte more, not even over the record it held.
+        FileSizeLimit limit(0);
+        if (!limit.set())
+            QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+        written = memory.file.WriteCustomerRecord(CustomerRecord(), 1);
+    }
     QVERIFY(!written);
     QVERIFY(!written.reason().isEmpty());
-    QCOMPARE(memory.bytes, fixtureBytes("customers/five.bid"));
+    QCOMPARE(memory.bytes(), fixtureBytes("customers/five.bid"));
     QCOMPARE(memory.file.nextRecordNumber(), 1);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCustomerFile)

@@ -3,21 +3,10 @@
 #include "base/codepage.h"
 #include "base/searchfold.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-// A device whose every read fails, as a failing disk would.
-class FailingBuffer : public QBuffer {
-protected:
-    qint64 readData(char *, qint64) override
-    {
-        setErrorString(QStringLiteral("the disk did not answer"));
-        return -1;
-    }
-};
 
 QList<int> recordNumbers(const CustomerFinder &finder, const std::vector<int> &positions)
 {
@@ -91,7 +80,7 @@ void TestCustomerFinder::readsLiveRecordsOnly()
     // The record is held as read, padding included, for the form to show.
     QCOMPARE(loaded.finder.customers()[1].record.toBytes(), finderCustomers().mid(155, 155));
     QCOMPARE(loaded.file.nextRecordNumber(), 3);
-    QCOMPARE(loaded.bytes, finderCustomers());
+    QCOMPARE(loaded.bytes(), finderCustomers());
 }
 
 void TestCustomerFinder::partialLastRecordAsBrowsingReachesIt()
@@ -108,15 +97,18 @@ void TestCustomerFinder::partialLastRecordAsBrowsingReachesIt()
 
 void TestCustomerFinder::readFailureCarriesReason()
 {
-    FailingBuffer buffer;
-    buffer.setData(finderCustomers());
-    QVERIFY(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
+#ifndef Q_OS_LINUX
+    QSKIP("a read that fails is had by swapping the open file's descriptor, as only Linux lists "
+          "them");
+#else
+    FolderCustomerFile folder(finderCustomers());
+    const QString failed = failReadsOf(folder.path);
+    QVERIFY2(!failed.isEmpty(), "the customer file's descriptor was not found");
     CustomerFinder finder;
-    const FileResult loaded = finder.load(file);
+    const FileResult loaded = finder.load(folder.file());
     QVERIFY(!loaded);
-    QVERIFY2(loaded.reason().contains(QStringLiteral("did not answer")),
-             qPrintable(loaded.reason()));
+    QVERIFY2(loaded.reason().contains(failed), qPrintable(loaded.reason()));
+#endif
 }
 
 void TestCustomerFinder::foldsStoredBytesAsTheirText_data()

@@ -24,7 +24,7 @@ CustomerSheetTexts customer()
 RecordingPageDevice printed(const QString &heading, const CustomerSheetTexts &texts)
 {
     RecordingPageDevice device;
-    device.begin(nullptr);
+    device.begin();
     LinePrinter printer(device);
     printCustomerSheet(printer, heading, texts);
     return device;

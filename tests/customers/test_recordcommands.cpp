@@ -1,8 +1,12 @@
 #include "customerbytes.h"
+#include "customerfolder.h"
 #include "customers/recordcommands.h"
 #include "support/fixtures.h"
 
-#include <QBuffer>
+#ifndef Q_OS_WIN
+#include "support/filesizelimit.h"
+#endif
+
 #include <QtTest>
 
 namespace {
@@ -12,27 +16,25 @@ QByteArray marked(QByteArray bytes, int n)
     return bytes.replace((n - 1) * 155, 10, "*         ");
 }
 
-// The record commands over a customer file in memory, with the ten texts a
+// The record commands over a customer file in a folder of its own, with the ten texts a
 // form would show kept beside them. Commands, one letter each: F L N P A S U
 // as the buttons, D Delete answered OK, d answered Cancel, b browse to
 // record 3; c types "New Co" as the company, i types 999 as the ID and l
 // types "Łukasz" as the first name.
 struct Records {
-    QByteArray bytes;
-    QBuffer buffer{&bytes};
+    FolderCustomerFile folder;
     RecordCommands commands;
     QStringList texts{"", "", "", "", "", "", "States", "", "", ""};
     // One letter per notice in order (O R W E I F B C, as RecordNotice lists
     // them), and Q where Delete asked.
     QString told;
 
-    explicit Records(const QByteArray &contents, QIODevice::OpenMode mode = QIODevice::ReadWrite)
-        : bytes(contents)
+    explicit Records(const QByteArray &contents) : folder(contents)
     {
-        if (!buffer.open(mode))
-            qFatal("cannot open the buffer");
-        show(commands.load(std::make_unique<CustomerFile>(buffer)));
+        folder.opened.reset(); // the commands open the file themselves, as the form has them do
+        show(commands.load(folder.path));
     }
+    QByteArray bytes() const { return folder.bytes(); }
 
     void showRecord()
     {
@@ -171,7 +173,7 @@ void TestRecordCommands::runSequence()
     QCOMPARE(records.commands.file()->nextRecordNumber() - 1, current);
     QCOMPARE(records.texts[0], id);
     QCOMPARE(records.told, told);
-    QCOMPARE(records.bytes, file.isNull() ? contents : file);
+    QCOMPARE(records.bytes(), file.isNull() ? contents : file);
 }
 
 void TestRecordCommands::stateTable_data()
@@ -352,7 +354,7 @@ void TestRecordCommands::unstorableNamesFieldAndCharacter()
     QCOMPARE(int(notice.kind), int(RecordNotice::Unstorable));
     QCOMPARE(int(notice.field), int(CustomerRecord::Zip)); // the first in the record's order
     QCOMPARE(notice.character, QStringLiteral("\u2009"));
-    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
+    QCOMPARE(records.bytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestRecordCommands::addDerivesNewId_data()
@@ -391,7 +393,7 @@ void TestRecordCommands::storeRecordCutsAndPads()
                                                              "", "", "Ohio"}));
     // Nothing is written or kept until Save or Update.
     QCOMPARE(records.commands.currentRecord().field(CustomerRecord::IdNumber), padded("100", 10));
-    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
+    QCOMPARE(records.bytes(), fixtureBytes("customers/five.bid"));
 }
 
 void TestRecordCommands::fullFile_data()
@@ -425,7 +427,7 @@ void TestRecordCommands::fullFile()
         records.run(command);
     QCOMPARE(records.told, told);
     QCOMPARE(records.commands.file()->nextRecordNumber() - 1, current);
-    QCOMPARE(records.bytes.size(), qsizetype(32767) * 155);
+    QCOMPARE(records.bytes().size(), qsizetype(32767) * 155);
 }
 
 void TestRecordCommands::failures_data()
@@ -455,14 +457,24 @@ void TestRecordCommands::failures()
     QFETCH(QString, buttons);
     QFETCH(bool, searchForward);
 
-    Records records(fixtureBytes("customers/five.bid"), QIODevice::ReadOnly);
-    for (QChar command : commands)
-        records.run(command);
+#ifdef Q_OS_WIN
+    QSKIP(
+        "a disk that takes no write is simulated with a file size limit, which this system lacks");
+#else
+    Records records(fixtureBytes("customers/five.bid"));
+    {
+        FileSizeLimit limit(0);
+        if (!limit.set())
+            QSKIP("the file size limit cannot be set here, so a full disk cannot be simulated");
+        for (QChar command : commands)
+            records.run(command);
+    }
     QCOMPARE(records.told, told);
     QCOMPARE(records.buttons(), buttons);
     QCOMPARE(records.commands.searchForward(), searchForward);
     QVERIFY(!records.commands.currentRecord().isDeleted());
-    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
+    QCOMPARE(records.bytes(), fixtureBytes("customers/five.bid"));
+#endif
 }
 
 void TestRecordCommands::openFailureNamesTheFile()
@@ -490,7 +502,7 @@ void TestRecordCommands::closedFileDoesNothing()
     QVERIFY(!records.commands.isOnRecord());
     QCOMPARE(records.texts[0], padded("100", 10));
     QVERIFY(records.told.isEmpty());
-    QCOMPARE(records.bytes, fixtureBytes("customers/five.bid"));
+    QCOMPARE(records.bytes(), fixtureBytes("customers/five.bid"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommands)

@@ -6,17 +6,14 @@
 #include <QFile>
 #include <cmath>
 
-bool RecordingPageDevice::begin(QString *error)
+PrintOutcome RecordingPageDevice::begin()
 {
-    if (!failBegin.isEmpty()) {
-        if (error)
-            *error = failBegin;
-        return false;
-    }
+    if (!failBegin.isEmpty())
+        return PrintOutcome::notPrinted(failBegin);
     begun = true;
     pages = {Page()};
     drawn.clear();
-    return true;
+    return {};
 }
 
 PageDevice::Measures RecordingPageDevice::measured(const PrintFont &font) const
@@ -53,22 +50,16 @@ void RecordingPageDevice::newPage()
     pages.append(Page());
 }
 
-bool RecordingPageDevice::end(QString *error)
+PrintOutcome RecordingPageDevice::end()
 {
-    if (!failEnd.isEmpty()) {
-        if (error)
-            *error = failEnd;
-        return false;
-    }
+    if (!failEnd.isEmpty())
+        return PrintOutcome::notPrinted(failEnd);
     for (int step = 0; step < waitSteps; ++step) {
-        if (m_keepWaiting && !m_keepWaiting()) {
-            if (error)
-                *error = QStringLiteral("Print job canceled.");
-            return false;
-        }
+        if (m_keepWaiting && !m_keepWaiting())
+            return PrintOutcome::notPrinted(QStringLiteral("Print job canceled."));
     }
     ended = true;
-    return true;
+    return {};
 }
 
 namespace {
@@ -140,9 +131,8 @@ PrinterService::Started RecordingPrinterService::startDocument(const QString &do
     device->waitSteps = waitSteps;
     device->pendingNotice = pendingNotice;
     devices.push_back(device);
-    QString error;
-    if (!device->begin(&error))
-        return {nullptr, PrintOutcome::notPrinted(error)};
+    if (PrintOutcome begun = device->begin(); !begun)
+        return {nullptr, std::move(begun)};
     return {std::make_unique<DevicePrintJob>(device, savedTo), {}};
 }
 
@@ -151,8 +141,8 @@ void RecordingPrinterService::preview(const QString &documentKind, const Documen
     previewKinds << documentKind;
     auto device = std::make_shared<RecordingPageDevice>();
     previews.push_back(device);
-    device->begin(nullptr);
+    device->begin();
     LinePrinter lines(*device);
     document(lines);
-    device->end(nullptr);
+    device->end();
 }

@@ -49,13 +49,13 @@ public:
     QList<Page> pages;
     QList<Item> drawn; // every text in the order drawn
 
-    bool begin(QString *error) override;
+    PrintOutcome begin() override;
     Measures measure(const PrintFont &font) override;
     double textWidth(const QString &text, const PrintFont &font) override;
     double pageHeight() override { return height; }
     void drawText(double x, double y, const QString &text, const PrintFont &font) override;
     void newPage() override;
-    bool end(QString *error) override;
+    PrintOutcome end() override;
     void setKeepWaiting(KeepWaiting keepWaiting) override
     {
         m_keepWaiting = std::move(keepWaiting);

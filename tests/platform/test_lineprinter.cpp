@@ -73,7 +73,7 @@ void TestLinePrinter::placesItems()
     QFETCH(QStringList, expected);
 
     RecordingPageDevice device;
-    QVERIFY(device.begin(nullptr));
+    QVERIFY(device.begin());
     LinePrinter printer(device);
     for (const Items &line : lines)
         printer.printLine(line);
@@ -87,7 +87,7 @@ void TestLinePrinter::columnsFollowTheFontInEffect()
     device.measures = [](const PrintFont &font) {
         return PageDevice::Measures{font.pointSize / 10, font.pointSize / 10};
     };
-    QVERIFY(device.begin(nullptr));
+    QVERIFY(device.begin());
     LinePrinter printer(device);
     printer.setFontSize(20);
     printer.printLine({gap(5), column(20), text("~~~"), text("A")});
@@ -107,7 +107,7 @@ void TestLinePrinter::columnsFollowTheFontInEffect()
 void TestLinePrinter::fontStateAppliesToLinesAfterIt()
 {
     RecordingPageDevice device;
-    QVERIFY(device.begin(nullptr));
+    QVERIFY(device.begin());
     LinePrinter printer(device);
     printer.setFontSize(16);
     printer.setBold(true);
@@ -144,7 +144,7 @@ void TestLinePrinter::eachDocumentStartsUprightAtDefaultSize()
 void TestLinePrinter::measuresEachFontStateOnce()
 {
     RecordingPageDevice device;
-    QVERIFY(device.begin(nullptr));
+    QVERIFY(device.begin());
     LinePrinter printer(device);
     for (int i = 0; i < 50; ++i) {
         printer.setFontSize(i % 2 ? 10 : 12);
@@ -160,7 +160,7 @@ void TestLinePrinter::newPageWhenALineDoesNotFit()
     device.measures = [](const PrintFont &font) {
         return PageDevice::Measures{1, font.pointSize >= 20 ? 2.0 : 1.0};
     };
-    QVERIFY(device.begin(nullptr));
+    QVERIFY(device.begin());
     LinePrinter printer(device);
     printer.setFontSize(10);
     printer.printLine({text("1")});
@@ -191,7 +191,7 @@ void TestLinePrinter::firstLineOfAPageNeverStartsAnother()
     RecordingPageDevice device;
     device.height = 1;
     device.measures = [](const PrintFont &) { return PageDevice::Measures{1, 5}; };
-    QVERIFY(device.begin(nullptr));
+    QVERIFY(device.begin());
     LinePrinter printer(device);
     printer.printLine({text("tall")});
     QCOMPARE(device.pages.size(), 1);

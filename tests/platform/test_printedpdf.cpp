@@ -154,13 +154,14 @@ void TestPrintedPdf::everyLineFitsThePaper()
     QTemporaryDir folder;
     PdfPageDevice pdf(folder.filePath("fit.pdf"), "Fit", paper);
     FitCheck check(pdf);
-    QString error;
-    QVERIFY2(check.begin(&error), qPrintable(error));
+    const PrintOutcome begun = check.begin();
+    QVERIFY2(begun.ok(), qPrintable(begun.reason()));
     {
         LinePrinter lines(check);
         document(lines);
     }
-    QVERIFY2(check.end(&error), qPrintable(error));
+    const PrintOutcome ended = check.end();
+    QVERIFY2(ended.ok(), qPrintable(ended.reason()));
 
     // The customer sheet's rule of 87 tildes at 18 points is wider than the
     // paper itself in any narrow face; every other line must fit.

@@ -106,14 +106,6 @@ QMap<QString, QByteArray> folderState(const QString &folder)
     return state;
 }
 
-// A file whose failed append cannot be undone, as on a disk that refuses
-// even the cut-back.
-class UncutFile final : public QFile {
-public:
-    using QFile::QFile;
-    bool resize(qint64) override { return false; }
-};
-
 QString errnoText(int code)
 {
     return qt_error_string(code);
@@ -974,9 +966,14 @@ private slots:
     void partialCustomerRecordLeftBehindIsNamed()
     {
         writeFile(customerPath(), twoCustomers());
-        UncutFile file(customerPath());
-        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
-        CustomerFile customers(file);
+        FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(customerPath());
+        QVERIFY(opened.ok());
+        CustomerFile &customers = *opened.value;
+        // Set once the file is open, so that it is still written where the
+        // program writes it, but can no longer be cut back.
+        AppendOnlyFile appendOnly(customerPath());
+        if (!appendOnly.set())
+            QSKIP("the append-only flag cannot be set here, so a failed cut-back cannot be had");
         CustomerRecord record;
         record.setField(CustomerRecord::Company, QStringLiteral("No Room Ltd"));
         FileResult written;

@@ -1,9 +1,11 @@
-// Any bytes as the customer file: opening, counting, searching both ways and
-// writing never crash, never shrink the file, never touch a byte they were
-// not asked to, and a record written reads back as it was written.
+// Any bytes as the customer file, opened in a folder of its own as the
+// program opens it: opening, counting, searching both ways and writing never
+// crash, never shrink the file, never touch a byte they were not asked to,
+// and a record written reads back as it was written.
 #include "customers/customerfile.h"
 
-#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -25,6 +27,13 @@ QByteArray recordAt(const QByteArray &file, int n)
     return bytes + QByteArray(CustomerRecord::Length - bytes.size(), ' ');
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    check(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 void search(CustomerFile &file, const QByteArray &contents, qint16 from, bool forward)
 {
     CustomerRecord record;
@@ -34,7 +43,7 @@ void search(CustomerFile &file, const QByteArray &contents, qint16 from, bool fo
         check(!live.ok());
         return;
     }
-    check(live.ok()); // a buffer never fails to read
+    check(live.ok()); // a file on a sound disk never fails to read
     check(n >= 1);
     check(file.nextRecordNumber() == n + 1);
     check(record.toBytes() == recordAt(contents, n));
@@ -70,11 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string fieldText = input.ConsumeRandomLengthString(40);
     const std::vector<uint8_t> rest = input.ConsumeRemainingBytes<uint8_t>();
 
-    QByteArray contents(reinterpret_cast<const char *>(rest.data()), qsizetype(rest.size()));
-    QBuffer buffer(&contents);
-    check(buffer.open(QIODevice::ReadWrite));
-    CustomerFile file(buffer);
-    const QByteArray original = contents;
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Customer.bid"));
+    const QByteArray original(reinterpret_cast<const char *>(rest.data()), qsizetype(rest.size()));
+    {
+        QFile written(path);
+        check(written.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              written.write(original) == original.size());
+    }
+    FileRead<std::unique_ptr<CustomerFile>> opened = CustomerFile::open(path);
+    check(opened.ok());
+    CustomerFile &file = *opened.value;
 
     check(file.nextRecordNumber() == 1);
     check(file.recordCount() == double(original.size()) / CustomerRecord::Length);
@@ -87,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (int i = 0; i < searches; ++i) {
         search(file, original, starts[i], directions[i]);
-        check(contents == original); // reading never writes
+        check(fileBytes(path) == original); // reading never writes
     }
 
     CustomerRecord record = CustomerRecord::fromBytes(recordAt(original, 1));
@@ -97,10 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         deleteIt ? file.markDeleted(record, writeAt) : file.WriteCustomerRecord(record, writeAt);
     if (writeAt < 1) {
         check(!written);
-        check(contents == original);
+        check(fileBytes(path) == original);
         return 0;
     }
     check(bool(written));
+    const QByteArray contents = fileBytes(path);
     check(contents.size() >= original.size());
     if (deleteIt)
         check(record.isDeleted());
