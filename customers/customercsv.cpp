@@ -142,12 +142,12 @@ FileRead<QString> lastLiveId(const CustomerFile &file)
 
 QStringList ImportRow::storedTexts() const
 {
+    // Read back from the record itself, so the preview shows a long text as
+    // the record fits it in (its blanks closed up first, then cut).
+    const CustomerRecord stored = record();
     QStringList texts;
-    for (int i = 0; i < CustomerRecord::FieldCount; ++i) {
-        const Field field = Field(i);
-        const QString text = field == CustomerRecord::IdNumber ? newId : fields.at(i);
-        texts.append(withoutPadding(text.left(CustomerRecord::width(field))));
-    }
+    for (int i = 0; i < CustomerRecord::FieldCount; ++i)
+        texts.append(withoutPadding(stored.field(Field(i))));
     return texts;
 }
 

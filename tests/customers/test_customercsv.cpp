@@ -40,6 +40,7 @@ private slots:
     void marksRefusedRows_data();
     void marksRefusedRows();
     void longFieldsAreStoredCutOnlyWhenAgreed();
+    void previewShowsALongTextAsTheRecordFitsIt();
     void newIdsCountOnFromTheLastLiveId();
     void exportThenImportGivesTheSameFields();
     void failedStoreLeavesTheFileAsBefore();
@@ -212,6 +213,19 @@ void TestCustomerCsv::longFieldsAreStoredCutOnlyWhenAgreed()
     QCOMPARE(import.acceptedRecords().size(), 1);
     QCOMPARE(import.acceptedRecords()[0].toBytes(),
              recordBytes({"200", "Short Co", "Jones", "", "", "", "NY"}));
+}
+
+// A long text gives up its runs of blanks before it is cut, as the customer
+// form stores it; the preview shows exactly that, not a plain cut.
+void TestCustomerCsv::previewShowsALongTextAsTheRecordFitsIt()
+{
+    CustomerImport import = CustomerImport::read("Company,Last Name\n"
+                                                 "Acme  Roofing  and  Siding,Smith\n");
+    import.plan(QStringLiteral("100"), 1, true);
+    const QString fitted = QStringLiteral("Acme Roofing and Sid");
+    QCOMPARE(import.rows()[0].storedTexts().at(CustomerRecord::Company), fitted);
+    QCOMPARE(import.rows()[0].record().toBytes(),
+             recordBytes({"200", "Acme Roofing and Sid", "Smith"}));
 }
 
 void TestCustomerCsv::newIdsCountOnFromTheLastLiveId()
