@@ -15,7 +15,6 @@ begin_xvfb_run "the spreadsheet road"
 
 data="$work/data/Tesk"
 mkdir -p "$data" "$work/home/Documents"
-record() { LC_ALL=C printf '%-10s%-20s%-20s%-20s%-30s%-15s%-2s%-10s%-14s%-14s' "$@"; }
 {
   record 100 "Acme, Builders" Smith Anna '12 "Main" St' Springfield IL 62701 "(217) 555-0100" ""
   record 200 $'Caf\xe9 Olund' $'M\xfcller' $'Zo\xeb' "4 Elm Rd" Boston MA 02108 "" "(617) 555-0201"

@@ -48,6 +48,9 @@ window() { # waits for a window by its exact title and focuses it
   sleep 0.3
 }
 keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+# One customer record as the file holds it: the ten fields, each padded with
+# blanks to its width (155 bytes); give the texts in Windows-1252.
+record() { LC_ALL=C printf '%-10s%-20s%-20s%-20s%-30s%-15s%-2s%-10s%-14s%-14s' "$@"; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
 # On the worksheet with an item picked: Compute Total, Add to Bid Sheet, Go
 # To Bid Sheet, then Total Estimate there.

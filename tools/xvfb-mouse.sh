@@ -17,7 +17,6 @@ begin_xvfb_run "the mouse edits"
 data="$work/data/Tesk"
 export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C
 
-record() { LC_ALL=C printf '%-10s%-20s%-20s%-20s%-30s%-15s%-2s%-10s%-14s%-14s' "$@"; }
 customer() { record 100 "Acme Roofing" Smith Anna "12 Main St" Paris TX 75460 555-0100 ""; }
 
 declare -A offsets=([id]=0 [company]=10 [last]=30 [first]=50 [address]=70 [city]=100
