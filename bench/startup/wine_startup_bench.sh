@@ -45,24 +45,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The prefix and display as tools/windows/test.sh sets them up: Wine keeps its
-# prefix and writes menu entries under HOME, so both are private.
-mkdir -p "$work/home"
-export HOME="$work/home" WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-for _ in 1 2 3; do
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
-  [ -s "$work/display" ] && break
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
-[ -s "$work/display" ] || skip "Xvfb did not start ($(tail -n 1 "$work/xvfb.log"))"
-number=$(head -n 1 "$work/display")
-for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-export DISPLAY=":$number"
-wine wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || skip "Wine cannot start here"
+# The prefix and display as tools/windows/test.sh sets them up.
+. tools/windows/wine-prefix.sh
+start_wine
 
 # On Windows the system's own processes are running when a program starts;
 # under Wine they end with the last program. One idle program keeps them,

@@ -39,23 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Wine keeps its prefix and writes menu entries under HOME: both are private.
-mkdir -p "$work/home"
-export HOME="$work/home" WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-# Xvfb picks a free display itself; another one starting at that moment can
-# take it first, so a second and third try are made.
-for _ in 1 2 3; do
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
-  [ -s "$work/display" ] && break
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
-[ -s "$work/display" ] || skip "Xvfb did not start ($(tail -n 1 "$work/xvfb.log"))"
-export DISPLAY=":$(head -n 1 "$work/display")"
-wine wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w || skip "Wine cannot start here"
+. tools/windows/wine-prefix.sh
+start_wine
 
 status=0
 ctest --test-dir build-windows --output-on-failure --parallel "$jobs" || status=1
