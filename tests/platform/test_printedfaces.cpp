@@ -11,6 +11,10 @@
 #include <QTest>
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The sample the snapshot tool prints: one priced item for a customer on file.
@@ -66,6 +70,23 @@ QStringList embeddedFaces(const QByteArray &pdf)
     return faces;
 }
 
+// Windows' font interface names a face by its family and style run together
+// (LiberationSansNarrowBold), FreeType by its PostScript name (LiberationSansNarrow-Bold).
+QString withoutHyphens(QString face)
+{
+    return face.remove(u'-');
+}
+
+bool underWine()
+{
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 // Each print-out, written to PDF where there is no printer, embeds the narrow faces the
@@ -114,7 +135,20 @@ void TestPrintedFaces::embedsTheCarriedFaces()
 
     const QStringList embedded = embeddedFaces(bytes);
     qInfo("%s embeds %s", QTest::currentDataTag(), qPrintable(embedded.join(u", ")));
-    QCOMPARE(embedded, faces);
+    for (const QString &face : embedded)
+        QVERIFY2(face.startsWith(QStringLiteral("LiberationSansNarrow")), qPrintable(face));
+    // Under Wine the system's font interface gives every style of a family the same full
+    // name, which Qt's PDF writer takes for the same face: a print-out embeds only the first
+    // style it prints in, and its other lines print in it.
+    if (underWine())
+        QEXPECT_FAIL("", "under Wine a PDF embeds only the first style of a face it uses", Abort);
+    QStringList expected;
+    for (const QString &face : faces)
+        expected << withoutHyphens(face);
+    QStringList found;
+    for (const QString &face : embedded)
+        found << withoutHyphens(face);
+    QCOMPARE(found, expected);
 }
 
 QTEST_MAIN(TestPrintedFaces)
