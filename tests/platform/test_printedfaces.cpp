@@ -1,0 +1,155 @@
+#include "bidsheet/printedestimate.h"
+#include "customers/customerprintout.h"
+#include "doubles/fakeservices.h"
+#include "platform/printcommand.h"
+#include "platform/printing/systemprinterservice.h"
+#include "platform/programstyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+// The sample the snapshot tool prints: one priced item for a customer on file.
+EstimateDocument sampleEstimate()
+{
+    EstimateDocument document;
+    document.companyName = QStringLiteral("Sample Contracting");
+    document.companyAddress = QStringLiteral("1 Trade Way");
+    document.cityLine = QStringLiteral("Springfield, IL, 62701");
+    document.phoneNumber = QStringLiteral("(217) 555-0100");
+    document.rows = {{QStringLiteral("3"), QStringLiteral("Roofing"), QStringLiteral("Per Each"),
+                      QStringLiteral("$0.10"), QStringLiteral("1"), QStringLiteral("$0.10")}};
+    document.lblCompany = QStringLiteral("Acme Builders");
+    document.lblFirst = QStringLiteral("Anna");
+    document.lblLast = QStringLiteral("Smith");
+    document.customerId = QStringLiteral("100");
+    document.curBidTotal = Currency::fromTenThousandths(1000);
+    document.printDate = QDate(2026, 12, 1);
+    return document;
+}
+
+CustomerSheetTexts sampleCustomer()
+{
+    return {QStringLiteral("100"),
+            QStringLiteral("Acme Builders"),
+            QStringLiteral("Smith"),
+            QStringLiteral("Anna"),
+            QStringLiteral("12 Main St"),
+            QStringLiteral("Springfield"),
+            QStringLiteral("IL"),
+            QStringLiteral("62701"),
+            QStringLiteral("(217) 555-0101"),
+            QStringLiteral("(217) 555-0102")};
+}
+
+using MakePrintout = std::function<Printout()>;
+
+// The faces a PDF embeds, as its font dictionaries name them, without the
+// subset tag (ABCDEF+). Qt writes those dictionaries as plain objects; only
+// the page contents and the font programs are compressed.
+QStringList embeddedFaces(const QByteArray &pdf)
+{
+    static const QRegularExpression baseFont(
+        QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/\\[\\]<>()]+)"));
+    QStringList faces;
+    auto matches = baseFont.globalMatch(QString::fromLatin1(pdf));
+    while (matches.hasNext()) {
+        const QString face = matches.next().captured(1);
+        if (!faces.contains(face))
+            faces << face;
+    }
+    faces.sort();
+    return faces;
+}
+
+// Windows' font interface names a face by its family and style run together
+// (LiberationSansNarrowBold), FreeType by its PostScript name (LiberationSansNarrow-Bold).
+QString withoutHyphens(QString face)
+{
+    return face.remove(u'-');
+}
+
+bool underWine()
+{
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+// Each print-out, written to PDF where there is no printer, embeds the narrow faces the
+// program carries in the styles it prints in, and no face the system picks in their place.
+class TestPrintedFaces : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The faces are registered as at the program's start.
+    void initTestCase() { applyProgramLook(); }
+    void embedsTheCarriedFaces_data();
+    void embedsTheCarriedFaces();
+};
+
+void TestPrintedFaces::embedsTheCarriedFaces_data()
+{
+    QTest::addColumn<MakePrintout>("printout");
+    QTest::addColumn<QStringList>("faces");
+
+    // Both print in bold, upright and italic: the estimate starts upright, the customer
+    // sheet italic.
+    const QStringList narrowBold{QStringLiteral("LiberationSansNarrow-Bold"),
+                                 QStringLiteral("LiberationSansNarrow-BoldItalic")};
+    QTest::newRow("estimate") << MakePrintout([] { return estimatePrintout(sampleEstimate()); })
+                              << narrowBold;
+    QTest::newRow("customer sheet") << MakePrintout([] {
+        return customerPrintout(QStringLiteral("Sample Contracting"), sampleCustomer());
+    }) << narrowBold;
+}
+
+void TestPrintedFaces::embedsTheCarriedFaces()
+{
+    QFETCH(MakePrintout, printout);
+    QFETCH(QStringList, faces);
+
+    FakeServices fake;
+    SystemPrinterService printers(fake.folder.path(), fake.clock, [] { return QString(); });
+    QVERIFY(PrintCommand(fake.dialogs, &printers, fake.folder.path()).print(printout()));
+    const QDir printouts(printers.printoutsFolder());
+    const QStringList pdfs = printouts.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(pdfs.size(), 1);
+    QFile pdf(printouts.filePath(pdfs.first()));
+    QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(pdf.errorString()));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY2(bytes.startsWith("%PDF-"), bytes.left(16).constData());
+
+    const QStringList embedded = embeddedFaces(bytes);
+    qInfo("%s embeds %s", QTest::currentDataTag(), qPrintable(embedded.join(u", ")));
+    for (const QString &face : embedded)
+        QVERIFY2(face.startsWith(QStringLiteral("LiberationSansNarrow")), qPrintable(face));
+    // Under Wine the system's font interface gives every style of a family the same full
+    // name, which Qt's PDF writer takes for the same face: a print-out embeds only the first
+    // style it prints in, and its other lines print in it.
+    if (underWine())
+        QEXPECT_FAIL("", "under Wine a PDF embeds only the first style of a face it uses", Abort);
+    QStringList expected;
+    for (const QString &face : faces)
+        expected << withoutHyphens(face);
+    QStringList found;
+    for (const QString &face : embedded)
+        found << withoutHyphens(face);
+    QCOMPARE(found, expected);
+}
+
+QTEST_MAIN(TestPrintedFaces)
+#include "test_printedfaces.moc"
