@@ -24,7 +24,21 @@ start_tesk() {
   "$tesk" >>"$work/tesk.log" 2>&1 &
   tesk_pid=$!
 }
+# The keys are sent without waiting for the program, so before the kill the
+# recovery file is given time to take the last change: it must have held
+# still for half a second (five seconds at most). What is checked after the
+# kill is that the change, once made, survives it.
+settle() {
+  local last="" now _
+  for _ in $(seq 50); do
+    now=$(stat -c '%s %Y' "$data/Recovery.txt" 2>/dev/null)
+    [ -n "$now" ] && [ "$now" = "$last" ] && return
+    last=$now
+    sleep 0.5
+  done
+}
 kill_tesk() {
+  settle
   kill -9 "$tesk_pid"
   wait "$tesk_pid" 2>/dev/null
   tesk_pid=""
@@ -73,10 +87,13 @@ keys alt+u
 keys Return
 window "Bid WorkSheet"
 # Each Add clears the worksheet; coming back to it picks the item again.
+# Each step waits for its window, so no key reaches a window still on its
+# way, however busy the machine.
 for n in $(seq 40); do
+  window "Bid WorkSheet"
   xdotool key --delay 40 alt+t alt+a alt+g
-  sleep 0.3
-  [ "$n" -lt 40 ] && { xdotool key alt+b; sleep 0.3; }
+  window "BidSheet "
+  [ "$n" -lt 40 ] && keys alt+b
 done
 window "BidSheet "
 keys alt+t
