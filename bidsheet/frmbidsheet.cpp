@@ -15,8 +15,8 @@
 #include "platform/dialogs.h"
 #include "platform/filefailure.h"
 #include "platform/formlook.h"
-#include "platform/printing/printerservice.h"
 #include "platform/printcommand.h"
+#include "platform/printing/printerservice.h"
 #include "platform/screen.h"
 
 #include <QAction>
@@ -171,7 +171,7 @@ void frmBidSheet::buildMenus()
     buildMenuBar(Menus);
     const ControlTable &built = controls();
     built.take(mnuFile, u"mnuFile");
-    const std::tuple<QAction **, QStringView, void (frmBidSheet::*)()> entries[] = {
+    takeMenuEntries<frmBidSheet>({
         {&mnuFileOpen, u"mnuFileOpen", &frmBidSheet::mnuFileOpen_Click},
         {&mnuFilePrint, u"mnuFilePrint", &frmBidSheet::mnuFilePrint_Click},
         {&mnuFileExport, u"mnuFileExport", &frmBidSheet::mnuFileExport_Click},
@@ -180,11 +180,7 @@ void frmBidSheet::buildMenus()
         {&mnuFileExit, u"mnuFileExit", &frmBidSheet::mnuFileExit_Click},
         {&mnuCalculator, u"mnuCalculator", &frmBidSheet::mnuCalculator_Click},
         {&mnuHelp, u"mnuHelp", &frmBidSheet::mnuHelp_Click},
-    };
-    for (const auto &[member, name, handler] : entries) {
-        built.take(*member, name);
-        connect(*member, &QAction::triggered, this, handler);
-    }
+    });
 }
 
 void frmBidSheet::takeControls()

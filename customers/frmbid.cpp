@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <tuple>
 
 namespace {
 
@@ -205,7 +204,7 @@ void frmBid::buildMenus()
     table.take(mnuEdit, u"mnuEdit");
     table.take(mnuForms, u"mnuForms");
     table.take(mnuHelp, u"mnuHelp");
-    const std::tuple<QAction **, QStringView, void (frmBid::*)()> entries[] = {
+    takeMenuEntries<frmBid>({
         {&mnuFilePrint, u"mnuFilePrint", &frmBid::mnuFilePrint_Click},
         {&mnuFileExportCustomers, u"mnuFileExportCustomers", &frmBid::mnuFileExportCustomers_Click},
         {&mnuFileImportCustomers, u"mnuFileImportCustomers", &frmBid::mnuFileImportCustomers_Click},
@@ -218,11 +217,7 @@ void frmBid::buildMenus()
         {&mnuFormsWorkSheet, u"mnuFormsWorkSheet", &frmBid::mnuFormsWorkSheet_Click},
         {&mnuHelpHelpFile, u"mnuHelpHelpFile", &frmBid::mnuHelpHelpFile_Click},
         {&mnuHelpInformation, u"mnuHelpInformation", &frmBid::mnuHelpInformation_Click},
-    };
-    for (const auto &[member, name, handler] : entries) {
-        table.take(*member, name);
-        connect(*member, &QAction::triggered, this, handler);
-    }
+    });
 }
 
 void frmBid::buildTabOrder()

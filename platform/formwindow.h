@@ -3,7 +3,9 @@
 #include "platform/formlook.h"
 #include "platform/twipswindow.h"
 
+#include <QAction>
 #include <QWidget>
+#include <initializer_list>
 
 class QMenuBar;
 class Screen;
@@ -31,6 +33,20 @@ signals:
 protected:
     // The menu bar as the window's table declares it.
     void buildMenuBar(std::span<const MenuRow> rows) { buildMenuRows(menuBar(), rows); }
+    // An entry of that menu bar: the member that keeps it, its name in the
+    // table and the handler it runs when chosen.
+    template <class Window> struct MenuEntry {
+        QAction **member;
+        QStringView name;
+        void (Window::*handler)();
+    };
+    template <class Window> void takeMenuEntries(std::initializer_list<MenuEntry<Window>> entries)
+    {
+        for (const MenuEntry<Window> &entry : entries) {
+            controls().take(*entry.member, entry.name);
+            connect(*entry.member, &QAction::triggered, static_cast<Window *>(this), entry.handler);
+        }
+    }
     // Enter that neither a focused button nor the default button took.
     virtual void enterNotTaken() {}
     void closeEvent(QCloseEvent *event) override;

@@ -186,7 +186,7 @@ void frmWorkSheet::buildMenus()
     table.take(mnuFile, u"mnuFile");
     table.take(mnuEdit, u"mnuEdit");
     table.take(mnuCalcualtor, u"mnuCalcualtor");
-    const std::tuple<QAction **, QStringView, void (frmWorkSheet::*)()> entries[] = {
+    takeMenuEntries<frmWorkSheet>({
         {&mnuFileMain, u"mnuFileMain", &frmWorkSheet::mnuFileMain_Click},
         {&mnuFileBidSheet, u"mnuFileBidSheet", &frmWorkSheet::mnuFileBidSheet_Click},
         {&mnuEditBidFonts, u"mnuEditBidFonts", &frmWorkSheet::mnuEditBidFonts_Click},
@@ -195,11 +195,7 @@ void frmWorkSheet::buildMenus()
          &frmWorkSheet::mnuCalcualtorCalculator_Click},
         {&mnuCalculatorAbout, u"mnuCalculatorAbout", &frmWorkSheet::mnuCalculatorAbout_Click},
         {&mnuBidHelp, u"mnuBidHelp", &frmWorkSheet::mnuBidHelp_Click},
-    };
-    for (const auto &[member, name, handler] : entries) {
-        table.take(*member, name);
-        connect(*member, &QAction::triggered, this, handler);
-    }
+    });
     for (QAction *entry : table.menuEntries())
         m_controlOrder.push_back(entry);
 }
