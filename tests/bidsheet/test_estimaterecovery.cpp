@@ -27,12 +27,6 @@ SheetInProgress threeRowSheet()
     return sheet;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestEstimateRecovery : public QObject {
@@ -204,7 +198,7 @@ private slots:
         QVERIFY(journal.rewrite(cleared));
         QCOMPARE(journal.appendedRecords(), 0);
         QCOMPARE(EstimateRecovery::readFile(path).sheet, cleared);
-        QCOMPARE(readAll(path), EstimateRecovery::wholeSheet(cleared));
+        QCOMPARE(readFileBytes(path), EstimateRecovery::wholeSheet(cleared));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Recovery.txt")});
     }
@@ -232,8 +226,8 @@ private slots:
         QVERIFY(aside.ok());
         QCOMPARE(aside.value, path + QStringLiteral(".damaged.2"));
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(readAll(path + QStringLiteral(".damaged")), QByteArray("first"));
-        QCOMPARE(readAll(path + QStringLiteral(".damaged.2")), QByteArray("second"));
+        QCOMPARE(readFileBytes(path + QStringLiteral(".damaged")), QByteArray("first"));
+        QCOMPARE(readFileBytes(path + QStringLiteral(".damaged.2")), QByteArray("second"));
     }
 };
 

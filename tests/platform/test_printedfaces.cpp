@@ -4,9 +4,9 @@
 #include "platform/printcommand.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programstyle.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -128,9 +128,7 @@ void TestPrintedFaces::embedsTheCarriedFaces()
     const QDir printouts(printers.printoutsFolder());
     const QStringList pdfs = printouts.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
-    QFile pdf(printouts.filePath(pdfs.first()));
-    QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(pdf.errorString()));
-    const QByteArray bytes = pdf.readAll();
+    const QByteArray bytes = readFileBytes(printouts.filePath(pdfs.first()));
     QVERIFY2(bytes.startsWith("%PDF-"), bytes.left(16).constData());
 
     const QStringList embedded = embeddedFaces(bytes);
