@@ -1,15 +1,11 @@
-// Opening a saved bid file of 10,000 blocks: read, checked block by block and
-// listed in the Open Saved Estimate box.
-// Prints the figures and the ratio against the goal: listing costs at most
-// 3 times one read of the whole file plus splitting it into lines. On Linux
-// it also prints how far the resident memory rose while listing, against the
-// file's size.
 // Opening a saved bid file of 10,000 estimates (about 51 MB): read, checked
 // block by block and listed in the Open Saved Estimate box.
 // Prints the medians of several rounds and the ratio against the goal:
 // listing costs at most 3 times one read of the whole file plus splitting it
 // into lines, the baseline, which does the least any reader of the lines
-// must do; beside it one plain read of the file, the floor.
+// must do; beside it one plain read of the file, the floor. On Linux it also
+// prints how far the resident memory rose while listing, against the file's
+// size.
 
 #include "base/datafiles.h"
 #include "bidsheet/frmopensavedestimate.h"
