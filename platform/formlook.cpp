@@ -141,6 +141,31 @@ void useProgramFace(const QFont &font)
         registerCarriedFace(narrow, font.bold(), font.italic());
 }
 
+namespace {
+
+bool &fontEngineChosen()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
+} // namespace
+
+void chooseFontEngine()
+{
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        fontEngineChosen() = qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
+void keepFontEngineChoiceInside()
+{
+    if (fontEngineChosen())
+        qunsetenv("QT_QPA_PLATFORM");
+    fontEngineChosen() = false;
+}
+
 void installFontSubstitutes()
 {
     // The faces of the customer form, the first window, are read before any font opens:

@@ -37,3 +37,14 @@ QFont fontThatDraws(const QFont &font, const QString &text);
 // licence in platform/fonts/) and makes them answer to the names the windows and
 // print-outs use ("MS Sans Serif", "System", "Arial Narrow"), on every system.
 void installFontSubstitutes();
+
+// Called just before the application object is made. On Windows the faces are read and
+// drawn through FreeType, as on Linux, rather than through the system's font interface:
+// under Wine that interface gives every style of a face added from memory one name, which
+// the PDF writer takes for one face, so a print-out kept only the first style it printed
+// in. A platform the user names (QT_QPA_PLATFORM, -platform) is kept as it stands.
+void chooseFontEngine();
+
+// Called just after the application object is made: the choice is taken back from the
+// environment, so that no program started from this one inherits it.
+void keepFontEngineChoiceInside();

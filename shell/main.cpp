@@ -1,6 +1,7 @@
 #include "base/datafolder.h"
 #include "platform/clock.h"
 #include "platform/files/systemfile.h"
+#include "platform/formlook.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programend.h"
 #include "platform/programinfo.h"
@@ -17,7 +18,9 @@
 int main(int argc, char *argv[])
 {
     letWritesFailAtTheFileSizeLimit();
+    chooseFontEngine();
     QApplication app(argc, argv);
+    keepFontEngineChoiceInside();
     QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(TESK_VERSION_TEXT));
     applyProgramLook();

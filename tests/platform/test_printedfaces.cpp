@@ -1,19 +1,17 @@
 #include "bidsheet/printedestimate.h"
 #include "customers/customerprintout.h"
 #include "doubles/fakeservices.h"
+#include "platform/formlook.h"
 #include "platform/printcommand.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programstyle.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -70,23 +68,6 @@ QStringList embeddedFaces(const QByteArray &pdf)
     return faces;
 }
 
-// Windows' font interface names a face by its family and style run together
-// (LiberationSansNarrowBold), FreeType by its PostScript name (LiberationSansNarrow-Bold).
-QString withoutHyphens(QString face)
-{
-    return face.remove(u'-');
-}
-
-bool underWine()
-{
-#ifdef Q_OS_WIN
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
-#else
-    return false;
-#endif
-}
-
 } // namespace
 
 // Each print-out, written to PDF where there is no printer, embeds the narrow faces the
@@ -135,19 +116,20 @@ void TestPrintedFaces::embedsTheCarriedFaces()
     qInfo("%s embeds %s", QTest::currentDataTag(), qPrintable(embedded.join(u", ")));
     for (const QString &face : embedded)
         QVERIFY2(face.startsWith(QStringLiteral("LiberationSansNarrow")), qPrintable(face));
-    // Under Wine the system's font interface gives every style of a family the same full
-    // name, which Qt's PDF writer takes for the same face: a print-out embeds only the first
-    // style it prints in, and its other lines print in it.
-    if (underWine())
-        QEXPECT_FAIL("", "under Wine a PDF embeds only the first style of a face it uses", Abort);
-    QStringList expected;
-    for (const QString &face : faces)
-        expected << withoutHyphens(face);
-    QStringList found;
-    for (const QString &face : embedded)
-        found << withoutHyphens(face);
-    QCOMPARE(found, expected);
+    // Each style is a face of its own: a print-out that embeds one style for two prints
+    // every line in that one.
+    QCOMPARE(embedded, faces);
 }
 
-QTEST_MAIN(TestPrintedFaces)
+// The application object is made as the program makes it, with the font engine it picks
+// (under Wine, the test command's QT_QPA_PLATFORM does not reach a Windows program).
+int main(int argc, char *argv[])
+{
+    chooseFontEngine();
+    QApplication app(argc, argv);
+    keepFontEngineChoiceInside();
+    TestPrintedFaces test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_printedfaces.moc"
