@@ -2,7 +2,8 @@
 # Builds Tesk for Windows (tools/windows/build.sh) and runs its tests under
 # Wine, in a Wine prefix and an Xvfb display of its own that it starts and
 # stops: the unit tests of the rules and files, then the installer and the
-# installed program (tools/windows/check-installer.sh).
+# installed program (tools/windows/check-installer.sh), then the pictures of
+# the windows and the faces of the print-outs (tools/windows/snapshots.sh).
 #   tools/windows/test.sh [--parallel N]
 # Exits 77 with one line saying why when Wine, the cross compiler or the
 # Windows Qt cannot be had here (under CI, with CI set, that is a failure:
@@ -46,4 +47,6 @@ status=0
 ctest --test-dir build-windows --output-on-failure --parallel "$jobs" || status=1
 installer=$(ls build-windows/Tesk-*-win64.exe)
 tools/windows/check-installer.sh "$installer" || status=1
+# The windows as they look under Wine, and the faces the program's own PDFs embed.
+tools/windows/snapshots.sh build-windows/snapshots || status=1
 exit $status
