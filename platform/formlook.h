@@ -40,9 +40,10 @@ void installFontSubstitutes();
 
 // Called just before the application object is made. On Windows the faces are read and
 // drawn through FreeType, as on Linux, rather than through the system's font interface:
-// under Wine that interface gives every style of a face added from memory one name, which
-// the PDF writer takes for one face, so a print-out kept only the first style it printed
-// in. A platform the user names (QT_QPA_PLATFORM, -platform) is kept as it stands.
+// under Wine that interface gives every style of a face added from memory one name, so
+// labels were drawn without their bold, and the PDF writer took the styles for one face
+// and printed every line in the first. A platform the user names (QT_QPA_PLATFORM,
+// -platform) is kept as it stands.
 void chooseFontEngine();
 
 // Called just after the application object is made: the choice is taken back from the

@@ -80,6 +80,7 @@ private slots:
     void initTestCase() { applyProgramLook(); }
     void embedsTheCarriedFaces_data();
     void embedsTheCarriedFaces();
+    void leavesThePlatformVariableAsItWas();
 };
 
 void TestPrintedFaces::embedsTheCarriedFaces_data()
@@ -121,10 +122,24 @@ void TestPrintedFaces::embedsTheCarriedFaces()
     QCOMPARE(embedded, faces);
 }
 
+// The value QT_QPA_PLATFORM had before the application object was made.
+QString &platformVariableAtStart()
+{
+    static QString value;
+    return value;
+}
+
+// A program started from this one (the launcher's) picks its own font engine.
+void TestPrintedFaces::leavesThePlatformVariableAsItWas()
+{
+    QCOMPARE(qEnvironmentVariable("QT_QPA_PLATFORM"), platformVariableAtStart());
+}
+
 // The application object is made as the program makes it, with the font engine it picks
 // (under Wine, the test command's QT_QPA_PLATFORM does not reach a Windows program).
 int main(int argc, char *argv[])
 {
+    platformVariableAtStart() = qEnvironmentVariable("QT_QPA_PLATFORM");
     chooseFontEngine();
     QApplication app(argc, argv);
     keepFontEngineChoiceInside();

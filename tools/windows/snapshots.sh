@@ -6,7 +6,7 @@
 # clearing. On the way it prints the customer sheet and the estimate (with no
 # printer, each is saved as a PDF) and checks that each PDF embeds the two
 # narrow faces it prints in, Liberation Sans Narrow Bold and Bold Italic, and
-# no other (their pdffonts lists are kept beside the pictures).
+# no other (the PDFs and their pdffonts lists are kept beside the pictures).
 #   tools/windows/snapshots.sh [FOLDER]     (build-windows/snapshots by default)
 # TESK names another build of the program (build-windows/Tesk.exe by default).
 # Builds the Windows program first when it is not built. Exits 77 with one
@@ -47,7 +47,7 @@ appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')"
 [ -n "$appdata" ] || fail "the prefix has no APPDATA"
 data="$appdata/Tesk"
 mkdir -p "$data" "$out"
-rm -f "$out"/*.png "$out"/*.txt
+rm -f "$out"/*.png "$out"/*.txt "$out"/*.pdf
 cp tests/fixtures/road/Customer.bid "$data/Customer.bid"
 printf '"Painting"\r\n' >"$data/JobTitle.bid"
 # The worksheet's help shows the data folder's help file.
@@ -126,6 +126,7 @@ LiberationSansNarrow-BoldItalic yes"
 for printout in Customer Estimate; do
   pdfs=("$data"/Printouts/"$printout"*.pdf)
   [ -f "${pdfs[0]}" ] || fail "no PDF of the $printout print-out in $data/Printouts"
+  cp "${pdfs[0]}" "$out/$printout.pdf"
   pdffonts "${pdfs[0]}" >"$out/$printout-pdffonts.txt"
   faces=$(tail -n +3 "$out/$printout-pdffonts.txt" | awk '{ print $1 " " $(NF-4) }' | sed 's/^[A-Z]\{6\}+//' | sort)
   if [ "$faces" != "$expected" ]; then
