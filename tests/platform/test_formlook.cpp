@@ -127,5 +127,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormLook)
+// The application object is made as the program makes it, with the font engine it picks.
+int main(int argc, char *argv[])
+{
+    chooseFontEngine();
+    QGuiApplication app(argc, argv);
+    keepFontEngineChoiceInside();
+    TestFormLook test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_formlook.moc"
