@@ -87,12 +87,30 @@ void nameStandIns()
         QPlatformFontDatabase::registerAliasToFontFamily(standIn.carried, standIn.face);
 }
 
+// What this file has done once for the whole program, kept on the application object
+// rather than here: the printing module carries a copy of this code, and a face
+// registered a second time would be read again and drop every font opened so far.
+constexpr int NamesKeptOnChange = 1 << 8;
+
+bool firstTime(int step)
+{
+    QCoreApplication *const program = QCoreApplication::instance();
+    if (!program)
+        return true;
+    static constexpr char Done[] = "teskProgramFacesDone";
+    const int done = program->property(Done).toInt();
+    if (done & step)
+        return false;
+    program->setProperty(Done, done | step);
+    return true;
+}
+
 void keepStandInsNamed()
 {
     // The names are lost when the font database is read again (fonts added or removed).
-    static const bool renamedOnChange = bool(QObject::connect(
-        qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { nameStandIns(); }));
-    (void)renamedOnChange;
+    if (firstTime(NamesKeptOnChange))
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { nameStandIns(); });
 }
 
 // Each face is registered when a window or a print-out first uses it: the first window
@@ -100,11 +118,8 @@ void keepStandInsNamed()
 // faces are stored uncompressed, so each is handed to the font database where it lies.
 void registerCarriedFace(bool narrow, bool bold, bool italic)
 {
-    static bool registered[2][2][2] = {};
-    bool &done = registered[narrow][bold][italic];
-    if (done)
+    if (!firstTime(1 << (narrow * 4 + bold * 2 + italic)))
         return;
-    done = true;
     registerFaceResource();
     const QString file =
         QStringLiteral(":/faces/%1-%2.ttf")
