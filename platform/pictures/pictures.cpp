@@ -15,6 +15,7 @@ static void registerPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(first_pictures);
         return true;
     }();
     (void)registered;
@@ -98,6 +99,7 @@ public:
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
+    // The first window's icon is stored unpacked at these sizes (CMakeLists.txt).
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         return {{16, 16}, {20, 20}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
