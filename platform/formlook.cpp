@@ -94,14 +94,19 @@ constexpr int NamesKeptOnChange = 1 << 8;
 
 bool firstTime(int step)
 {
+    // What this copy has seen done needs no asking again.
+    static int seenDone = 0;
+    if (seenDone & step)
+        return false;
     QCoreApplication *const program = QCoreApplication::instance();
     if (!program)
         return true;
     static constexpr char Done[] = "teskProgramFacesDone";
     const int done = program->property(Done).toInt();
+    seenDone = done | step;
     if (done & step)
         return false;
-    program->setProperty(Done, done | step);
+    program->setProperty(Done, seenDone);
     return true;
 }
 
@@ -116,7 +121,8 @@ void keepStandInsNamed()
 // Each face is registered when a window or a print-out first uses it: the first window
 // uses two of the eight, and reading a face costs as much as a tenth of the start-up. The
 // faces are stored uncompressed, so each is handed to the font database where it lies.
-void registerCarriedFace(bool narrow, bool bold, bool italic)
+// Unless told not to, the second names are given once the face is added.
+void registerCarriedFace(bool narrow, bool bold, bool italic, bool nameAfter = true)
 {
     if (!firstTime(1 << (narrow * 4 + bold * 2 + italic)))
         return;
@@ -134,9 +140,10 @@ void registerCarriedFace(bool narrow, bool bold, bool italic)
             ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
                                       qsizetype(resource.size()))
             : resource.uncompressedData();
-    keepStandInsNamed();
-    if (QFontDatabase::addApplicationFontFromData(data) >= 0)
-        nameStandIns();
+    // The font database tells of the face added, and the second names are given then.
+    if (nameAfter)
+        keepStandInsNamed();
+    QFontDatabase::addApplicationFontFromData(data);
 }
 
 } // namespace
@@ -160,8 +167,9 @@ void installFontSubstitutes()
 {
     // The faces of the customer form, the first window, are read before any font opens:
     // a face added later drops every font opened so far.
-    registerCarriedFace(false, true, false);
-    registerCarriedFace(true, true, true);
+    // Both are added before the second names are given, once.
+    registerCarriedFace(false, true, false, false);
+    registerCarriedFace(true, true, true, false);
     nameStandIns();
     keepStandInsNamed();
 }

@@ -1,10 +1,12 @@
 #include "doubles/fakeservices.h"
+#include "platform/formlook.h"
 #include "platform/printing/lineprinter.h"
 #include "platform/printing/moduleprinterservice.h"
 #include "support/loadedplugins.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -26,6 +28,7 @@ private slots:
     void unusableModuleIsToldAtEachDocument_data();
     void unusableModuleIsToldAtEachDocument();
     void moduleLoadsAtFirstUseAndPrints();
+    void aFaceTheModuleAddedIsNotAddedAgain();
 };
 
 void TestModulePrinterService::initTestCase()
@@ -145,6 +148,25 @@ void TestModulePrinterService::moduleLoadsAtFirstUseAndPrints()
 #endif
     printsToPdf(ahead, first.path());
     printsToPdf(atThePrint, second.path());
+}
+
+// The module carries a copy of the code that adds the program's faces: a face
+// it has added for a print-out must not be added once more by the program's
+// own copy (it would be read again and drop every font opened so far).
+void TestModulePrinterService::aFaceTheModuleAddedIsNotAddedAgain()
+{
+    const auto narrowFaces = [] {
+        int faces = 0;
+        for (int id = 0; id < 64; ++id)
+            faces +=
+                int(QFontDatabase::applicationFontFamilies(id).contains("Liberation Sans Narrow"));
+        return faces;
+    };
+    // Printed by the test before: the print-outs' plain face.
+    const int added = narrowFaces();
+    QCOMPARE(added, 1);
+    useProgramFace(QFont("Liberation Sans Narrow"));
+    QCOMPARE(narrowFaces(), added);
 }
 
 QTEST_MAIN(TestModulePrinterService)
