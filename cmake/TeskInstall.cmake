@@ -17,6 +17,7 @@ if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/TeskNsisTemplate.cmake)
   # The program and what it needs beside it (shell/CMakeLists.txt).
   install(TARGETS tesk RUNTIME DESTINATION .)
+  install(TARGETS tesk_printing LIBRARY DESTINATION .)
   set(CPACK_GENERATOR NSIS)
   set(CPACK_PACKAGE_NAME Tesk)
   set(CPACK_PACKAGE_FILE_NAME Tesk-${PROJECT_VERSION}-win64)
@@ -58,6 +59,9 @@ endif()
 
 include(GNUInstallDirs)
 install(TARGETS tesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the program looks for its printing module (platform/printing).
+get_property(tesk_module_destination GLOBAL PROPERTY TESK_PRINTING_MODULE_DESTINATION)
+install(TARGETS tesk_printing LIBRARY DESTINATION ${tesk_module_destination})
 install(FILES ${PROJECT_SOURCE_DIR}/share/tesk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/share/icons/hicolor/scalable/apps/tesk.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -12,7 +12,8 @@ set(TESK_WINDOWS_TESTS
   test_richtextreader test_getkeyvalue test_registryfile test_windowsregistry test_pictures
   test_savedbidreader test_customerfinder test_recordcommands test_worksheetpricing test_heldfile
   test_programstyle test_datafile test_csvtable test_customercsv test_estimatecsv test_formlook
-  test_systemchoosers test_companyheading test_estimaterecovery test_printedfaces)
+  test_systemchoosers test_companyheading test_estimaterecovery test_printedfaces
+  test_moduleprinterservice)
 function(tesk_add_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   set(left_out)

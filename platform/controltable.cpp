@@ -75,11 +75,20 @@ QWidget *makeControl(const ControlRow &row)
     return nullptr;
 }
 
+bool sameFont(const DesignFont &one, const DesignFont &other)
+{
+    return QStringView(one.face) == QStringView(other.face) && one.points == other.points &&
+           one.bold == other.bold && one.italic == other.italic;
+}
+
 } // namespace
 
 void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> rows,
                          const Maker &maker)
 {
+    // A window's rows mostly share one font, which is made once.
+    DesignFont madeFor;
+    QFont made;
     for (const ControlRow &row : rows) {
         QWidget *control = nullptr;
         if (row.kind == ControlKind::Line) {
@@ -93,8 +102,13 @@ void ControlTable::build(TwipsPlacement &placement, std::span<const ControlRow> 
             if (!control)
                 control = makeControl(row);
             placement.place(control, row.left, row.top, row.width, row.height);
-            if (row.font.isSet())
-                control->setFont(row.font.font());
+            if (row.font.isSet()) {
+                if (!madeFor.isSet() || !sameFont(madeFor, row.font)) {
+                    made = row.font.font();
+                    madeFor = row.font;
+                }
+                control->setFont(made);
+            }
             if (row.colour != WindowColour) {
                 QPalette palette = control->palette();
                 palette.setColor(QPalette::WindowText, bgrColour(row.colour));

@@ -87,24 +87,45 @@ void nameStandIns()
         QPlatformFontDatabase::registerAliasToFontFamily(standIn.carried, standIn.face);
 }
 
+// What this file has done once for the whole program, kept on the application object
+// rather than here: the printing module carries a copy of this code, and a face
+// registered a second time would be read again and drop every font opened so far.
+constexpr int NamesKeptOnChange = 1 << 8;
+
+bool firstTime(int step)
+{
+    // What this copy has seen done needs no asking again.
+    static int seenDone = 0;
+    if (seenDone & step)
+        return false;
+    QCoreApplication *const program = QCoreApplication::instance();
+    if (!program)
+        return true;
+    static constexpr char Done[] = "teskProgramFacesDone";
+    const int done = program->property(Done).toInt();
+    seenDone = done | step;
+    if (done & step)
+        return false;
+    program->setProperty(Done, seenDone);
+    return true;
+}
+
 void keepStandInsNamed()
 {
     // The names are lost when the font database is read again (fonts added or removed).
-    static const bool renamedOnChange = bool(QObject::connect(
-        qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { nameStandIns(); }));
-    (void)renamedOnChange;
+    if (firstTime(NamesKeptOnChange))
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { nameStandIns(); });
 }
 
 // Each face is registered when a window or a print-out first uses it: the first window
 // uses two of the eight, and reading a face costs as much as a tenth of the start-up. The
 // faces are stored uncompressed, so each is handed to the font database where it lies.
-void registerCarriedFace(bool narrow, bool bold, bool italic)
+// Unless told not to, the second names are given once the face is added.
+void registerCarriedFace(bool narrow, bool bold, bool italic, bool nameAfter = true)
 {
-    static bool registered[2][2][2] = {};
-    bool &done = registered[narrow][bold][italic];
-    if (done)
+    if (!firstTime(1 << (narrow * 4 + bold * 2 + italic)))
         return;
-    done = true;
     registerFaceResource();
     const QString file =
         QStringLiteral(":/faces/%1-%2.ttf")
@@ -119,9 +140,10 @@ void registerCarriedFace(bool narrow, bool bold, bool italic)
             ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
                                       qsizetype(resource.size()))
             : resource.uncompressedData();
-    keepStandInsNamed();
-    if (QFontDatabase::addApplicationFontFromData(data) >= 0)
-        nameStandIns();
+    // The font database tells of the face added, and the second names are given then.
+    if (nameAfter)
+        keepStandInsNamed();
+    QFontDatabase::addApplicationFontFromData(data);
 }
 
 } // namespace
@@ -170,8 +192,9 @@ void installFontSubstitutes()
 {
     // The faces of the customer form, the first window, are read before any font opens:
     // a face added later drops every font opened so far.
-    registerCarriedFace(false, true, false);
-    registerCarriedFace(true, true, true);
+    // Both are added before the second names are given, once.
+    registerCarriedFace(false, true, false, false);
+    registerCarriedFace(true, true, true, false);
     nameStandIns();
     keepStandInsNamed();
 }

@@ -55,7 +55,9 @@ void PrintCommand::preview(const Printout &printout)
         m_dialogs.showWarning(noPrinterReason(), printout.messages.sentTitle);
         return;
     }
-    m_printers->preview(printout.documentKind, printout.document);
+    if (const PrintOutcome shown = m_printers->preview(printout.documentKind, printout.document);
+        !shown)
+        m_dialogs.showWarning(shown.reason(), printout.messages.sentTitle);
 }
 
 void PrintCommand::tell(const PrintOutcome &outcome, const PrintMessages &messages)

@@ -27,7 +27,8 @@ public:
     // not be started or ended or the user cancelled it in its progress box
     // (then nothing went out). True when it went out.
     bool print(const Printout &printout);
-    // Opens the document in the printers' preview; without printers, says so.
+    // Opens the document in the printers' preview; without printers, or when
+    // the preview cannot be opened, says why.
     void preview(const Printout &printout);
 
 private:

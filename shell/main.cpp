@@ -2,7 +2,7 @@
 #include "platform/clock.h"
 #include "platform/files/systemfile.h"
 #include "platform/formlook.h"
-#include "platform/printing/systemprinterservice.h"
+#include "platform/printing/moduleprinterservice.h"
 #include "platform/programend.h"
 #include "platform/programinfo.h"
 #include "platform/programstyle.h"
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     QtLauncher launcher;
     services.registry = registry.get();
     services.launcher = &launcher;
-    SystemPrinterService printers(services.dataFolder, clock);
+    ModulePrinterService printers(services.dataFolder, clock);
     services.printers = &printers;
 
     Program program(services);

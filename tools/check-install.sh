@@ -3,6 +3,8 @@
 # program, its desktop entry (Office category) and its icon land where
 # desktops look for them, and that its licence is kept as Debian keeps one
 # (share/doc/tesk/copyright, machine-readable, with the text of LICENSE).
+# The printing module is installed in lib/tesk, and the program starts
+# without Qt's print support.
 #   tools/check-install.sh BUILD_DIR
 set -euo pipefail
 build="${1:-build}"
@@ -11,6 +13,11 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "install check failed: $*"; exit 1; }
 [ -x "$prefix/bin/tesk" ] || fail "bin/tesk missing"
+# The printing code is a module of its own, loaded at the first print from
+# lib/tesk beside bin: the program itself does not need Qt's print support.
+[ -f "$prefix/lib/tesk/tesk-printing.so" ] || fail "lib/tesk/tesk-printing.so missing"
+readelf -d "$prefix/bin/tesk" | grep -q 'NEEDED.*libQt6PrintSupport' &&
+  fail "bin/tesk needs Qt's print support at start-up"
 entry="$prefix/share/applications/tesk.desktop"
 [ -f "$entry" ] || fail "share/applications/tesk.desktop missing"
 grep -qx 'Name=Tesk' "$entry" || fail "the desktop entry is not named Tesk"

@@ -15,6 +15,7 @@ static void registerPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(first_pictures);
         return true;
     }();
     (void)registered;
@@ -35,7 +36,9 @@ qreal screenPixelRatio()
 constexpr int StoredSides[] = {TESK_PICTURE_SIDES};
 
 // A stored picture is its bare pixels (see renderpictures): nothing to decode, where a PNG
-// reader took longer than the rest of the first window's drawing together.
+// reader took longer than the rest of the first window's drawing together. They are
+// little-endian words, as on every machine the program is built for.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the pictures are stored as little-endian words");
 QImage storedPixels(const QString &name, int side)
 {
     const QResource stored(QStringLiteral(":/pictures/%1-%2.rgba").arg(name).arg(side));
@@ -43,8 +46,9 @@ QImage storedPixels(const QString &name, int side)
     const qsizetype rowBytes = qsizetype(side) * 4;
     if (pixels.size() != rowBytes * side)
         return {};
+    // Stored as a pixmap holds them (renderpictures), so the pixmap takes them as they are.
     return QImage(reinterpret_cast<const uchar *>(pixels.constData()), side, side, rowBytes,
-                  QImage::Format_RGBA8888_Premultiplied)
+                  QImage::Format_ARGB32_Premultiplied)
         .copy();
 }
 
@@ -68,7 +72,8 @@ QPixmap renderDrawing(const QString &name, int side, qreal pixelRatio)
     if (image.isNull())
         return {};
     image.setDevicePixelRatio(pixelRatio);
-    return QPixmap::fromImage(image);
+    // Its own copy, so the pixmap takes it over rather than copying it again.
+    return QPixmap::fromImage(std::move(image));
 }
 
 // Title bars and task bars ask for a handful of sizes; the smallest ones get a drawing made
@@ -98,6 +103,7 @@ public:
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
+    // The first window's icon is stored unpacked at these sizes (CMakeLists.txt).
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         return {{16, 16}, {20, 20}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};

@@ -44,9 +44,10 @@ public:
 
     // Shows the document in a modal preview from which the user may print it
     // on any printer or save it as a PDF; returns when the preview is closed.
-    // The document is laid out again whenever the preview needs it.
+    // The document is laid out again whenever the preview needs it. Not
+    // printed, with the reason, when no preview could be opened.
     using Document = std::function<void(LinePrinter &)>;
-    virtual void preview(const QString &documentKind, const Document &document) = 0;
+    virtual PrintOutcome preview(const QString &documentKind, const Document &document) = 0;
 
     // A print or a preview is coming once the user has answered its
     // questions: what the print system takes long to load may load

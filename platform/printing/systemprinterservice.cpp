@@ -103,12 +103,18 @@ QPageSize SystemPrinterService::paper() const
 // while the user answers the document's questions it can be loaded.
 void SystemPrinterService::prepare()
 {
+    prepareAhead();
+}
+
+void SystemPrinterService::prepareAhead()
+{
 #ifdef TESK_HAVE_CUPS
     loadCupsLibraryAhead();
 #endif
 }
 
-void SystemPrinterService::preview(const QString &documentKind, const Document &document)
+PrintOutcome SystemPrinterService::preview(const QString &documentKind, const Document &document)
 {
     showPrintPreview(documentKind, document, printoutsFolder(), paper());
+    return {};
 }

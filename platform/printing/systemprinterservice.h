@@ -27,8 +27,10 @@ public:
                          ServerCheck serverSilence = systemPrintServerSilence);
 
     Started startDocument(const QString &documentKind) override;
-    void preview(const QString &documentKind, const Document &document) override;
+    PrintOutcome preview(const QString &documentKind, const Document &document) override;
     void prepare() override;
+    // What prepare() starts, from any thread.
+    static void prepareAhead();
 
     QString printoutsFolder() const;
     // The paper every document of this service is laid out on.

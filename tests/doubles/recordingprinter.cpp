@@ -136,8 +136,10 @@ PrinterService::Started RecordingPrinterService::startDocument(const QString &do
     return {std::make_unique<DevicePrintJob>(device, savedTo), {}};
 }
 
-void RecordingPrinterService::preview(const QString &documentKind, const Document &document)
+PrintOutcome RecordingPrinterService::preview(const QString &documentKind, const Document &document)
 {
+    if (!failPreview.isEmpty())
+        return PrintOutcome::notPrinted(failPreview);
     previewKinds << documentKind;
     auto device = std::make_shared<RecordingPageDevice>();
     previews.push_back(device);
@@ -145,4 +147,5 @@ void RecordingPrinterService::preview(const QString &documentKind, const Documen
     LinePrinter lines(*device);
     document(lines);
     device->end();
+    return {};
 }

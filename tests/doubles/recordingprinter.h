@@ -83,6 +83,7 @@ public:
     int waitSteps = 0;     // each document's end waits so many steps
     QString pendingNotice; // and then says this
     QString savedTo;       // reported by every job as where it went
+    QString failPreview;   // a reason: preview() opens nothing and fails with it
     QStringList kinds;     // documentKind of each document started
     std::vector<std::shared_ptr<RecordingPageDevice>> devices;
 
@@ -90,7 +91,7 @@ public:
     std::vector<std::shared_ptr<RecordingPageDevice>> previews;
 
     Started startDocument(const QString &documentKind) override;
-    void preview(const QString &documentKind, const Document &document) override;
+    PrintOutcome preview(const QString &documentKind, const Document &document) override;
 
     // The last document started; null when none.
     RecordingPageDevice *last() const { return devices.empty() ? nullptr : devices.back().get(); }

@@ -9,8 +9,8 @@ class SwitchablePrinters final : public PrinterService {
 public:
     PrinterService *target = nullptr;
     Started startDocument(const QString &kind) override { return target->startDocument(kind); }
-    void preview(const QString &kind, const Document &document) override
+    PrintOutcome preview(const QString &kind, const Document &document) override
     {
-        target->preview(kind, document);
+        return target->preview(kind, document);
     }
 };

@@ -34,6 +34,7 @@ private slots:
     void cancelledIsNeverEnded();
     void notYetPrintedIsToldAsSuch();
     void cancelWhileWaitingForThePrinter();
+    void previewThatCannotOpenSaysWhy();
 };
 
 void TestPrintDocument::tellsHowItWent_data()
@@ -155,6 +156,26 @@ void TestPrintDocument::cancelWhileWaitingForThePrinter()
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
     QCOMPARE(dialogs.shown[0].text, QString("The document was not printed.\nPrint job canceled."));
+}
+
+// A preview the printers cannot open (their module is missing) is told in
+// one warning with the print's title, instead of passing in silence.
+void TestPrintDocument::previewThatCannotOpenSaysWhy()
+{
+    RecordingPrinterService printers;
+    printers.failPreview = "The printing module could not be loaded.";
+    ScriptedDialogs dialogs;
+    PrintCommand(dialogs, &printers, {}).preview({"Estimate", oneLine, messages});
+    QVERIFY(printers.previewKinds.isEmpty());
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(dialogs.shown[0].text, printers.failPreview);
+    QCOMPARE(dialogs.shown[0].title, messages.sentTitle);
+
+    printers.failPreview.clear();
+    PrintCommand(dialogs, &printers, {}).preview({"Estimate", oneLine, messages});
+    QCOMPARE(printers.previewKinds, QStringList{"Estimate"});
+    QCOMPARE(dialogs.shown.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPrintDocument)

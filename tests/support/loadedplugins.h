@@ -5,21 +5,28 @@
 
 #include <optional>
 
-// The picture-format plugins this process has loaded, read from the system's
-// list of its mapped files; none where the system keeps no such list.
-inline std::optional<QStringList> loadedPicturePlugins()
+// The files this process has mapped whose paths hold the part given, read
+// from the system's list of its mapped files; none where the system keeps no
+// such list.
+inline std::optional<QStringList> mappedFiles(const QByteArray &part)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QStringList plugins;
+    QStringList files;
     for (const QByteArray &line : maps.readAll().split('\n')) {
         const qsizetype path = line.indexOf('/');
-        if (path >= 0 && line.contains("/imageformats/")) {
+        if (path >= 0 && line.contains(part)) {
             const QString file = QString::fromLocal8Bit(line.mid(path));
-            if (!plugins.contains(file))
-                plugins << file;
+            if (!files.contains(file))
+                files << file;
         }
     }
-    return plugins;
+    return files;
+}
+
+// The picture-format plugins this process has loaded.
+inline std::optional<QStringList> loadedPicturePlugins()
+{
+    return mappedFiles("/imageformats/");
 }

@@ -71,7 +71,8 @@ wineserver -w
 wine "$installer" /S || fail "the installer failed"
 # The installer returns before its work is done; Wine's server goes idle once it is.
 wineserver -w
-for f in Tesk.exe Uninstall.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll LICENSE.txt \
+for f in Tesk.exe Uninstall.exe tesk-printing.dll Qt6Core.dll Qt6Widgets.dll Qt6PrintSupport.dll \
+  platforms/qwindows.dll libstdc++-6.dll LICENSE.txt \
   THIRD-PARTY-NOTICES.txt licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/GPL-2.0.txt \
   licenses/qt-build/build-qt.sh; do
   [ -f "$program_dir/$f" ] || fail "C:\\Program Files\\Tesk\\$f was not installed"
@@ -82,11 +83,14 @@ cmp -s notices/THIRD-PARTY-NOTICES.txt "$program_dir/THIRD-PARTY-NOTICES.txt" ||
 
 # The program and the libraries are installed without their symbols and
 # debugging sections; the build folder keeps the whole ones.
-for f in Tesk.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll \
+for f in Tesk.exe tesk-printing.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll \
   styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   x86_64-w64-mingw32-objdump -h "$program_dir/$f" | grep -q ' \.debug_' && fail "$f was installed with its debugging sections"
 done
 x86_64-w64-mingw32-objdump -t "$program_dir/Tesk.exe" | grep -qx 'no symbols' || fail "Tesk.exe was installed with its symbols"
+# Qt's print support comes with the printing module, loaded at the first print.
+x86_64-w64-mingw32-objdump -p "$program_dir/Tesk.exe" | grep -qi 'DLL Name: Qt6PrintSupport.dll' &&
+  fail "Tesk.exe loads Qt6PrintSupport.dll at its start; only tesk-printing.dll should"
 x86_64-w64-mingw32-objdump -h "$build_dir/libstdc++-6.dll" | grep -q ' \.debug_' ||
   fail "the build folder's libstdc++-6.dll lost its debugging sections"
 for f in Tesk.exe libstdc++-6.dll Qt6Core.dll; do
@@ -179,6 +183,28 @@ cmp -s "$customers" "$earlier/Customer.bid" || fail "the earlier customer file w
 cmp -s "$store/JobTitle.bid" "$appdata/Tesk/JobTitle.bid" ||
   fail "the job titles were not taken from the VirtualStore"
 
+# A print goes through the printing module installed beside the program;
+# with no printer under Wine the document lands in Printouts as a PDF.
+sleep 0.5
+focus "$form"
+sleep 0.3
+xdotool key --delay 100 ctrl+p
+prompt=$(window_id Tesk) || fail "Print Customer Information asked for no heading"
+focus "$prompt"
+xdotool type --delay 50 "Roofing Co"
+xdotool key --delay 100 Return
+pdf=""
+for _ in $(seq 600); do
+  pdf=$(find "$appdata/Tesk/Printouts" -maxdepth 1 -name 'Customer *.pdf' 2>/dev/null | head -n 1)
+  [ -n "$pdf" ] && break
+  sleep 0.1
+done
+[ -n "$pdf" ] || fail "the installed program printed no PDF into Printouts (is tesk-printing.dll found?)"
+told=$(window_id "File Printing.") || fail "the installed program did not tell where the PDF went"
+sleep 0.5
+focus "$told"
+xdotool key --delay 100 Return
+
 sleep 0.5
 xdotool windowactivate --sync "$form" 2>/dev/null || xdotool windowfocus --sync "$form"
 sleep 0.3
@@ -206,4 +232,4 @@ wineserver -w
 cmp -s "$customers" "$appdata/Tesk/Customer.bid" || fail "the uninstaller removed the user's files"
 [ -f "$earlier/Customer.bid" ] && [ -f "$program_dir/Customer.bid" ] ||
   fail "the uninstaller removed an earlier installation's file"
-echo "installer: installs, starts, copies the earlier files once under the lock, ends on Alt+X, uninstalls"
+echo "installer: installs, starts, copies the earlier files once under the lock, prints, ends on Alt+X, uninstalls"

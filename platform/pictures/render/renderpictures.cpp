@@ -36,13 +36,15 @@ QByteArray png(const QImage &image)
     return bytes;
 }
 
-// The bare pixels, red, green, blue and alpha bytes, alpha already applied,
-// row after row: the program takes them as they are, where reading a PNG cost
+// The bare pixels, each a 32-bit word of alpha, red, green and blue, alpha
+// already applied, in little-endian order, row after row: the form a pixmap
+// holds them in, which the program takes as they are, where reading a PNG cost
 // more than anything else its first window draws. The resource compiler
-// compresses them as it stores them.
+// compresses most of them as it stores them.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the pictures are written as little-endian words");
 bool writePixels(const QString &out, const QImage &image)
 {
-    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly))
