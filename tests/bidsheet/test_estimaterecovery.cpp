@@ -37,8 +37,8 @@ SheetInProgress oddSheet()
     odd.rows.append({QStringLiteral("10\t01"), QStringLiteral("Back\\slash\r\nnext line"),
                      QString::fromUtf8("Per m\u00b2 \u20ac"),
                      QString::fromUtf8("1\u202f250,00\u00a0\u20ac"), QStringLiteral("1"),
-                     QString::fromUtf8("\U0001F3E0 \\u0041"), std::nullopt,
-                     Currency::fromWhole(1), std::nullopt});
+                     QString::fromUtf8("\U0001F3E0 \\u0041"), std::nullopt, Currency::fromWhole(1),
+                     std::nullopt});
     odd.rows.append({QString(QChar(0xD800)) + QChar(u'x'),
                      QStringLiteral("bell\a, del\x7f, ") + QChar(0x81) + QChar(0x80) + QChar(0x9D),
                      QString::fromUtf8("\u0178\u017e\u2122\u00ff\u0100 ?"), QString(),
