@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 #include <array>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -30,36 +31,6 @@ quint32 crc32(QByteArrayView bytes)
     for (const char byte : bytes)
         crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
-}
-
-// A text as one field: what could end a field or a line, the backslash and
-// every character outside the code page are written as escapes.
-QString escaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'\\':
-            out += u"\\\\";
-            break;
-        case u'\t':
-            out += u"\\t";
-            break;
-        case u'\r':
-            out += u"\\r";
-            break;
-        case u'\n':
-            out += u"\\n";
-            break;
-        default:
-            if (ch.unicode() >= 0x20 && fitsCodePage(QStringView(&ch, 1)))
-                out += ch;
-            else
-                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
-        }
-    }
-    return out;
 }
 
 std::optional<QString> unescaped(const QString &field)
@@ -104,24 +75,146 @@ std::optional<QString> unescaped(const QString &field)
     return out;
 }
 
-QByteArray record(char kind, const QStringList &fields)
-{
-    QString text{QLatin1Char(kind)};
-    for (const QString &field : fields) {
-        text += QLatin1Char(Separator);
-        text += escaped(field);
+// Records are built straight into the bytes of the file, each text escaped
+// and put in the code page in one pass, so a sheet of thousands of rows is
+// written without a text or a list made for each of its fields.
+class RecordWriter {
+public:
+    explicit RecordWriter(QByteArray &out) : m_out(out) {}
+
+    RecordWriter &begin(char kind)
+    {
+        m_start = m_out.size();
+        m_out += kind;
+        return *this;
     }
-    QByteArray bytes = toCodePage(text);
-    const quint32 check = crc32(bytes);
-    bytes += Separator;
-    bytes += QByteArray::number(check, 16).rightJustified(8, '0');
-    bytes += LineEnd;
-    return bytes;
+
+    // A text as one field: what could end a field or a line, the backslash
+    // and every character outside the code page are written as escapes.
+    RecordWriter &text(QStringView text)
+    {
+        const qsizetype at = m_out.size();
+        // The separator, and at most six bytes (an escape) a character.
+        m_out.resize(at + 1 + 6 * text.size());
+        char *const first = m_out.data();
+        char *out = first + at;
+        *out++ = Separator;
+        for (const QChar ch : text) {
+            const char16_t unit = ch.unicode();
+            if (unit >= 0x20 && unit < 0x7F && unit != u'\\') {
+                *out++ = char(unit);
+                continue;
+            }
+            switch (unit) {
+            case u'\\':
+                out = escape(out, '\\');
+                continue;
+            case u'\t':
+                out = escape(out, 't');
+                continue;
+            case u'\r':
+                out = escape(out, 'r');
+                continue;
+            case u'\n':
+                out = escape(out, 'n');
+                continue;
+            default:
+                break;
+            }
+            const std::optional<char> byte = unit >= 0x20 ? codePageByte(unit) : std::nullopt;
+            if (byte) {
+                *out++ = *byte;
+                continue;
+            }
+            static constexpr char Digits[] = "0123456789abcdef";
+            out = escape(out, 'u');
+            for (int shift = 12; shift >= 0; shift -= 4)
+                *out++ = Digits[(unit >> shift) & 0xF];
+        }
+        m_out.truncate(out - first);
+        return *this;
+    }
+
+    RecordWriter &number(qint64 value)
+    {
+        std::array<char, 24> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        m_out += Separator;
+        m_out.append(digits.data(), written.ptr - digits.data());
+        return *this;
+    }
+
+    RecordWriter &amount(const std::optional<Currency> &amount)
+    {
+        if (!amount) {
+            m_out += Separator;
+            return *this;
+        }
+        return number(amount->tenThousandths());
+    }
+
+    // Closes the record with the CRC-32 of its bytes and the line end.
+    void end()
+    {
+        const quint32 check = crc32(QByteArrayView(m_out).sliced(m_start));
+        static constexpr char Digits[] = "0123456789abcdef";
+        std::array<char, 8> hex;
+        for (int i = 0; i < 8; ++i)
+            hex[std::size_t(i)] = Digits[(check >> (28 - 4 * i)) & 0xF];
+        m_out += Separator;
+        m_out.append(hex.data(), qsizetype(hex.size()));
+        m_out += LineEnd;
+    }
+
+private:
+    static char *escape(char *out, char letter)
+    {
+        *out++ = '\\';
+        *out++ = letter;
+        return out;
+    }
+
+    QByteArray &m_out;
+    qsizetype m_start = 0;
+};
+
+void writeHead(QByteArray &out, const SheetInProgress &sheet)
+{
+    RecordWriter(out)
+        .begin('H')
+        .text(sheet.firstName)
+        .text(sheet.lastName)
+        .text(sheet.company)
+        .text(sheet.customerId)
+        .text(sheet.date)
+        .end();
 }
 
-QString amountField(const std::optional<Currency> &amount)
+void writeRow(QByteArray &out, const EstimateRow &row)
 {
-    return amount ? QString::number(amount->tenThousandths()) : QString();
+    RecordWriter(out)
+        .begin('A')
+        .text(row.code)
+        .text(row.job)
+        .text(row.type)
+        .text(row.costPer)
+        .text(row.units)
+        .text(row.total)
+        .amount(row.costPerAmount)
+        .amount(row.unitsAmount)
+        .amount(row.totalAmount)
+        .end();
+}
+
+void writeTotal(QByteArray &out, const SheetInProgress &sheet)
+{
+    RecordWriter(out)
+        .begin('T')
+        .text(sheet.totalText)
+        .number(sheet.total.tenThousandths())
+        .text(sheet.unreadTotal ? u"1" : u"0")
+        .text(sheet.unreadTotal.value_or(QString()))
+        .end();
 }
 
 std::optional<std::optional<Currency>> amountFrom(const QString &field)
@@ -211,43 +304,56 @@ namespace EstimateRecovery {
 
 QByteArray head(const SheetInProgress &sheet)
 {
-    return record('H',
-                  {sheet.firstName, sheet.lastName, sheet.company, sheet.customerId, sheet.date});
+    QByteArray bytes;
+    writeHead(bytes, sheet);
+    return bytes;
 }
 
 QByteArray addedRow(const EstimateRow &row)
 {
-    return record('A', {row.code, row.job, row.type, row.costPer, row.units, row.total,
-                        amountField(row.costPerAmount), amountField(row.unitsAmount),
-                        amountField(row.totalAmount)});
+    QByteArray bytes;
+    writeRow(bytes, row);
+    return bytes;
 }
 
 QByteArray deletedRow(int index)
 {
-    return record('D', {QString::number(index)});
+    QByteArray bytes;
+    RecordWriter(bytes).begin('D').number(index).end();
+    return bytes;
 }
 
 QByteArray totalled(const SheetInProgress &sheet)
 {
-    return record('T', {sheet.totalText, QString::number(sheet.total.tenThousandths()),
-                        sheet.unreadTotal ? QStringLiteral("1") : QStringLiteral("0"),
-                        sheet.unreadTotal.value_or(QString())});
+    QByteArray bytes;
+    writeTotal(bytes, sheet);
+    return bytes;
 }
 
 QByteArray kept()
 {
-    return record('K', {});
+    QByteArray bytes;
+    RecordWriter(bytes).begin('K').end();
+    return bytes;
 }
 
 QByteArray wholeSheet(const SheetInProgress &sheet)
 {
-    QByteArray bytes = record('B', {QLatin1String(Version)});
-    bytes += head(sheet);
+    // Room for a row's texts and amounts as most sheets hold them, so the
+    // bytes seldom move while they grow.
+    qsizetype expected = 256;
     for (const EstimateRow &row : sheet.rows)
-        bytes += addedRow(row);
-    bytes += totalled(sheet);
+        expected += row.code.size() + row.job.size() + row.type.size() + row.costPer.size() +
+                    row.units.size() + row.total.size() + 64;
+    QByteArray bytes;
+    bytes.reserve(expected);
+    RecordWriter(bytes).begin('B').text(QString::fromLatin1(Version)).end();
+    writeHead(bytes, sheet);
+    for (const EstimateRow &row : sheet.rows)
+        writeRow(bytes, row);
+    writeTotal(bytes, sheet);
     if (sheet.kept)
-        bytes += kept();
+        RecordWriter(bytes).begin('K').end();
     return bytes;
 }
 

@@ -129,20 +129,33 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     bid.date = shown(bid.date);
     bid.totalText = shown(bid.totalText);
 
-    table.replaceRows(bid.rows);
     // The print-out is addressed to one customer only: the ID and company
     // are those of the record with these names, or none, never the ones
     // last sent from the customer form. That customer is handed over as the
     // customer form's is, so the worksheet and the printed ID say the same.
     const CustomerHandOff customer = navigation.customerNamed(bid.firstName, bid.lastName);
-    setCustomer(customer.firstName, customer.lastName, customer.company);
-    navigation.handOffCustomer(customer);
-    showDate(bid.date);
-    showTotalText(bid.totalText);
     // A total that is no amount here (typed by hand, or saved under other
     // regional settings) is printed as the box shows it, never as $0.00.
     const std::optional<Currency> total = ParseCurrency(bid.totalText, regional);
-    curBidTotal = total.value_or(Currency());
-    unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
+
+    // The whole sheet stands before any of it is kept, and is then written
+    // once: the recovery file never holds the old rows under the new name,
+    // and a long estimate is not written twice.
+    {
+        std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+        table.replaceRows(bid.rows);
+        setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
+        showDate(bid.date);
+        showTotalText(bid.totalText);
+        curBidTotal = total.value_or(Currency());
+        unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
+        recovery = std::move(journal);
+    }
     keepWholeSheet();
+    // The hand-off sets the names and the ID the sheet holds already; the
+    // worksheet it may load reads its job titles then and tells of a file
+    // that cannot be read, as ever after the sheet has changed.
+    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+    navigation.handOffCustomer(customer);
+    recovery = std::move(journal);
 }
