@@ -77,27 +77,29 @@ std::optional<QString> unescaped(const QString &field)
 
 // Records are built straight into the bytes of the file, each text escaped
 // and put in the code page in one pass, so a sheet of thousands of rows is
-// written without a text or a list made for each of its fields.
+// written without a text or a list made for each of its fields. The room a
+// record may take is set aside first and what it did not take given back at
+// its end, so its bytes are written through one pointer.
 class RecordWriter {
 public:
-    explicit RecordWriter(QByteArray &out) : m_out(out) {}
+    // The most a text can take: its separator and an escape a character.
+    static qsizetype room(QStringView text) { return 1 + 6 * text.size(); }
+    // A separator and a signed 64-bit number.
+    static constexpr qsizetype NumberRoom = 21;
 
-    RecordWriter &begin(char kind)
+    RecordWriter(QByteArray &out, char kind, qsizetype fieldsRoom) : m_out(out), m_start(out.size())
     {
-        m_start = m_out.size();
-        m_out += kind;
-        return *this;
+        // The kind, the fields, then the separator, the check and the line end.
+        m_out.resize(m_start + 1 + fieldsRoom + 1 + 8 + LineEnd.size());
+        m_at = m_out.data() + m_start;
+        *m_at++ = kind;
     }
 
     // A text as one field: what could end a field or a line, the backslash
     // and every character outside the code page are written as escapes.
     RecordWriter &text(QStringView text)
     {
-        const qsizetype at = m_out.size();
-        // The separator, and at most six bytes (an escape) a character.
-        m_out.resize(at + 1 + 6 * text.size());
-        char *const first = m_out.data();
-        char *out = first + at;
+        char *out = m_at;
         *out++ = Separator;
         for (const QChar ch : text) {
             const char16_t unit = ch.unicode();
@@ -126,28 +128,25 @@ public:
                 *out++ = *byte;
                 continue;
             }
-            static constexpr char Digits[] = "0123456789abcdef";
             out = escape(out, 'u');
             for (int shift = 12; shift >= 0; shift -= 4)
-                *out++ = Digits[(unit >> shift) & 0xF];
+                *out++ = HexDigits[(unit >> shift) & 0xF];
         }
-        m_out.truncate(out - first);
+        m_at = out;
         return *this;
     }
 
     RecordWriter &number(qint64 value)
     {
-        std::array<char, 24> digits;
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-        m_out += Separator;
-        m_out.append(digits.data(), written.ptr - digits.data());
+        *m_at++ = Separator;
+        m_at = std::to_chars(m_at, m_at + NumberRoom - 1, value).ptr;
         return *this;
     }
 
     RecordWriter &amount(const std::optional<Currency> &amount)
     {
         if (!amount) {
-            m_out += Separator;
+            *m_at++ = Separator;
             return *this;
         }
         return number(amount->tenThousandths());
@@ -156,17 +155,19 @@ public:
     // Closes the record with the CRC-32 of its bytes and the line end.
     void end()
     {
-        const quint32 check = crc32(QByteArrayView(m_out).sliced(m_start));
-        static constexpr char Digits[] = "0123456789abcdef";
-        std::array<char, 8> hex;
-        for (int i = 0; i < 8; ++i)
-            hex[std::size_t(i)] = Digits[(check >> (28 - 4 * i)) & 0xF];
-        m_out += Separator;
-        m_out.append(hex.data(), qsizetype(hex.size()));
-        m_out += LineEnd;
+        char *const first = m_out.data() + m_start;
+        const quint32 check = crc32(QByteArrayView(first, m_at - first));
+        *m_at++ = Separator;
+        for (int shift = 28; shift >= 0; shift -= 4)
+            *m_at++ = HexDigits[(check >> shift) & 0xF];
+        for (const char byte : LineEnd)
+            *m_at++ = byte;
+        m_out.truncate(m_at - m_out.constData());
     }
 
 private:
+    static constexpr char HexDigits[] = "0123456789abcdef";
+
     static char *escape(char *out, char letter)
     {
         *out++ = '\\';
@@ -175,13 +176,16 @@ private:
     }
 
     QByteArray &m_out;
-    qsizetype m_start = 0;
+    qsizetype m_start;
+    char *m_at;
 };
 
 void writeHead(QByteArray &out, const SheetInProgress &sheet)
 {
-    RecordWriter(out)
-        .begin('H')
+    using W = RecordWriter;
+    RecordWriter(out, 'H',
+                 W::room(sheet.firstName) + W::room(sheet.lastName) + W::room(sheet.company) +
+                     W::room(sheet.customerId) + W::room(sheet.date))
         .text(sheet.firstName)
         .text(sheet.lastName)
         .text(sheet.company)
@@ -192,8 +196,10 @@ void writeHead(QByteArray &out, const SheetInProgress &sheet)
 
 void writeRow(QByteArray &out, const EstimateRow &row)
 {
-    RecordWriter(out)
-        .begin('A')
+    using W = RecordWriter;
+    RecordWriter(out, 'A',
+                 W::room(row.code) + W::room(row.job) + W::room(row.type) + W::room(row.costPer) +
+                     W::room(row.units) + W::room(row.total) + 3 * W::NumberRoom)
         .text(row.code)
         .text(row.job)
         .text(row.type)
@@ -208,13 +214,23 @@ void writeRow(QByteArray &out, const EstimateRow &row)
 
 void writeTotal(QByteArray &out, const SheetInProgress &sheet)
 {
-    RecordWriter(out)
-        .begin('T')
+    using W = RecordWriter;
+    const QString unread = sheet.unreadTotal.value_or(QString());
+    RecordWriter(out, 'T',
+                 W::room(sheet.totalText) + W::NumberRoom + W::room(u"0") + W::room(unread))
         .text(sheet.totalText)
         .number(sheet.total.tenThousandths())
         .text(sheet.unreadTotal ? u"1" : u"0")
-        .text(sheet.unreadTotal.value_or(QString()))
+        .text(unread)
         .end();
+}
+
+void writeSimple(QByteArray &out, char kind, QStringView text = {})
+{
+    RecordWriter writer(out, kind, text.isNull() ? 0 : RecordWriter::room(text));
+    if (!text.isNull())
+        writer.text(text);
+    writer.end();
 }
 
 std::optional<std::optional<Currency>> amountFrom(const QString &field)
@@ -319,7 +335,7 @@ QByteArray addedRow(const EstimateRow &row)
 QByteArray deletedRow(int index)
 {
     QByteArray bytes;
-    RecordWriter(bytes).begin('D').number(index).end();
+    RecordWriter(bytes, 'D', RecordWriter::NumberRoom).number(index).end();
     return bytes;
 }
 
@@ -333,7 +349,7 @@ QByteArray totalled(const SheetInProgress &sheet)
 QByteArray kept()
 {
     QByteArray bytes;
-    RecordWriter(bytes).begin('K').end();
+    writeSimple(bytes, 'K');
     return bytes;
 }
 
@@ -347,13 +363,13 @@ QByteArray wholeSheet(const SheetInProgress &sheet)
                     row.units.size() + row.total.size() + 64;
     QByteArray bytes;
     bytes.reserve(expected);
-    RecordWriter(bytes).begin('B').text(QString::fromLatin1(Version)).end();
+    writeSimple(bytes, 'B', QString::fromLatin1(Version));
     writeHead(bytes, sheet);
     for (const EstimateRow &row : sheet.rows)
         writeRow(bytes, row);
     writeTotal(bytes, sheet);
     if (sheet.kept)
-        RecordWriter(bytes).begin('K').end();
+        writeSimple(bytes, 'K');
     return bytes;
 }
 
