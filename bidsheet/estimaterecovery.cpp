@@ -1,6 +1,7 @@
 #include "bidsheet/estimaterecovery.h"
 
 #include "base/codepage.h"
+#include "base/parallelparts.h"
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -355,18 +357,40 @@ QByteArray kept()
 
 QByteArray wholeSheet(const SheetInProgress &sheet)
 {
-    // Room for a row's texts and amounts as most sheets hold them, so the
-    // bytes seldom move while they grow.
-    qsizetype expected = 256;
-    for (const EstimateRow &row : sheet.rows)
-        expected += row.code.size() + row.job.size() + row.type.size() + row.costPer.size() +
-                    row.units.size() + row.total.size() + 64;
+    // Each record closes with its own check, so a long sheet's rows are
+    // written in parts side by side and the parts then put together.
+    const QList<EstimateRow> &rows = sheet.rows;
+    constexpr qsizetype LeastPerPart = 2048;
+    const qsizetype partCount = std::max<qsizetype>(1, rows.size() / LeastPerPart);
+    std::vector<QByteArray> parts(static_cast<std::size_t>(partCount));
+    const qsizetype each = (rows.size() + partCount - 1) / partCount;
+    inParallelParts(partCount, 1, [&](qsizetype first, qsizetype end) {
+        for (qsizetype part = first; part < end; ++part) {
+            const qsizetype from = part * each;
+            const qsizetype to = std::min(rows.size(), from + each);
+            QByteArray &bytes = parts[std::size_t(part)];
+            // Room for a row as most sheets hold it, so the bytes seldom
+            // move while they grow.
+            qsizetype expected = 0;
+            for (qsizetype i = from; i < to; ++i) {
+                const EstimateRow &row = rows.at(i);
+                expected += row.code.size() + row.job.size() + row.type.size() +
+                            row.costPer.size() + row.units.size() + row.total.size() + 64;
+            }
+            bytes.reserve(expected);
+            for (qsizetype i = from; i < to; ++i)
+                writeRow(bytes, rows.at(i));
+        }
+    });
+    qsizetype size = 256;
+    for (const QByteArray &part : parts)
+        size += part.size();
     QByteArray bytes;
-    bytes.reserve(expected);
+    bytes.reserve(size);
     writeSimple(bytes, 'B', QString::fromLatin1(Version));
     writeHead(bytes, sheet);
-    for (const EstimateRow &row : sheet.rows)
-        writeRow(bytes, row);
+    for (const QByteArray &part : parts)
+        bytes += part;
     writeTotal(bytes, sheet);
     if (sheet.kept)
         writeSimple(bytes, 'K');

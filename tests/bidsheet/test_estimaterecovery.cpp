@@ -92,6 +92,32 @@ private slots:
         QCOMPARE(bytes, fixtureBytes(QStringLiteral("bidsheet/recovery_written.txt")));
     }
 
+    // A long sheet is written in parts; the file holds its records one after
+    // another all the same, in the sheet's order.
+    void aLongSheetIsItsRecordsInOrder()
+    {
+        SheetInProgress sheet = oddSheet();
+        const QList<EstimateRow> some = sheet.rows;
+        for (int n = 0; sheet.rows.size() < 10001; ++n) {
+            EstimateRow row = some.at(n % some.size());
+            row.code = QString::number(n);
+            sheet.rows.append(row);
+        }
+        const QByteArray written = fixtureBytes(QStringLiteral("bidsheet/recovery_written.txt"));
+        const QByteArray start = written.first(written.indexOf("\r\n") + 2);
+        QByteArray records;
+        for (const EstimateRow &row : sheet.rows)
+            records += EstimateRecovery::addedRow(row);
+        const QByteArray bytes = EstimateRecovery::wholeSheet(sheet);
+        const QByteArray head = EstimateRecovery::head(sheet);
+        const qsizetype rowsAt = start.size() + head.size();
+        QCOMPARE(bytes.first(rowsAt), start + head);
+        QCOMPARE(bytes.sliced(rowsAt, records.size()), records);
+        QCOMPARE(bytes.sliced(rowsAt + records.size()),
+                 EstimateRecovery::totalled(sheet) + EstimateRecovery::kept());
+        QCOMPARE(EstimateRecovery::parse(bytes, QStringLiteral("f")).sheet, sheet);
+    }
+
     void fileIsWindows1252Text()
     {
         SheetInProgress sheet = threeRowSheet();
