@@ -123,7 +123,7 @@ public:
 private:
     // The sheet as it was saved: rows, names, date, total box and total,
     // and the company and ID of the one customer record with those names.
-    void showSavedBid(const SavedBid &saved);
+    void showSavedBid(SavedBid bid);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
     // The date at the head, drawn upright where its italic face lacks the

@@ -90,7 +90,7 @@ void frmBidSheet::mnuFileOpen_Click()
     showSavedBid(read.bid(*chosen));
 }
 
-void frmBidSheet::showSavedBid(const SavedBid &saved)
+void frmBidSheet::showSavedBid(SavedBid bid)
 {
     // Amounts and the date come back in the regional form they were saved
     // from, where the file holds stand-ins for it. Where these settings need
@@ -98,7 +98,6 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     // read back once, as a long sheet repeats its costs and totals.
     const RegionalSettings &regional = services.regional;
     auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
-    SavedBid bid = saved;
     if (!SavedFormIsRegional(regional)) {
         QHash<QString, QString> readBack;
         auto shownOnce = [&](QString &text) {
@@ -116,14 +115,22 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     // The file keeps texts only, so here alone the amounts are read from
     // them: a text that is no amount under today's settings (typed, or saved
     // under others) gives none, and Total Estimate stops at its row. A full
-    // sheet's amounts are read side by side.
+    // sheet's amounts are read side by side, each part reading a text it
+    // meets again (a repeated cost or total) only once.
     EstimateRow *rows = bid.rows.data();
     inParallelParts(bid.rows.size(), 2000, [rows, &regional](qsizetype begin, qsizetype end) {
+        QHash<QString, std::optional<Currency>> read;
+        auto amountOf = [&](const QString &text) {
+            auto found = read.constFind(text);
+            if (found == read.constEnd())
+                found = read.insert(text, ParseCurrency(text, regional));
+            return *found;
+        };
         for (qsizetype i = begin; i < end; ++i) {
             EstimateRow &row = rows[i];
-            row.costPerAmount = ParseCurrency(row.costPer, regional);
-            row.unitsAmount = ParseCurrency(row.units, regional);
-            row.totalAmount = ParseCurrency(row.total, regional);
+            row.costPerAmount = amountOf(row.costPer);
+            row.unitsAmount = amountOf(row.units);
+            row.totalAmount = amountOf(row.total);
         }
     });
     bid.date = shown(bid.date);
