@@ -355,46 +355,58 @@ QByteArray kept()
     return bytes;
 }
 
-QByteArray wholeSheet(const SheetInProgress &sheet)
+QByteArray addedRows(const EstimateRow *first, const EstimateRow *end)
 {
-    // Each record closes with its own check, so a long sheet's rows are
-    // written in parts side by side and the parts then put together.
-    const QList<EstimateRow> &rows = sheet.rows;
-    constexpr qsizetype LeastPerPart = 2048;
-    const qsizetype partCount = std::max<qsizetype>(1, rows.size() / LeastPerPart);
-    std::vector<QByteArray> parts(static_cast<std::size_t>(partCount));
-    const qsizetype each = (rows.size() + partCount - 1) / partCount;
-    inParallelParts(partCount, 1, [&](qsizetype first, qsizetype end) {
-        for (qsizetype part = first; part < end; ++part) {
-            const qsizetype from = part * each;
-            const qsizetype to = std::min(rows.size(), from + each);
-            QByteArray &bytes = parts[std::size_t(part)];
-            // Room for a row as most sheets hold it, so the bytes seldom
-            // move while they grow.
-            qsizetype expected = 0;
-            for (qsizetype i = from; i < to; ++i) {
-                const EstimateRow &row = rows.at(i);
-                expected += row.code.size() + row.job.size() + row.type.size() +
-                            row.costPer.size() + row.units.size() + row.total.size() + 64;
-            }
-            bytes.reserve(expected);
-            for (qsizetype i = from; i < to; ++i)
-                writeRow(bytes, rows.at(i));
-        }
-    });
-    qsizetype size = 256;
-    for (const QByteArray &part : parts)
-        size += part.size();
+    // Room for a row as most sheets hold it, so the bytes seldom move while
+    // they grow.
+    qsizetype expected = 0;
+    for (const EstimateRow *row = first; row != end; ++row)
+        expected += row->code.size() + row->job.size() + row->type.size() + row->costPer.size() +
+                    row->units.size() + row->total.size() + 64;
     QByteArray bytes;
-    bytes.reserve(size);
+    bytes.reserve(expected);
+    for (const EstimateRow *row = first; row != end; ++row)
+        writeRow(bytes, *row);
+    return bytes;
+}
+
+QByteArray wholeSheet(const SheetInProgress &sheet, const QByteArray &rowRecords)
+{
+    QByteArray bytes;
+    bytes.reserve(rowRecords.size() + 256);
     writeSimple(bytes, 'B', QString::fromLatin1(Version));
     writeHead(bytes, sheet);
-    for (const QByteArray &part : parts)
-        bytes += part;
+    bytes += rowRecords;
     writeTotal(bytes, sheet);
     if (sheet.kept)
         writeSimple(bytes, 'K');
     return bytes;
+}
+
+QByteArray wholeSheet(const SheetInProgress &sheet)
+{
+    // Each record closes with its own check, so a long sheet's rows are
+    // written in parts side by side and the parts then put together.
+    const EstimateRow *const rows = sheet.rows.constData();
+    constexpr qsizetype LeastPerPart = 2048;
+    const qsizetype partCount = std::max<qsizetype>(1, sheet.rows.size() / LeastPerPart);
+    std::vector<QByteArray> parts(static_cast<std::size_t>(partCount));
+    const qsizetype each = (sheet.rows.size() + partCount - 1) / partCount;
+    inParallelParts(partCount, 1, [&](qsizetype first, qsizetype end) {
+        for (qsizetype part = first; part < end; ++part) {
+            const qsizetype from = std::min(sheet.rows.size(), part * each);
+            const qsizetype to = std::min(sheet.rows.size(), from + each);
+            parts[std::size_t(part)] = addedRows(rows + from, rows + to);
+        }
+    });
+    qsizetype size = 0;
+    for (const QByteArray &part : parts)
+        size += part.size();
+    QByteArray rowRecords;
+    rowRecords.reserve(size);
+    for (const QByteArray &part : parts)
+        rowRecords += part;
+    return wholeSheet(sheet, rowRecords);
 }
 
 Read parse(const QByteArray &bytes, const QString &path)
@@ -479,12 +491,13 @@ FileRead<QString> setAside(const QString &path)
 
 } // namespace EstimateRecovery
 
-FileResult RecoveryJournal::rewrite(const SheetInProgress &sheet)
+FileResult RecoveryJournal::rewrite(const SheetInProgress &sheet, const QByteArray *rowRecords)
 {
     m_file.close();
     m_unsynced = false;
     m_appended = 0;
-    const QByteArray bytes = EstimateRecovery::wholeSheet(sheet);
+    const QByteArray bytes = rowRecords ? EstimateRecovery::wholeSheet(sheet, *rowRecords)
+                                        : EstimateRecovery::wholeSheet(sheet);
     {
         QSaveFile out(m_path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())

@@ -137,7 +137,9 @@ private:
     // One change to the recovery file: appended, or the whole sheet written
     // afresh where the file does not hold this sheet yet or has grown long.
     void keepChange(const QByteArray &record);
-    void keepWholeSheet();
+    // rowRecords, where given, are the recovery records of rows() as they
+    // stand, written while they were read.
+    void keepWholeSheet(const QByteArray *rowRecords = nullptr);
     void keepTotal();
     void syncKept();
     void tellNotKept(const FileResult &failure);

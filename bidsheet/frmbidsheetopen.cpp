@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -116,9 +119,13 @@ void frmBidSheet::showSavedBid(SavedBid bid)
     // them: a text that is no amount under today's settings (typed, or saved
     // under others) gives none, and Total Estimate stops at its row. A full
     // sheet's amounts are read side by side, each part reading a text it
-    // meets again (a repeated cost or total) only once.
+    // meets again (a repeated cost or total) only once, and writing its rows'
+    // records for the recovery file while they are at hand.
     EstimateRow *rows = bid.rows.data();
-    inParallelParts(bid.rows.size(), 2000, [rows, &regional](qsizetype begin, qsizetype end) {
+    const bool keeping = recovery != nullptr;
+    QMutex recordsLock;
+    std::vector<std::pair<qsizetype, QByteArray>> recordParts;
+    inParallelParts(bid.rows.size(), 2000, [&](qsizetype begin, qsizetype end) {
         QHash<QString, std::optional<Currency>> read;
         auto amountOf = [&](const QString &text) {
             auto found = read.constFind(text);
@@ -132,7 +139,22 @@ void frmBidSheet::showSavedBid(SavedBid bid)
             row.unitsAmount = amountOf(row.units);
             row.totalAmount = amountOf(row.total);
         }
+        if (!keeping)
+            return;
+        QByteArray records = EstimateRecovery::addedRows(rows + begin, rows + end);
+        const QMutexLocker locker(&recordsLock);
+        recordParts.emplace_back(begin, std::move(records));
     });
+    std::sort(recordParts.begin(), recordParts.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QByteArray rowRecords;
+    qsizetype recordsSize = 0;
+    for (const auto &part : recordParts)
+        recordsSize += part.second.size();
+    rowRecords.reserve(recordsSize);
+    for (const auto &part : recordParts)
+        rowRecords += part.second;
+    recordParts.clear();
     bid.date = shown(bid.date);
     bid.totalText = shown(bid.totalText);
 
@@ -158,7 +180,10 @@ void frmBidSheet::showSavedBid(SavedBid bid)
         unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
         recovery = std::move(journal);
     }
-    keepWholeSheet();
+    // The records fit the rows the table holds, unless it took fewer.
+    const bool recordsFit = keeping && table.rows().constData() == bid.rows.constData() &&
+                            table.rows().size() == bid.rows.size();
+    keepWholeSheet(recordsFit ? &rowRecords : nullptr);
     // The hand-off sets the names and the ID the sheet holds already; the
     // worksheet it may load reads its job titles then and tells of a file
     // that cannot be read, as ever after the sheet has changed.
