@@ -118,26 +118,18 @@ void frmBidSheet::showSavedBid(SavedBid bid)
     // The file keeps texts only, so here alone the amounts are read from
     // them: a text that is no amount under today's settings (typed, or saved
     // under others) gives none, and Total Estimate stops at its row. A full
-    // sheet's amounts are read side by side, each part reading a text it
-    // meets again (a repeated cost or total) only once, and writing its rows'
+    // sheet's amounts are read side by side, each part writing its rows'
     // records for the recovery file while they are at hand.
     EstimateRow *rows = bid.rows.data();
     const bool keeping = recovery != nullptr;
     QMutex recordsLock;
     std::vector<std::pair<qsizetype, QByteArray>> recordParts;
     inParallelParts(bid.rows.size(), 2000, [&](qsizetype begin, qsizetype end) {
-        QHash<QString, std::optional<Currency>> read;
-        auto amountOf = [&](const QString &text) {
-            auto found = read.constFind(text);
-            if (found == read.constEnd())
-                found = read.insert(text, ParseCurrency(text, regional));
-            return *found;
-        };
         for (qsizetype i = begin; i < end; ++i) {
             EstimateRow &row = rows[i];
-            row.costPerAmount = amountOf(row.costPer);
-            row.unitsAmount = amountOf(row.units);
-            row.totalAmount = amountOf(row.total);
+            row.costPerAmount = ParseCurrency(row.costPer, regional);
+            row.unitsAmount = ParseCurrency(row.units, regional);
+            row.totalAmount = ParseCurrency(row.total, regional);
         }
         if (!keeping)
             return;
