@@ -62,3 +62,11 @@ bool fitsCodePage(QStringView text)
     }
     return true;
 }
+
+std::optional<char> codePageByte(char16_t unit)
+{
+    const char byte = encode(unit);
+    if (byte == '?' && unit != u'?')
+        return std::nullopt;
+    return byte;
+}

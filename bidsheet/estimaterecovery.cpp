@@ -1,12 +1,15 @@
 #include "bidsheet/estimaterecovery.h"
 
 #include "base/codepage.h"
+#include "base/parallelparts.h"
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
 
 #include <QSaveFile>
 #include <array>
+#include <charconv>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -30,36 +33,6 @@ quint32 crc32(QByteArrayView bytes)
     for (const char byte : bytes)
         crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
-}
-
-// A text as one field: what could end a field or a line, the backslash and
-// every character outside the code page are written as escapes.
-QString escaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'\\':
-            out += u"\\\\";
-            break;
-        case u'\t':
-            out += u"\\t";
-            break;
-        case u'\r':
-            out += u"\\r";
-            break;
-        case u'\n':
-            out += u"\\n";
-            break;
-        default:
-            if (ch.unicode() >= 0x20 && fitsCodePage(QStringView(&ch, 1)))
-                out += ch;
-            else
-                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
-        }
-    }
-    return out;
 }
 
 std::optional<QString> unescaped(const QString &field)
@@ -104,24 +77,162 @@ std::optional<QString> unescaped(const QString &field)
     return out;
 }
 
-QByteArray record(char kind, const QStringList &fields)
-{
-    QString text{QLatin1Char(kind)};
-    for (const QString &field : fields) {
-        text += QLatin1Char(Separator);
-        text += escaped(field);
+// Records are built straight into the bytes of the file, each text escaped
+// and put in the code page in one pass, so a sheet of thousands of rows is
+// written without a text or a list made for each of its fields. The room a
+// record may take is set aside first and what it did not take given back at
+// its end, so its bytes are written through one pointer.
+class RecordWriter {
+public:
+    // The most a text can take: its separator and an escape a character.
+    static qsizetype room(QStringView text) { return 1 + 6 * text.size(); }
+    // A separator and a signed 64-bit number.
+    static constexpr qsizetype NumberRoom = 21;
+
+    RecordWriter(QByteArray &out, char kind, qsizetype fieldsRoom) : m_out(out), m_start(out.size())
+    {
+        // The kind, the fields, then the separator, the check and the line end.
+        m_out.resize(m_start + 1 + fieldsRoom + 1 + 8 + LineEnd.size());
+        m_at = m_out.data() + m_start;
+        *m_at++ = kind;
     }
-    QByteArray bytes = toCodePage(text);
-    const quint32 check = crc32(bytes);
-    bytes += Separator;
-    bytes += QByteArray::number(check, 16).rightJustified(8, '0');
-    bytes += LineEnd;
-    return bytes;
+
+    // A text as one field: what could end a field or a line, the backslash
+    // and every character outside the code page are written as escapes.
+    RecordWriter &text(QStringView text)
+    {
+        char *out = m_at;
+        *out++ = Separator;
+        for (const QChar ch : text) {
+            const char16_t unit = ch.unicode();
+            if (unit >= 0x20 && unit < 0x7F && unit != u'\\') {
+                *out++ = char(unit);
+                continue;
+            }
+            switch (unit) {
+            case u'\\':
+                out = escape(out, '\\');
+                continue;
+            case u'\t':
+                out = escape(out, 't');
+                continue;
+            case u'\r':
+                out = escape(out, 'r');
+                continue;
+            case u'\n':
+                out = escape(out, 'n');
+                continue;
+            default:
+                break;
+            }
+            const std::optional<char> byte = unit >= 0x20 ? codePageByte(unit) : std::nullopt;
+            if (byte) {
+                *out++ = *byte;
+                continue;
+            }
+            out = escape(out, 'u');
+            for (int shift = 12; shift >= 0; shift -= 4)
+                *out++ = HexDigits[(unit >> shift) & 0xF];
+        }
+        m_at = out;
+        return *this;
+    }
+
+    RecordWriter &number(qint64 value)
+    {
+        *m_at++ = Separator;
+        m_at = std::to_chars(m_at, m_at + NumberRoom - 1, value).ptr;
+        return *this;
+    }
+
+    RecordWriter &amount(const std::optional<Currency> &amount)
+    {
+        if (!amount) {
+            *m_at++ = Separator;
+            return *this;
+        }
+        return number(amount->tenThousandths());
+    }
+
+    // Closes the record with the CRC-32 of its bytes and the line end.
+    void end()
+    {
+        char *const first = m_out.data() + m_start;
+        const quint32 check = crc32(QByteArrayView(first, m_at - first));
+        *m_at++ = Separator;
+        for (int shift = 28; shift >= 0; shift -= 4)
+            *m_at++ = HexDigits[(check >> shift) & 0xF];
+        for (const char byte : LineEnd)
+            *m_at++ = byte;
+        m_out.truncate(m_at - m_out.constData());
+    }
+
+private:
+    static constexpr char HexDigits[] = "0123456789abcdef";
+
+    static char *escape(char *out, char letter)
+    {
+        *out++ = '\\';
+        *out++ = letter;
+        return out;
+    }
+
+    QByteArray &m_out;
+    qsizetype m_start;
+    char *m_at;
+};
+
+void writeHead(QByteArray &out, const SheetInProgress &sheet)
+{
+    using W = RecordWriter;
+    RecordWriter(out, 'H',
+                 W::room(sheet.firstName) + W::room(sheet.lastName) + W::room(sheet.company) +
+                     W::room(sheet.customerId) + W::room(sheet.date))
+        .text(sheet.firstName)
+        .text(sheet.lastName)
+        .text(sheet.company)
+        .text(sheet.customerId)
+        .text(sheet.date)
+        .end();
 }
 
-QString amountField(const std::optional<Currency> &amount)
+void writeRow(QByteArray &out, const EstimateRow &row)
 {
-    return amount ? QString::number(amount->tenThousandths()) : QString();
+    using W = RecordWriter;
+    RecordWriter(out, 'A',
+                 W::room(row.code) + W::room(row.job) + W::room(row.type) + W::room(row.costPer) +
+                     W::room(row.units) + W::room(row.total) + 3 * W::NumberRoom)
+        .text(row.code)
+        .text(row.job)
+        .text(row.type)
+        .text(row.costPer)
+        .text(row.units)
+        .text(row.total)
+        .amount(row.costPerAmount)
+        .amount(row.unitsAmount)
+        .amount(row.totalAmount)
+        .end();
+}
+
+void writeTotal(QByteArray &out, const SheetInProgress &sheet)
+{
+    using W = RecordWriter;
+    const QString unread = sheet.unreadTotal.value_or(QString());
+    RecordWriter(out, 'T',
+                 W::room(sheet.totalText) + W::NumberRoom + W::room(u"0") + W::room(unread))
+        .text(sheet.totalText)
+        .number(sheet.total.tenThousandths())
+        .text(sheet.unreadTotal ? u"1" : u"0")
+        .text(unread)
+        .end();
+}
+
+void writeSimple(QByteArray &out, char kind, QStringView text = {})
+{
+    RecordWriter writer(out, kind, text.isNull() ? 0 : RecordWriter::room(text));
+    if (!text.isNull())
+        writer.text(text);
+    writer.end();
 }
 
 std::optional<std::optional<Currency>> amountFrom(const QString &field)
@@ -211,44 +322,91 @@ namespace EstimateRecovery {
 
 QByteArray head(const SheetInProgress &sheet)
 {
-    return record('H',
-                  {sheet.firstName, sheet.lastName, sheet.company, sheet.customerId, sheet.date});
+    QByteArray bytes;
+    writeHead(bytes, sheet);
+    return bytes;
 }
 
 QByteArray addedRow(const EstimateRow &row)
 {
-    return record('A', {row.code, row.job, row.type, row.costPer, row.units, row.total,
-                        amountField(row.costPerAmount), amountField(row.unitsAmount),
-                        amountField(row.totalAmount)});
+    QByteArray bytes;
+    writeRow(bytes, row);
+    return bytes;
 }
 
 QByteArray deletedRow(int index)
 {
-    return record('D', {QString::number(index)});
+    QByteArray bytes;
+    RecordWriter(bytes, 'D', RecordWriter::NumberRoom).number(index).end();
+    return bytes;
 }
 
 QByteArray totalled(const SheetInProgress &sheet)
 {
-    return record('T', {sheet.totalText, QString::number(sheet.total.tenThousandths()),
-                        sheet.unreadTotal ? QStringLiteral("1") : QStringLiteral("0"),
-                        sheet.unreadTotal.value_or(QString())});
+    QByteArray bytes;
+    writeTotal(bytes, sheet);
+    return bytes;
 }
 
 QByteArray kept()
 {
-    return record('K', {});
+    QByteArray bytes;
+    writeSimple(bytes, 'K');
+    return bytes;
+}
+
+QByteArray addedRows(const EstimateRow *first, const EstimateRow *end)
+{
+    // Room for a row as most sheets hold it, so the bytes seldom move while
+    // they grow.
+    qsizetype expected = 0;
+    for (const EstimateRow *row = first; row != end; ++row)
+        expected += row->code.size() + row->job.size() + row->type.size() + row->costPer.size() +
+                    row->units.size() + row->total.size() + 64;
+    QByteArray bytes;
+    bytes.reserve(expected);
+    for (const EstimateRow *row = first; row != end; ++row)
+        writeRow(bytes, *row);
+    return bytes;
+}
+
+QByteArray wholeSheet(const SheetInProgress &sheet, const QByteArray &rowRecords)
+{
+    QByteArray bytes;
+    bytes.reserve(rowRecords.size() + 256);
+    writeSimple(bytes, 'B', QString::fromLatin1(Version));
+    writeHead(bytes, sheet);
+    bytes += rowRecords;
+    writeTotal(bytes, sheet);
+    if (sheet.kept)
+        writeSimple(bytes, 'K');
+    return bytes;
 }
 
 QByteArray wholeSheet(const SheetInProgress &sheet)
 {
-    QByteArray bytes = record('B', {QLatin1String(Version)});
-    bytes += head(sheet);
-    for (const EstimateRow &row : sheet.rows)
-        bytes += addedRow(row);
-    bytes += totalled(sheet);
-    if (sheet.kept)
-        bytes += kept();
-    return bytes;
+    // Each record closes with its own check, so a long sheet's rows are
+    // written in parts side by side and the parts then put together.
+    const EstimateRow *const rows = sheet.rows.constData();
+    constexpr qsizetype LeastPerPart = 2048;
+    const qsizetype partCount = std::max<qsizetype>(1, sheet.rows.size() / LeastPerPart);
+    std::vector<QByteArray> parts(static_cast<std::size_t>(partCount));
+    const qsizetype each = (sheet.rows.size() + partCount - 1) / partCount;
+    inParallelParts(partCount, 1, [&](qsizetype first, qsizetype end) {
+        for (qsizetype part = first; part < end; ++part) {
+            const qsizetype from = std::min(sheet.rows.size(), part * each);
+            const qsizetype to = std::min(sheet.rows.size(), from + each);
+            parts[std::size_t(part)] = addedRows(rows + from, rows + to);
+        }
+    });
+    qsizetype size = 0;
+    for (const QByteArray &part : parts)
+        size += part.size();
+    QByteArray rowRecords;
+    rowRecords.reserve(size);
+    for (const QByteArray &part : parts)
+        rowRecords += part;
+    return wholeSheet(sheet, rowRecords);
 }
 
 Read parse(const QByteArray &bytes, const QString &path)
@@ -333,12 +491,13 @@ FileRead<QString> setAside(const QString &path)
 
 } // namespace EstimateRecovery
 
-FileResult RecoveryJournal::rewrite(const SheetInProgress &sheet)
+FileResult RecoveryJournal::rewrite(const SheetInProgress &sheet, const QByteArray *rowRecords)
 {
     m_file.close();
     m_unsynced = false;
     m_appended = 0;
-    const QByteArray bytes = EstimateRecovery::wholeSheet(sheet);
+    const QByteArray bytes = rowRecords ? EstimateRecovery::wholeSheet(sheet, *rowRecords)
+                                        : EstimateRecovery::wholeSheet(sheet);
     {
         QSaveFile out(m_path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())

@@ -41,6 +41,11 @@ namespace EstimateRecovery {
 
 // Records, each one line in the file's code page.
 QByteArray wholeSheet(const SheetInProgress &sheet);
+// The records of rows added, one after another, as the whole sheet holds
+// them: a caller that has the rows in parts can write them there.
+QByteArray addedRows(const EstimateRow *first, const EstimateRow *end);
+// The whole sheet, given the records of all its rows (addedRows).
+QByteArray wholeSheet(const SheetInProgress &sheet, const QByteArray &rowRecords);
 QByteArray head(const SheetInProgress &sheet);
 QByteArray addedRow(const EstimateRow &row);
 QByteArray deletedRow(int index);
@@ -83,7 +88,8 @@ public:
     // Whether the file holds this program's sheet yet (rewrite was called).
     bool isOpen() const { return m_file.isOpen(); }
 
-    FileResult rewrite(const SheetInProgress &sheet);
+    // With the records of the sheet's rows where the caller has them.
+    FileResult rewrite(const SheetInProgress &sheet, const QByteArray *rowRecords = nullptr);
     FileResult append(const QByteArray &records);
     // Puts what was appended since the last sync on the disk.
     FileResult sync();

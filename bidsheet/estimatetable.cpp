@@ -19,7 +19,9 @@ bool EstimateTable::appendRow(const EstimateRow &row)
 void EstimateTable::replaceRows(const QList<EstimateRow> &rows)
 {
     beginResetModel();
-    m_rows = rows.first(std::min<qsizetype>(rows.size(), MaxRows));
+    // Rows within the limit are shared, not copied: a full sheet is tens of
+    // thousands of them.
+    m_rows = rows.size() <= MaxRows ? rows : rows.first(MaxRows);
     endResetModel();
 }
 

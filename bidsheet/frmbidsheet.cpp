@@ -346,14 +346,14 @@ void frmBidSheet::keepChange(const QByteArray &record)
         recoverySync->start();
 }
 
-void frmBidSheet::keepWholeSheet()
+void frmBidSheet::keepWholeSheet(const QByteArray *rowRecords)
 {
     if (!recovery)
         return;
     recoverySync->stop();
     const SheetInProgress sheet = inProgress();
     keptTotal = sheet;
-    const FileResult written = recovery->rewrite(sheet);
+    const FileResult written = recovery->rewrite(sheet, rowRecords);
     if (!written)
         tellNotKept(written);
 }

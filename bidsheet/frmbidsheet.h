@@ -123,7 +123,7 @@ public:
 private:
     // The sheet as it was saved: rows, names, date, total box and total,
     // and the company and ID of the one customer record with those names.
-    void showSavedBid(const SavedBid &saved);
+    void showSavedBid(SavedBid bid);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
     // The date at the head, drawn upright where its italic face lacks the
@@ -137,7 +137,9 @@ private:
     // One change to the recovery file: appended, or the whole sheet written
     // afresh where the file does not hold this sheet yet or has grown long.
     void keepChange(const QByteArray &record);
-    void keepWholeSheet();
+    // rowRecords, where given, are the recovery records of rows() as they
+    // stand, written while they were read.
+    void keepWholeSheet(const QByteArray *rowRecords = nullptr);
     void keepTotal();
     void syncKept();
     void tellNotKept(const FileResult &failure);

@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -90,7 +93,7 @@ void frmBidSheet::mnuFileOpen_Click()
     showSavedBid(read.bid(*chosen));
 }
 
-void frmBidSheet::showSavedBid(const SavedBid &saved)
+void frmBidSheet::showSavedBid(SavedBid bid)
 {
     // Amounts and the date come back in the regional form they were saved
     // from, where the file holds stand-ins for it. Where these settings need
@@ -98,7 +101,6 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     // read back once, as a long sheet repeats its costs and totals.
     const RegionalSettings &regional = services.regional;
     auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
-    SavedBid bid = saved;
     if (!SavedFormIsRegional(regional)) {
         QHash<QString, QString> readBack;
         auto shownOnce = [&](QString &text) {
@@ -116,33 +118,68 @@ void frmBidSheet::showSavedBid(const SavedBid &saved)
     // The file keeps texts only, so here alone the amounts are read from
     // them: a text that is no amount under today's settings (typed, or saved
     // under others) gives none, and Total Estimate stops at its row. A full
-    // sheet's amounts are read side by side.
+    // sheet's amounts are read side by side, each part writing its rows'
+    // records for the recovery file while they are at hand.
     EstimateRow *rows = bid.rows.data();
-    inParallelParts(bid.rows.size(), 2000, [rows, &regional](qsizetype begin, qsizetype end) {
+    const bool keeping = recovery != nullptr;
+    QMutex recordsLock;
+    std::vector<std::pair<qsizetype, QByteArray>> recordParts;
+    inParallelParts(bid.rows.size(), 2000, [&](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i) {
             EstimateRow &row = rows[i];
             row.costPerAmount = ParseCurrency(row.costPer, regional);
             row.unitsAmount = ParseCurrency(row.units, regional);
             row.totalAmount = ParseCurrency(row.total, regional);
         }
+        if (!keeping)
+            return;
+        QByteArray records = EstimateRecovery::addedRows(rows + begin, rows + end);
+        const QMutexLocker locker(&recordsLock);
+        recordParts.emplace_back(begin, std::move(records));
     });
+    std::sort(recordParts.begin(), recordParts.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QByteArray rowRecords;
+    qsizetype recordsSize = 0;
+    for (const auto &part : recordParts)
+        recordsSize += part.second.size();
+    rowRecords.reserve(recordsSize);
+    for (const auto &part : recordParts)
+        rowRecords += part.second;
+    recordParts.clear();
     bid.date = shown(bid.date);
     bid.totalText = shown(bid.totalText);
 
-    table.replaceRows(bid.rows);
     // The print-out is addressed to one customer only: the ID and company
     // are those of the record with these names, or none, never the ones
     // last sent from the customer form. That customer is handed over as the
     // customer form's is, so the worksheet and the printed ID say the same.
     const CustomerHandOff customer = navigation.customerNamed(bid.firstName, bid.lastName);
-    setCustomer(customer.firstName, customer.lastName, customer.company);
-    navigation.handOffCustomer(customer);
-    showDate(bid.date);
-    showTotalText(bid.totalText);
     // A total that is no amount here (typed by hand, or saved under other
     // regional settings) is printed as the box shows it, never as $0.00.
     const std::optional<Currency> total = ParseCurrency(bid.totalText, regional);
-    curBidTotal = total.value_or(Currency());
-    unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
-    keepWholeSheet();
+
+    // The whole sheet stands before any of it is kept, and is then written
+    // once: the recovery file never holds the old rows under the new name,
+    // and a long estimate is not written twice.
+    {
+        std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+        table.replaceRows(bid.rows);
+        setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
+        showDate(bid.date);
+        showTotalText(bid.totalText);
+        curBidTotal = total.value_or(Currency());
+        unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
+        recovery = std::move(journal);
+    }
+    // The records fit the rows the table holds, unless it took fewer.
+    const bool recordsFit = keeping && table.rows().constData() == bid.rows.constData() &&
+                            table.rows().size() == bid.rows.size();
+    keepWholeSheet(recordsFit ? &rowRecords : nullptr);
+    // The hand-off sets the names and the ID the sheet holds already; the
+    // worksheet it may load reads its job titles then and tells of a file
+    // that cannot be read, as ever after the sheet has changed.
+    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+    navigation.handOffCustomer(customer);
+    recovery = std::move(journal);
 }

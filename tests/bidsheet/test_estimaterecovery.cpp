@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(SheetInProgress)
 
@@ -27,6 +28,30 @@ SheetInProgress threeRowSheet()
     return sheet;
 }
 
+SheetInProgress oddSheet()
+{
+    SheetInProgress odd = threeRowSheet();
+    // What could end a field or a line, and what the code page has not:
+    // the narrow no-break space of French amounts, an emoji (two halves), a
+    // lone half, a control character, and the bytes Windows-1252 leaves out.
+    odd.rows.append({QStringLiteral("10\t01"), QStringLiteral("Back\\slash\r\nnext line"),
+                     QString::fromUtf8("Per m\u00b2 \u20ac"),
+                     QString::fromUtf8("1\u202f250,00\u00a0\u20ac"), QStringLiteral("1"),
+                     QString::fromUtf8("\U0001F3E0 \\u0041"), std::nullopt, Currency::fromWhole(1),
+                     std::nullopt});
+    odd.rows.append({QString(QChar(0xD800)) + QChar(u'x'),
+                     QStringLiteral("bell\a, del\x7f, ") + QChar(0x81) + QChar(0x80) + QChar(0x9D),
+                     QString::fromUtf8("\u0178\u017e\u2122\u00ff\u0100 ?"), QString(),
+                     QStringLiteral("-0.5"), QStringLiteral("($5.00)"),
+                     Currency::fromTenThousandths(-1), Currency::fromTenThousandths(-5000),
+                     Currency::fromTenThousandths(std::numeric_limits<qint64>::min())});
+    odd.firstName = QString::fromUtf8("Zoë\\t");
+    odd.unreadTotal = QString::fromUtf8("1\u202f250,00 \u20ac");
+    odd.totalText = *odd.unreadTotal;
+    odd.kept = true;
+    return odd;
+}
+
 } // namespace
 
 class TestEstimateRecovery : public QObject {
@@ -37,18 +62,7 @@ private slots:
         QTest::addColumn<SheetInProgress>("sheet");
         QTest::newRow("empty") << SheetInProgress();
         QTest::newRow("three rows") << threeRowSheet();
-        SheetInProgress odd = threeRowSheet();
-        // What could end a field or a line, and what the code page has not:
-        // the narrow no-break space of French amounts, an emoji (two halves).
-        odd.rows.append({QStringLiteral("10\t01"), QStringLiteral("Back\\slash\r\nnext line"),
-                         QString::fromUtf8("Per m\u00b2 \u20ac"),
-                         QString::fromUtf8("1\u202f250,00\u00a0\u20ac"), QStringLiteral("1"),
-                         QString::fromUtf8("\U0001F3E0 \\u0041"), std::nullopt,
-                         Currency::fromWhole(1), std::nullopt});
-        odd.firstName = QString::fromUtf8("Zoë\\t");
-        odd.unreadTotal = QString::fromUtf8("1\u202f250,00 \u20ac");
-        odd.totalText = *odd.unreadTotal;
-        QTest::newRow("escapes and characters outside the code page") << odd;
+        QTest::newRow("escapes and characters outside the code page") << oddSheet();
         SheetInProgress kept = threeRowSheet();
         kept.kept = true;
         QTest::newRow("kept") << kept;
@@ -66,6 +80,42 @@ private slots:
         QVERIFY2(read.ok(), qPrintable(read.result.reason()));
         QVERIFY(!read.missing);
         QCOMPARE(read.sheet, sheet);
+    }
+
+    // The file of an earlier run opens in this one, and the bytes of every
+    // record stay as they were written, whatever the sheet holds.
+    void wholeSheetIsWrittenAsEver()
+    {
+        const QByteArray bytes = EstimateRecovery::wholeSheet(oddSheet()) +
+                                 EstimateRecovery::deletedRow(1) +
+                                 EstimateRecovery::totalled(threeRowSheet());
+        QCOMPARE(bytes, fixtureBytes(QStringLiteral("bidsheet/recovery_written.txt")));
+    }
+
+    // A long sheet is written in parts; the file holds its records one after
+    // another all the same, in the sheet's order.
+    void aLongSheetIsItsRecordsInOrder()
+    {
+        SheetInProgress sheet = oddSheet();
+        const QList<EstimateRow> some = sheet.rows;
+        for (int n = 0; sheet.rows.size() < 10001; ++n) {
+            EstimateRow row = some.at(n % some.size());
+            row.code = QString::number(n);
+            sheet.rows.append(row);
+        }
+        const QByteArray written = fixtureBytes(QStringLiteral("bidsheet/recovery_written.txt"));
+        const QByteArray start = written.first(written.indexOf("\r\n") + 2);
+        QByteArray records;
+        for (const EstimateRow &row : sheet.rows)
+            records += EstimateRecovery::addedRow(row);
+        const QByteArray bytes = EstimateRecovery::wholeSheet(sheet);
+        const QByteArray head = EstimateRecovery::head(sheet);
+        const qsizetype rowsAt = start.size() + head.size();
+        QCOMPARE(bytes.first(rowsAt), start + head);
+        QCOMPARE(bytes.sliced(rowsAt, records.size()), records);
+        QCOMPARE(bytes.sliced(rowsAt + records.size()),
+                 EstimateRecovery::totalled(sheet) + EstimateRecovery::kept());
+        QCOMPARE(EstimateRecovery::parse(bytes, QStringLiteral("f")).sheet, sheet);
     }
 
     void fileIsWindows1252Text()

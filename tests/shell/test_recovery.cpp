@@ -243,6 +243,65 @@ private slots:
                                 "ended. Bring it back?"));
     }
 
+    void anOpenedEstimateIsKeptWholeBeforeTheHandOff_data()
+    {
+        QTest::addColumn<bool>("rowKeptBefore");
+        QTest::newRow("the run's first change") << false;
+        QTest::newRow("after a row was kept") << true;
+    }
+
+    // The opened sheet stands whole in the file before the worksheet it may
+    // load tells of job titles that cannot be read, so a kill while that box
+    // is up brings back the estimate opened, never the old rows under the
+    // new names; the hand-off after it adds nothing to the file.
+    void anOpenedEstimateIsKeptWholeBeforeTheHandOff()
+    {
+        QFETCH(bool, rowKeptBefore);
+        fakes = std::make_unique<FakeServices>();
+        const DataFiles files(fakes->folder.path());
+        QVERIFY(QDir().mkdir(files.jobTitleFile()));
+        startProgram();
+        frmBidSheet &sheet = program->bidSheet();
+        if (rowKeptBefore)
+            program->appendEstimateRow(row(1));
+        const EstimateRow saved = pricedRow({"1000", "Paint", "Each", "$2.00", "1", "$2.00"});
+        QVERIFY(writeFileBytes(
+            files.savedBidFile(),
+            SavedBidFile::block({"Bo", "Ek", "June 05, 2026", {saved, saved, saved}, "$6.00"},
+                                RegionalSettings::usEnglish())));
+        whenModalOpens([](QWidget *box) {
+            if (auto *list = qobject_cast<frmOpenSavedEstimate *>(box))
+                QTest::keyClick(list->listView(), Qt::Key_Return);
+        });
+        if (rowKeptBefore)
+            fakes->dialogs.answerYes();
+        const QString path = files.recoveryFile();
+        std::optional<EstimateRecovery::Read> behindTheBox;
+        fakes->dialogs.whileShown = [&](const ScriptedDialogs::Shown &box) {
+            if (box.text.contains(QStringLiteral("job titles")))
+                behindTheBox = EstimateRecovery::readFile(path);
+        };
+        fakes->dialogs.clearShown();
+        sheet.mnuFileOpen->trigger();
+        fakes->dialogs.whileShown = nullptr;
+
+        const SheetInProgress opened = sheet.inProgress();
+        QCOMPARE(opened.rows.size(), 3);
+        QCOMPARE(opened.firstName, QStringLiteral("Bo"));
+        QVERIFY(program->loadedWorksheet());
+        QVERIFY(behindTheBox);
+        QVERIFY(behindTheBox->ok());
+        QCOMPARE(behindTheBox->sheet, opened);
+        QCOMPARE(EstimateRecovery::readFile(path).sheet, opened);
+        QCOMPARE(readFileBytes(path), EstimateRecovery::wholeSheet(opened));
+        // The job titles' box comes once, after the question, as ever.
+        QStringList told;
+        for (const ScriptedDialogs::Shown &box : fakes->dialogs.shown)
+            told << box.text;
+        QCOMPARE(told.size(), rowKeptBefore ? 2 : 1);
+        QVERIFY(told.last().contains(QStringLiteral("job titles could not be read")));
+    }
+
     void aDamagedFileIsToldOnceAndPutAside()
     {
         fakes = std::make_unique<FakeServices>();
