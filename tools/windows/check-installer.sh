@@ -73,7 +73,7 @@ wine "$installer" /S || fail "the installer failed"
 wineserver -w
 for f in Tesk.exe Uninstall.exe tesk-printing.dll Qt6Core.dll Qt6Widgets.dll Qt6PrintSupport.dll \
   platforms/qwindows.dll libstdc++-6.dll LICENSE.txt \
-  THIRD-PARTY-NOTICES.txt licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/GPL-2.0.txt \
+  THIRD-PARTY-NOTICES.txt licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/GPL-2.0.txt licenses/LGPL-2.1.txt \
   licenses/qt-build/build-qt.sh; do
   [ -f "$program_dir/$f" ] || fail "C:\\Program Files\\Tesk\\$f was not installed"
 done
