@@ -12,9 +12,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TESK_SAVED_SSE2
+#endif
 
 namespace {
 
@@ -172,6 +178,90 @@ std::optional<Items> quotedItems(QByteArrayView line, int count)
     return items;
 }
 
+// A row line as saving nearly always writes it, told in one look at its
+// bytes: in quotes, ended by CR LF, with just the five "," marks that six
+// items need and no two of them sharing a quote, so it splits in one way
+// only. Where the line feed ends it and where its marks' commas stand,
+// counted from the line's start; empty for any other line, which the full
+// rule then reads. A list of many estimates holds hundreds of thousands of
+// rows, so this is the one pass over most of the file's bytes.
+struct QuickRow {
+    static constexpr int Marks = 5;
+    std::array<qsizetype, Marks> commas;
+    qsizetype feed;
+};
+
+std::optional<QuickRow> quickRow(QByteArrayView bytes, qsizetype at)
+{
+    const char *const data = bytes.data();
+    const qsizetype size = bytes.size();
+    if (at >= size || data[at] != '"')
+        return std::nullopt;
+    // Commas between two quotes up to the line feed; the line's own first
+    // and last quote take part in no mark, so two more may turn up here.
+    constexpr int MostSeen = QuickRow::Marks + 2;
+    std::array<qsizetype, MostSeen> seen;
+    int count = 0;
+    qsizetype feed = -1;
+    qsizetype p = at + 1;
+#ifdef TESK_SAVED_SSE2
+    // 16 bytes at a time, each chunk reading one byte either side of it, all
+    // inside the file.
+    const auto load = [data](qsizetype from) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + from));
+    };
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i commas = _mm_set1_epi8(',');
+    const __m128i quotes = _mm_set1_epi8('"');
+    for (; p + 17 <= size; p += 16) {
+        const __m128i here = load(p);
+        const unsigned feedBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, feeds)));
+        unsigned markBits = unsigned(_mm_movemask_epi8(_mm_and_si128(
+            _mm_cmpeq_epi8(here, commas), _mm_and_si128(_mm_cmpeq_epi8(load(p - 1), quotes),
+                                                        _mm_cmpeq_epi8(load(p + 1), quotes)))));
+        if (feedBits != 0)
+            markBits &= (feedBits & (0u - feedBits)) - 1;
+        for (; markBits != 0; markBits &= markBits - 1) {
+            if (count == MostSeen)
+                return std::nullopt;
+            seen[std::size_t(count++)] = p + std::countr_zero(markBits) - at;
+        }
+        if (feedBits != 0) {
+            feed = p + std::countr_zero(feedBits);
+            break;
+        }
+    }
+#endif
+    for (; feed < 0 && p < size; ++p) {
+        if (data[p] == '\n') {
+            feed = p;
+        } else if (data[p] == ',' && data[p - 1] == '"' && p + 1 < size && data[p + 1] == '"') {
+            if (count == MostSeen)
+                return std::nullopt;
+            seen[std::size_t(count++)] = p - at;
+        }
+    }
+    if (feed < 0 || data[feed - 1] != '\r')
+        return std::nullopt;
+    const qsizetype length = feed - 1 - at; // without its CR LF
+    if (length < 2 || data[at + length - 1] != '"')
+        return std::nullopt;
+    QuickRow row{{}, feed};
+    int marks = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype comma = seen[std::size_t(i)];
+        if (comma < 2 || comma > length - 3)
+            continue;
+        if (marks == QuickRow::Marks ||
+            (marks > 0 && comma < row.commas[std::size_t(marks - 1)] + 3))
+            return std::nullopt;
+        row.commas[std::size_t(marks++)] = comma;
+    }
+    if (marks != QuickRow::Marks)
+        return std::nullopt;
+    return row;
+}
+
 bool isRule(QByteArrayView line, int length)
 {
     if (line.size() != length + 2 || line.front() != '"' || line.back() != '"')
@@ -261,6 +351,27 @@ SavedBlock readBlock(Lines &lines, bool rows)
     block.rowsFrom = lines.at;
     for (;;) {
         const qsizetype rowEnd = lines.at;
+        // Nearly every row is told at one look; the rest, and the rule that
+        // ends the rows, go by the full rule below.
+        if (block.rowCount < SavedBidReader::MaxRows) {
+            if (const std::optional<QuickRow> quick = quickRow(lines.bytes, lines.at)) {
+                if (rows) {
+                    const QByteArrayView rowLine = lines.bytes.sliced(rowEnd, quick->feed - rowEnd);
+                    const auto &c = quick->commas;
+                    auto item = [&](qsizetype from, qsizetype to) {
+                        return text(rowLine.sliced(from, to - from));
+                    };
+                    block.bid.rows.append({item(1, c[0] - 1), item(c[0] + 2, c[1] - 1),
+                                           item(c[1] + 2, c[2] - 1), item(c[2] + 2, c[3] - 1),
+                                           item(c[3] + 2, c[4] - 1),
+                                           item(c[4] + 2, rowLine.size() - 2)});
+                }
+                ++block.rowCount;
+                lines.at = quick->feed + 1;
+                ++lines.number;
+                continue;
+            }
+        }
         line = take();
         if (!line)
             return damagedHere(failure, failureLine);
