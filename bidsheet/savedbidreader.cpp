@@ -182,8 +182,8 @@ std::optional<Items> quotedItems(QByteArrayView line, int count)
 // bytes: in quotes, ended by CR LF, with just the five "," marks that six
 // items need and no two of them sharing a quote, so it splits in one way
 // only. Where the line feed ends it and where its marks' commas stand,
-// counted from the line's start; empty for any other line, which the full
-// rule then reads. A list of many estimates holds hundreds of thousands of
+// counted from the line's start, into row; false for any other line, which
+// the full rule then reads. A list of many estimates holds hundreds of thousands of
 // rows, so this is the one pass over most of the file's bytes.
 struct QuickRow {
     static constexpr int Marks = 5;
@@ -191,12 +191,12 @@ struct QuickRow {
     qsizetype feed;
 };
 
-std::optional<QuickRow> quickRow(QByteArrayView bytes, qsizetype at)
+bool quickRow(QByteArrayView bytes, qsizetype at, QuickRow &row)
 {
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
     if (at >= size || data[at] != '"')
-        return std::nullopt;
+        return false;
     // Commas between two quotes up to the line feed; the line's own first
     // and last quote take part in no mark, so two more may turn up here.
     constexpr int MostSeen = QuickRow::Marks + 2;
@@ -223,7 +223,7 @@ std::optional<QuickRow> quickRow(QByteArrayView bytes, qsizetype at)
             markBits &= (feedBits & (0u - feedBits)) - 1;
         for (; markBits != 0; markBits &= markBits - 1) {
             if (count == MostSeen)
-                return std::nullopt;
+                return false;
             seen[std::size_t(count++)] = p + std::countr_zero(markBits) - at;
         }
         if (feedBits != 0) {
@@ -237,16 +237,16 @@ std::optional<QuickRow> quickRow(QByteArrayView bytes, qsizetype at)
             feed = p;
         } else if (data[p] == ',' && data[p - 1] == '"' && p + 1 < size && data[p + 1] == '"') {
             if (count == MostSeen)
-                return std::nullopt;
+                return false;
             seen[std::size_t(count++)] = p - at;
         }
     }
     if (feed < 0 || data[feed - 1] != '\r')
-        return std::nullopt;
+        return false;
     const qsizetype length = feed - 1 - at; // without its CR LF
     if (length < 2 || data[at + length - 1] != '"')
-        return std::nullopt;
-    QuickRow row{{}, feed};
+        return false;
+    row.feed = feed;
     int marks = 0;
     for (int i = 0; i < count; ++i) {
         const qsizetype comma = seen[std::size_t(i)];
@@ -254,12 +254,10 @@ std::optional<QuickRow> quickRow(QByteArrayView bytes, qsizetype at)
             continue;
         if (marks == QuickRow::Marks ||
             (marks > 0 && comma < row.commas[std::size_t(marks - 1)] + 3))
-            return std::nullopt;
+            return false;
         row.commas[std::size_t(marks++)] = comma;
     }
-    if (marks != QuickRow::Marks)
-        return std::nullopt;
-    return row;
+    return marks == QuickRow::Marks;
 }
 
 bool isRule(QByteArrayView line, int length)
@@ -354,10 +352,10 @@ SavedBlock readBlock(Lines &lines, bool rows)
         // Nearly every row is told at one look; the rest, and the rule that
         // ends the rows, go by the full rule below.
         if (block.rowCount < SavedBidReader::MaxRows) {
-            if (const std::optional<QuickRow> quick = quickRow(lines.bytes, lines.at)) {
+            if (QuickRow quick; quickRow(lines.bytes, lines.at, quick)) {
                 if (rows) {
-                    const QByteArrayView rowLine = lines.bytes.sliced(rowEnd, quick->feed - rowEnd);
-                    const auto &c = quick->commas;
+                    const QByteArrayView rowLine = lines.bytes.sliced(rowEnd, quick.feed - rowEnd);
+                    const auto &c = quick.commas;
                     auto item = [&](qsizetype from, qsizetype to) {
                         return text(rowLine.sliced(from, to - from));
                     };
@@ -367,7 +365,7 @@ SavedBlock readBlock(Lines &lines, bool rows)
                                            item(c[4] + 2, rowLine.size() - 2)});
                 }
                 ++block.rowCount;
-                lines.at = quick->feed + 1;
+                lines.at = quick.feed + 1;
                 ++lines.number;
                 continue;
             }
