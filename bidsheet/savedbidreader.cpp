@@ -460,27 +460,25 @@ Part readPart(QByteArrayView bytes, qsizetype from, qsizetype to, bool rows)
     return {std::move(blocks), lines.number - 1};
 }
 
-// A part of a large file read on a thread of its own.
-constexpr qsizetype PartBytes = 4 * 1024 * 1024;
-constexpr int MostParts = 8;
+// A large file is read in parts of about this size, taken one after the
+// other by the caller's thread and by as many helpers as the processor has
+// cores to spare, up to MostHelpers: on a busy machine a helper may wait
+// long for its turn, and the caller then reads on alone, never idle.
+constexpr qsizetype PartBytes = 1024 * 1024;
+constexpr int MostHelpers = 7;
 
-// Where parts of about the same length begin: at header lines, where
-// reading the whole file in one pass starts a block too, as no block that
-// can be opened holds a header line; so the parts read alone give what one
-// pass gives.
+// Where parts of about PartBytes begin: at header lines, where reading the
+// whole file in one pass starts a block too, as no block that can be opened
+// holds a header line; so the parts read alone give what one pass gives.
 std::vector<qsizetype> partStarts(QByteArrayView bytes)
 {
     static constexpr QByteArrayView HeaderAfterLine = "\n\"First Name \",\"Last Name \"\r\n";
-    const int parts = int(std::clamp<qsizetype>(bytes.size() / PartBytes, 1,
-                                                std::min(MostParts, QThread::idealThreadCount())));
     std::vector<qsizetype> starts{0};
-    for (int part = 1; part < parts; ++part) {
-        const qsizetype from = std::max(starts.back(), bytes.size() / parts * part);
+    for (qsizetype from = PartBytes; from < bytes.size(); from = starts.back() + PartBytes) {
         const qsizetype found = bytes.indexOf(HeaderAfterLine, from);
         if (found < 0)
             break;
-        if (found + 1 > starts.back())
-            starts.push_back(found + 1);
+        starts.push_back(found + 1);
     }
     return starts;
 }
@@ -509,24 +507,36 @@ QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
         return part + 1 < parts ? starts[part + 1] : bytes.size();
     };
     std::vector<Part> read(parts);
-    if (parts == 1) {
-        read[0] = readPart(bytes, 0, bytes.size(), rows);
+    std::atomic<std::size_t> next = 0;
+    auto readParts = [&] {
+        for (std::size_t part; (part = next++) < parts;)
+            read[part] = readPart(bytes, starts[part], endOf(part), rows);
+    };
+    const int helpers = int(
+        std::min<qsizetype>({qsizetype(parts) - 1, MostHelpers, QThread::idealThreadCount() - 1}));
+    if (helpers <= 0) {
+        readParts();
     } else {
         QThreadPool pool;
-        pool.setMaxThreadCount(int(parts));
-        for (std::size_t part = 0; part < parts; ++part)
-            pool.start(
-                [&, part] { read[part] = readPart(bytes, starts[part], endOf(part), rows); });
+        pool.setMaxThreadCount(helpers);
+        for (int helper = 0; helper < helpers; ++helper)
+            pool.start(readParts);
+        readParts();
         pool.waitForDone();
     }
     int first = 0;
+    qsizetype count = 0;
     for (Part &part : read) {
         numberLines(part.blocks, first);
         first += part.linesRead;
+        count += part.blocks.size();
     }
-    QList<SavedBlock> blocks = std::move(read.front().blocks);
-    for (std::size_t part = 1; part < parts; ++part)
-        blocks.append(std::move(read[part].blocks));
+    if (parts == 1)
+        return std::move(read.front().blocks);
+    QList<SavedBlock> blocks;
+    blocks.reserve(count);
+    for (Part &part : read)
+        blocks.append(std::move(part.blocks));
     return blocks;
 }
 
