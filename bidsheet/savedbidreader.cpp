@@ -195,13 +195,20 @@ bool quickRow(QByteArrayView bytes, qsizetype at, QuickRow &row)
 {
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
-    if (at >= size || data[at] != '"')
+    // The line's own first and last quote take part in no mark; a line that
+    // starts or ends with what would be a mark with them goes the full way,
+    // so every comma between two quotes found here is a mark.
+    if (at + 2 >= size || data[at] != '"' || (data[at + 1] == ',' && data[at + 2] == '"'))
         return false;
-    // Commas between two quotes up to the line feed; the line's own first
-    // and last quote take part in no mark, so two more may turn up here.
-    constexpr int MostSeen = QuickRow::Marks + 2;
-    std::array<qsizetype, MostSeen> seen;
-    int count = 0;
+    int marks = 0;
+    // Two marks share a quote where their commas stand two apart.
+    const auto mark = [&](qsizetype comma) {
+        if (marks == QuickRow::Marks ||
+            (marks > 0 && comma < row.commas[std::size_t(marks - 1)] + 3))
+            return false;
+        row.commas[std::size_t(marks++)] = comma;
+        return true;
+    };
     qsizetype feed = -1;
     qsizetype p = at + 1;
 #ifdef TESK_SAVED_SSE2
@@ -222,9 +229,8 @@ bool quickRow(QByteArrayView bytes, qsizetype at, QuickRow &row)
         if (feedBits != 0)
             markBits &= (feedBits & (0u - feedBits)) - 1;
         for (; markBits != 0; markBits &= markBits - 1) {
-            if (count == MostSeen)
+            if (!mark(p + std::countr_zero(markBits) - at))
                 return false;
-            seen[std::size_t(count++)] = p + std::countr_zero(markBits) - at;
         }
         if (feedBits != 0) {
             feed = p + std::countr_zero(feedBits);
@@ -233,42 +239,30 @@ bool quickRow(QByteArrayView bytes, qsizetype at, QuickRow &row)
     }
 #endif
     for (; feed < 0 && p < size; ++p) {
-        if (data[p] == '\n') {
+        if (data[p] == '\n')
             feed = p;
-        } else if (data[p] == ',' && data[p - 1] == '"' && p + 1 < size && data[p + 1] == '"') {
-            if (count == MostSeen)
-                return false;
-            seen[std::size_t(count++)] = p - at;
-        }
+        else if (data[p] == ',' && data[p - 1] == '"' && p + 1 < size && data[p + 1] == '"' &&
+                 !mark(p - at))
+            return false;
     }
-    if (feed < 0 || data[feed - 1] != '\r')
-        return false;
-    const qsizetype length = feed - 1 - at; // without its CR LF
-    if (length < 2 || data[at + length - 1] != '"')
+    // Ended by CR LF, after its last quote, which is not its first.
+    if (marks != QuickRow::Marks || feed - at < 3 || data[feed - 1] != '\r' ||
+        data[feed - 2] != '"' || (data[feed - 3] == ',' && data[feed - 4] == '"'))
         return false;
     row.feed = feed;
-    int marks = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype comma = seen[std::size_t(i)];
-        if (comma < 2 || comma > length - 3)
-            continue;
-        if (marks == QuickRow::Marks ||
-            (marks > 0 && comma < row.commas[std::size_t(marks - 1)] + 3))
-            return false;
-        row.commas[std::size_t(marks++)] = comma;
-    }
-    return marks == QuickRow::Marks;
+    return true;
 }
 
+// A rule of length underscores in quotes; every block holds five, so they
+// are compared whole.
 bool isRule(QByteArrayView line, int length)
 {
-    if (line.size() != length + 2 || line.front() != '"' || line.back() != '"')
+    static constexpr char Rule[] = "\"__________________________________________________"
+                                   "_________________\"";
+    static_assert(sizeof(Rule) == 67 + 3);
+    if (line.size() != length + 2 || length > 67 || line.back() != '"')
         return false;
-    for (qsizetype i = 1; i <= length; ++i) {
-        if (line[i] != '_')
-            return false;
-    }
-    return true;
+    return line.chopped(1) == QByteArrayView(Rule, length + 1);
 }
 
 QString text(QByteArrayView bytes)
