@@ -493,7 +493,8 @@ void numberLines(QList<SavedBlock> &blocks, int first)
 // The blocks in file order: the parts of a large file are read side by
 // side, each from its own line 1, and then numbered as in one pass, so no
 // pass over the bytes only counts their lines.
-QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
+QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows,
+                             const std::function<void()> &meanwhile = {})
 {
     const std::vector<qsizetype> starts = partStarts(bytes);
     const std::size_t parts = starts.size();
@@ -509,12 +510,16 @@ QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
     const int helpers = int(
         std::min<qsizetype>({qsizetype(parts) - 1, MostHelpers, QThread::idealThreadCount() - 1}));
     if (helpers <= 0) {
+        if (meanwhile)
+            meanwhile();
         readParts();
     } else {
         QThreadPool pool;
         pool.setMaxThreadCount(helpers);
         for (int helper = 0; helper < helpers; ++helper)
             pool.start(readParts);
+        if (meanwhile)
+            meanwhile();
         readParts();
         pool.waitForDone();
     }
@@ -587,7 +592,8 @@ SavedBid SavedBidReader::Result::bid(int block) const
     return bid;
 }
 
-SavedBidReader::Result SavedBidReader::readFile(const QString &path)
+SavedBidReader::Result SavedBidReader::readFile(const QString &path,
+                                                const std::function<void()> &meanwhile)
 {
     Result result;
     // Only a regular file is read, so a pipe in its place never holds up the window.
@@ -610,6 +616,6 @@ SavedBidReader::Result SavedBidReader::readFile(const QString &path)
     result.keep = file.keep;
     // The rows are checked here and made into texts only for the estimate
     // opened.
-    result.value = readBlocks(result.bytes, false);
+    result.value = readBlocks(result.bytes, false, meanwhile);
     return result;
 }

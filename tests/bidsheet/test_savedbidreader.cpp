@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -103,6 +104,8 @@ private slots:
     void rowsFromTheFileAreTheRowsRead();
     void largeFileReadsAsOnePass();
     void rowLinesSplitOneWayOnly();
+    void meanwhileRunsOnceOnTheCallersThread_data();
+    void meanwhileRunsOnceOnTheCallersThread();
 };
 
 void TestSavedBidReader::goodBlocks()
@@ -447,6 +450,36 @@ void TestSavedBidReader::rowLinesSplitOneWayOnly()
     QCOMPARE(summary(cut), QStringLiteral("damaged@1"));
     QCOMPARE(cut[0].damage,
              QStringLiteral("line %1 is not a row of six texts").arg(7 + rows.size()));
+}
+
+void TestSavedBidReader::meanwhileRunsOnceOnTheCallersThread_data()
+{
+    QTest::addColumn<int>("blocks"); // -1: no file
+    QTest::addColumn<int>("runs");
+    QTest::newRow("no file") << -1 << 0;
+    QTest::newRow("one block") << 1 << 1;
+    // Several megabytes, read in parts on other threads too.
+    QTest::newRow("a large file") << 20000 << 1;
+}
+
+void TestSavedBidReader::meanwhileRunsOnceOnTheCallersThread()
+{
+    QFETCH(int, blocks);
+    QFETCH(int, runs);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("SaveTesk.txt"));
+    if (blocks >= 0)
+        QVERIFY(writeFileBytes(path, fixtureBytes("bidsheet/three_rows.txt").repeated(blocks)));
+    int ran = 0;
+    bool callersThread = true;
+    const SavedBidReader::Result read = SavedBidReader::readFile(path, [&] {
+        ++ran;
+        callersThread = callersThread && QThread::currentThread() == thread();
+    });
+    QCOMPARE(ran, runs);
+    QVERIFY(callersThread);
+    QCOMPARE(read.value.size(), std::max(blocks, 0));
+    QCOMPARE(read.damagedCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSavedBidReader)
