@@ -181,10 +181,10 @@ std::optional<Items> quotedItems(QByteArrayView line, int count)
 // A row line as saving nearly always writes it, told in one look at its
 // bytes: in quotes, ended by CR LF, with just the five "," marks that six
 // items need and no two of them sharing a quote, so it splits in one way
-// only. Where the line feed ends it and where its marks' commas stand,
-// counted from the line's start, into row; false for any other line, which
-// the full rule then reads. A list of many estimates holds hundreds of thousands of
-// rows, so this is the one pass over most of the file's bytes.
+// only. Gives where the line feed ends it and where its marks' commas
+// stand, counted from the line's start, in row; false for any other line,
+// which the full rule then reads. A list of many estimates holds hundreds
+// of thousands of rows, so this is the one pass over most of the file.
 struct QuickRow {
     static constexpr int Marks = 5;
     std::array<qsizetype, Marks> commas;
