@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <memory>
+
 namespace {
 
 const QString BoxTitle = QStringLiteral("Open Saved Estimate");
@@ -38,7 +40,11 @@ void frmBidSheet::mnuFileOpen_Click()
 {
     const SavedBidFile file(services.dataFolder);
     const QString path = QDir::toNativeSeparators(file.path());
-    const SavedBidReader::Result read = SavedBidReader::readFile(file.path());
+    // The box is made while the file is read, on other threads too; it is
+    // shown only once every block is checked, as damage is told first.
+    std::unique_ptr<frmOpenSavedEstimate> box;
+    const SavedBidReader::Result read = SavedBidReader::readFile(
+        file.path(), [&] { box = std::make_unique<frmOpenSavedEstimate>(this); });
     if (read.missing) {
         services.dialogs->showMessage(
             QStringLiteral("No estimate has been saved yet: there is no file %1.").arg(path),
@@ -73,7 +79,12 @@ void frmBidSheet::mnuFileOpen_Click()
     if (damaged > 0)
         services.dialogs->showWarning(damageText(damaged, all), BoxTitle);
 
-    const std::optional<int> chosen = frmOpenSavedEstimate::chooseBlock(read.value, this);
+    if (!box)
+        box = std::make_unique<frmOpenSavedEstimate>(this);
+    box->setBlocks(read.value);
+    box->exec();
+    const std::optional<int> chosen = box->chosenBlock();
+    box.reset();
     if (!chosen)
         return;
     if (rowCount() > 0 &&

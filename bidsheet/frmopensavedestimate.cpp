@@ -31,11 +31,16 @@ constexpr ControlRow Controls[] = {
 } // namespace
 
 frmOpenSavedEstimate::frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWidget *parent)
+    : frmOpenSavedEstimate(parent)
+{
+    setBlocks(blocks);
+}
+
+frmOpenSavedEstimate::frmOpenSavedEstimate(QWidget *parent)
     : ChoiceDialog(Design, Controls,
                    {QStringLiteral("Date"), QStringLiteral("First Name"),
                     QStringLiteral("Last Name"), QStringLiteral("Rows"), QStringLiteral("Total")},
-                   parent),
-      m_blocks(blocks), m_finder(blocks)
+                   parent)
 {
     lblFind = controls().get<QLabel>(u"lblFind");
     txtFind = controls().get<QLineEdit>(u"txtFind");
@@ -48,18 +53,26 @@ frmOpenSavedEstimate::frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWid
     steerListFrom(txtFind);
 
     connect(txtFind, &QLineEdit::textChanged, this, &frmOpenSavedEstimate::txtFind_Change);
-    txtFind_Change();
     txtFind->setFocus();
+}
+
+void frmOpenSavedEstimate::setBlocks(const QList<SavedBlock> &blocks)
+{
+    m_blocks = &blocks;
+    m_finder.emplace(blocks);
+    txtFind_Change();
 }
 
 void frmOpenSavedEstimate::txtFind_Change()
 {
+    if (!m_finder)
+        return;
     // The list's cells keep the rows they were made for, as the view may
     // still ask for the old ones while it takes the new.
-    const auto found = std::make_shared<const std::vector<int>>(m_finder.matches(txtFind->text()));
+    const auto found = std::make_shared<const std::vector<int>>(m_finder->matches(txtFind->text()));
     m_found = found;
     auto blockAt = [this, found](int row) -> const SavedBlock & {
-        return m_blocks[(*found)[std::size_t(row)]];
+        return (*m_blocks)[(*found)[std::size_t(row)]];
     };
     model()->setRows(
         int(found->size()),

@@ -18,6 +18,11 @@ class frmOpenSavedEstimate : public ChoiceDialog {
     Q_OBJECT
 public:
     explicit frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWidget *parent = nullptr);
+    // A box that lists nothing until it is given its blocks.
+    explicit frmOpenSavedEstimate(QWidget *parent = nullptr);
+
+    // Lists blocks, which must outlive the box.
+    void setBlocks(const QList<SavedBlock> &blocks);
 
     // Shows a new box modally over parent; the position in blocks of the one
     // taken, empty when the box was put away with Esc.
@@ -32,8 +37,8 @@ public:
     QLineEdit *txtFind = nullptr;
 
 private:
-    const QList<SavedBlock> &m_blocks;
-    SavedBlockFinder m_finder;
+    const QList<SavedBlock> *m_blocks = nullptr;
+    std::optional<SavedBlockFinder> m_finder;
     // The positions in m_blocks of the rows listed.
     std::shared_ptr<const std::vector<int>> m_found;
 };

@@ -12,9 +12,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TESK_SAVED_SSE2
+#endif
 
 namespace {
 
@@ -172,15 +178,91 @@ std::optional<Items> quotedItems(QByteArrayView line, int count)
     return items;
 }
 
-bool isRule(QByteArrayView line, int length)
+// A row line as saving nearly always writes it, told in one look at its
+// bytes: in quotes, ended by CR LF, with just the five "," marks that six
+// items need and no two of them sharing a quote, so it splits in one way
+// only. Gives where the line feed ends it and where its marks' commas
+// stand, counted from the line's start, in row; false for any other line,
+// which the full rule then reads. A list of many estimates holds hundreds
+// of thousands of rows, so this is the one pass over most of the file.
+struct QuickRow {
+    static constexpr int Marks = 5;
+    std::array<qsizetype, Marks> commas;
+    qsizetype feed;
+};
+
+bool quickRow(QByteArrayView bytes, qsizetype at, QuickRow &row)
 {
-    if (line.size() != length + 2 || line.front() != '"' || line.back() != '"')
+    const char *const data = bytes.data();
+    const qsizetype size = bytes.size();
+    // The line's own first and last quote take part in no mark; a line that
+    // starts or ends with what would be a mark with them goes the full way,
+    // so every comma between two quotes found here is a mark.
+    if (at + 2 >= size || data[at] != '"' || (data[at + 1] == ',' && data[at + 2] == '"'))
         return false;
-    for (qsizetype i = 1; i <= length; ++i) {
-        if (line[i] != '_')
+    int marks = 0;
+    // Two marks share a quote where their commas stand two apart.
+    const auto mark = [&](qsizetype comma) {
+        if (marks == QuickRow::Marks ||
+            (marks > 0 && comma < row.commas[std::size_t(marks - 1)] + 3))
+            return false;
+        row.commas[std::size_t(marks++)] = comma;
+        return true;
+    };
+    qsizetype feed = -1;
+    qsizetype p = at + 1;
+#ifdef TESK_SAVED_SSE2
+    // 16 bytes at a time, each chunk reading one byte either side of it, all
+    // inside the file.
+    const auto load = [data](qsizetype from) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + from));
+    };
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i commas = _mm_set1_epi8(',');
+    const __m128i quotes = _mm_set1_epi8('"');
+    for (; p + 17 <= size; p += 16) {
+        const __m128i here = load(p);
+        const unsigned feedBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, feeds)));
+        unsigned markBits = unsigned(_mm_movemask_epi8(_mm_and_si128(
+            _mm_cmpeq_epi8(here, commas), _mm_and_si128(_mm_cmpeq_epi8(load(p - 1), quotes),
+                                                        _mm_cmpeq_epi8(load(p + 1), quotes)))));
+        if (feedBits != 0)
+            markBits &= (feedBits & (0u - feedBits)) - 1;
+        for (; markBits != 0; markBits &= markBits - 1) {
+            if (!mark(p + std::countr_zero(markBits) - at))
+                return false;
+        }
+        if (feedBits != 0) {
+            feed = p + std::countr_zero(feedBits);
+            break;
+        }
+    }
+#endif
+    for (; feed < 0 && p < size; ++p) {
+        if (data[p] == '\n')
+            feed = p;
+        else if (data[p] == ',' && data[p - 1] == '"' && p + 1 < size && data[p + 1] == '"' &&
+                 !mark(p - at))
             return false;
     }
+    // Ended by CR LF, after its last quote, which is not its first.
+    if (marks != QuickRow::Marks || feed - at < 3 || data[feed - 1] != '\r' ||
+        data[feed - 2] != '"' || (data[feed - 3] == ',' && data[feed - 4] == '"'))
+        return false;
+    row.feed = feed;
     return true;
+}
+
+// A rule of length underscores in quotes; every block holds five, so they
+// are compared whole.
+bool isRule(QByteArrayView line, int length)
+{
+    static constexpr char Rule[] = "\"__________________________________________________"
+                                   "_________________\"";
+    static_assert(sizeof(Rule) == 67 + 3);
+    if (line.size() != length + 2 || length > 67 || line.back() != '"')
+        return false;
+    return line.chopped(1) == QByteArrayView(Rule, length + 1);
 }
 
 QString text(QByteArrayView bytes)
@@ -261,6 +343,27 @@ SavedBlock readBlock(Lines &lines, bool rows)
     block.rowsFrom = lines.at;
     for (;;) {
         const qsizetype rowEnd = lines.at;
+        // Nearly every row is told at one look; the rest, and the rule that
+        // ends the rows, go by the full rule below.
+        if (block.rowCount < SavedBidReader::MaxRows) {
+            if (QuickRow quick; quickRow(lines.bytes, lines.at, quick)) {
+                if (rows) {
+                    const QByteArrayView rowLine = lines.bytes.sliced(rowEnd, quick.feed - rowEnd);
+                    const auto &c = quick.commas;
+                    auto item = [&](qsizetype from, qsizetype to) {
+                        return text(rowLine.sliced(from, to - from));
+                    };
+                    block.bid.rows.append({item(1, c[0] - 1), item(c[0] + 2, c[1] - 1),
+                                           item(c[1] + 2, c[2] - 1), item(c[2] + 2, c[3] - 1),
+                                           item(c[3] + 2, c[4] - 1),
+                                           item(c[4] + 2, rowLine.size() - 2)});
+                }
+                ++block.rowCount;
+                lines.at = quick.feed + 1;
+                ++lines.number;
+                continue;
+            }
+        }
         line = take();
         if (!line)
             return damagedHere(failure, failureLine);
@@ -351,27 +454,25 @@ Part readPart(QByteArrayView bytes, qsizetype from, qsizetype to, bool rows)
     return {std::move(blocks), lines.number - 1};
 }
 
-// A part of a large file read on a thread of its own.
-constexpr qsizetype PartBytes = 4 * 1024 * 1024;
-constexpr int MostParts = 8;
+// A large file is read in parts of about this size, taken one after the
+// other by the caller's thread and by as many helpers as the processor has
+// cores to spare, up to MostHelpers: on a busy machine a helper may wait
+// long for its turn, and the caller then reads on alone, never idle.
+constexpr qsizetype PartBytes = 1024 * 1024;
+constexpr int MostHelpers = 7;
 
-// Where parts of about the same length begin: at header lines, where
-// reading the whole file in one pass starts a block too, as no block that
-// can be opened holds a header line; so the parts read alone give what one
-// pass gives.
+// Where parts of about PartBytes begin: at header lines, where reading the
+// whole file in one pass starts a block too, as no block that can be opened
+// holds a header line; so the parts read alone give what one pass gives.
 std::vector<qsizetype> partStarts(QByteArrayView bytes)
 {
     static constexpr QByteArrayView HeaderAfterLine = "\n\"First Name \",\"Last Name \"\r\n";
-    const int parts = int(std::clamp<qsizetype>(bytes.size() / PartBytes, 1,
-                                                std::min(MostParts, QThread::idealThreadCount())));
     std::vector<qsizetype> starts{0};
-    for (int part = 1; part < parts; ++part) {
-        const qsizetype from = std::max(starts.back(), bytes.size() / parts * part);
+    for (qsizetype from = PartBytes; from < bytes.size(); from = starts.back() + PartBytes) {
         const qsizetype found = bytes.indexOf(HeaderAfterLine, from);
         if (found < 0)
             break;
-        if (found + 1 > starts.back())
-            starts.push_back(found + 1);
+        starts.push_back(found + 1);
     }
     return starts;
 }
@@ -392,7 +493,8 @@ void numberLines(QList<SavedBlock> &blocks, int first)
 // The blocks in file order: the parts of a large file are read side by
 // side, each from its own line 1, and then numbered as in one pass, so no
 // pass over the bytes only counts their lines.
-QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
+QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows,
+                             const std::function<void()> &meanwhile = {})
 {
     const std::vector<qsizetype> starts = partStarts(bytes);
     const std::size_t parts = starts.size();
@@ -400,24 +502,40 @@ QList<SavedBlock> readBlocks(QByteArrayView bytes, bool rows)
         return part + 1 < parts ? starts[part + 1] : bytes.size();
     };
     std::vector<Part> read(parts);
-    if (parts == 1) {
-        read[0] = readPart(bytes, 0, bytes.size(), rows);
+    std::atomic<std::size_t> next = 0;
+    auto readParts = [&] {
+        for (std::size_t part; (part = next++) < parts;)
+            read[part] = readPart(bytes, starts[part], endOf(part), rows);
+    };
+    const int helpers = int(
+        std::min<qsizetype>({qsizetype(parts) - 1, MostHelpers, QThread::idealThreadCount() - 1}));
+    if (helpers <= 0) {
+        if (meanwhile)
+            meanwhile();
+        readParts();
     } else {
         QThreadPool pool;
-        pool.setMaxThreadCount(int(parts));
-        for (std::size_t part = 0; part < parts; ++part)
-            pool.start(
-                [&, part] { read[part] = readPart(bytes, starts[part], endOf(part), rows); });
+        pool.setMaxThreadCount(helpers);
+        for (int helper = 0; helper < helpers; ++helper)
+            pool.start(readParts);
+        if (meanwhile)
+            meanwhile();
+        readParts();
         pool.waitForDone();
     }
     int first = 0;
+    qsizetype count = 0;
     for (Part &part : read) {
         numberLines(part.blocks, first);
         first += part.linesRead;
+        count += part.blocks.size();
     }
-    QList<SavedBlock> blocks = std::move(read.front().blocks);
-    for (std::size_t part = 1; part < parts; ++part)
-        blocks.append(std::move(read[part].blocks));
+    if (parts == 1)
+        return std::move(read.front().blocks);
+    QList<SavedBlock> blocks;
+    blocks.reserve(count);
+    for (Part &part : read)
+        blocks.append(std::move(part.blocks));
     return blocks;
 }
 
@@ -474,7 +592,8 @@ SavedBid SavedBidReader::Result::bid(int block) const
     return bid;
 }
 
-SavedBidReader::Result SavedBidReader::readFile(const QString &path)
+SavedBidReader::Result SavedBidReader::readFile(const QString &path,
+                                                const std::function<void()> &meanwhile)
 {
     Result result;
     // Only a regular file is read, so a pipe in its place never holds up the window.
@@ -497,6 +616,6 @@ SavedBidReader::Result SavedBidReader::readFile(const QString &path)
     result.keep = file.keep;
     // The rows are checked here and made into texts only for the estimate
     // opened.
-    result.value = readBlocks(result.bytes, false);
+    result.value = readBlocks(result.bytes, false, meanwhile);
     return result;
 }

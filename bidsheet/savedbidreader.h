@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -63,7 +64,9 @@ public:
 
     // Every block with its rows.
     static QList<SavedBlock> read(QByteArrayView bytes);
-    static Result readFile(const QString &path);
+    // meanwhile, when given, runs on the caller's thread once the file is
+    // found, while its blocks are read: a large file on other threads too.
+    static Result readFile(const QString &path, const std::function<void()> &meanwhile = {});
     // The rows of a block read from bytes.
     static QList<EstimateRow> rowsOf(QByteArrayView bytes, const SavedBlock &block);
 };

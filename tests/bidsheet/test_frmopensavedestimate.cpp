@@ -128,13 +128,17 @@ void TestFrmOpenSavedEstimate::damagedBlocksCannotBeTaken()
     sheet.writeSaved(fixtureBytes("bidsheet/three_rows.txt") +
                      fixtureBytes("bidsheet/damaged_quote.txt"));
     int afterDown = -1;
+    qsizetype toldBefore = -1;
     const QStringList listed = sheet.open([&](frmOpenSavedEstimate &box) {
+        // The damage is told before the list shows.
+        toldBefore = sheet.dialogs().shown.size();
         // Down passes over the damaged row to the next one that opens.
         press(box, Qt::Key_Down);
         afterDown = box.listView()->currentIndex().row();
         press(box, Qt::Key_Return);
     });
     QCOMPARE(afterDown, 2);
+    QCOMPARE(toldBefore, 1);
     QCOMPARE(listed.size(), 3);
     QCOMPARE(listed[1], QString::fromUtf8("December,22 2026|José|Ortiz|damaged|"));
     QCOMPARE(sheet.form->rows(), threeFixtureRows());

@@ -5,8 +5,10 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -59,6 +61,33 @@ void compareBids(const SavedBid &actual, const SavedBid &expected)
     QCOMPARE(actual.totalText, expected.totalText);
 }
 
+// The items of a row line's inside in the one way it splits into six at
+// its "," marks, found by trying every choice of five marks that share no
+// quote; empty when there is no such way or more than one.
+std::optional<QStringList> sixItemsOneWay(const QString &inner)
+{
+    QList<qsizetype> marks;
+    for (qsizetype at = inner.indexOf(u"\",\""); at >= 0; at = inner.indexOf(u"\",\"", at + 1))
+        marks << at;
+    QList<QStringList> ways;
+    std::function<void(qsizetype, qsizetype, QStringList)> pick = [&](qsizetype next,
+                                                                      qsizetype start,
+                                                                      QStringList items) {
+        if (items.size() == 5) {
+            ways << (items << inner.mid(start));
+            return;
+        }
+        for (qsizetype i = next; i < marks.size(); ++i) {
+            if (marks[i] >= start)
+                pick(i + 1, marks[i] + 3, QStringList(items) << inner.mid(start, marks[i] - start));
+        }
+    };
+    pick(0, 0, {});
+    if (ways.size() != 1)
+        return std::nullopt;
+    return ways.front();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SavedBid)
@@ -74,6 +103,9 @@ private slots:
     void emptyAndMissingFiles();
     void rowsFromTheFileAreTheRowsRead();
     void largeFileReadsAsOnePass();
+    void rowLinesSplitOneWayOnly();
+    void meanwhileRunsOnceOnTheCallersThread_data();
+    void meanwhileRunsOnceOnTheCallersThread();
 };
 
 void TestSavedBidReader::goodBlocks()
@@ -169,6 +201,17 @@ void TestSavedBidReader::damage_data()
     QTest::newRow("the end line cut short")
         << lostEnd + fixtureBytes("bidsheet/three_rows.txt") << "damaged@1 ok3"
         << "line 10 is not the end line";
+    // Cut inside its last row, or just after it: the row is read to where
+    // the file ends.
+    const QByteArray three = fixtureBytes("bidsheet/three_rows.txt");
+    const qsizetype lastRow = three.indexOf("\"1005\"");
+    const qsizetype rowLength = three.indexOf('\n', lastRow) + 1 - lastRow;
+    for (const qsizetype kept :
+         {qsizetype(1), qsizetype(20), rowLength - 2, rowLength - 1, rowLength}) {
+        QTest::addRow("the file ends %lld bytes into a row", qlonglong(kept))
+            << three.left(lastRow + kept) << "damaged@1"
+            << "the file ends inside the estimate";
+    }
     QTest::newRow("text before the first block")
         << QByteArray("notes about the job\r\n\r\n") + fixtureBytes("bidsheet/empty_sheet.txt")
         << "damaged@1 ok0"
@@ -324,6 +367,119 @@ void TestSavedBidReader::largeFileReadsAsOnePass()
              QStringLiteral("line %1 is not the rule under the headings").arg(18 * units));
     QCOMPARE(blocks[blocks.size() - 2].damage,
              QStringLiteral("line %1 is no part of a saved estimate").arg(18 * units - 2));
+}
+
+void TestSavedBidReader::rowLinesSplitOneWayOnly()
+{
+    // Row lines of five to seven texts put together from pieces that hold
+    // quotes and commas, so the "," marks fall at every place of lines short
+    // and long; each row is its own estimate.
+    const QStringList pieces = {{},
+                                QStringLiteral("a"),
+                                QStringLiteral("\""),
+                                QStringLiteral(","),
+                                QStringLiteral("\","),
+                                QStringLiteral(",\""),
+                                QStringLiteral("\",\""),
+                                QStringLiteral("\"\""),
+                                QStringLiteral("Exterior Painting"),
+                                QStringLiteral("$1,250.00"),
+                                QStringLiteral("12\" Siding")};
+    const QByteArray placeholder = "\"P\",\"P\",\"P\",\"P\",\"P\",\"P\"";
+    const QByteArray block = blockOf({QStringLiteral("Ann"),
+                                      QStringLiteral("Lee"),
+                                      QStringLiteral("June,05 1998"),
+                                      {{"P", "P", "P", "P", "P", "P"}},
+                                      QStringLiteral("$1.00")});
+    QRandomGenerator random(23);
+    QStringList insides;
+    QByteArray contents;
+    for (int i = 0; i < 3000; ++i) {
+        QStringList row;
+        for (int item = 5 + int(random.bounded(3)); item > 0; --item) {
+            QString text;
+            for (int n = int(random.bounded(4)); n > 0; --n)
+                text += pieces[random.bounded(int(pieces.size()))];
+            row << text;
+        }
+        insides << row.join(u"\",\"");
+        contents += QByteArray(block).replace(placeholder, '"' + insides.back().toLatin1() + '"');
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("SaveTesk.txt"));
+    QVERIFY(writeFileBytes(path, contents));
+    const QList<SavedBlock> whole = SavedBidReader::read(contents);
+    const SavedBidReader::Result listed = SavedBidReader::readFile(path);
+    QCOMPARE(whole.size(), insides.size());
+    QCOMPARE(listed.value.size(), insides.size());
+    QList<QStringList> oneWay;
+    int damaged = 0;
+    for (int i = 0; i < insides.size(); ++i) {
+        const std::optional<QStringList> expected = sixItemsOneWay(insides[i]);
+        const QString what = insides[i];
+        QVERIFY2(whole[i].damaged == !expected, qPrintable(what));
+        QVERIFY2(listed.value[i].damaged == !expected, qPrintable(what));
+        if (!expected) {
+            QCOMPARE(
+                whole[i].damage,
+                QStringLiteral("line %1 is not a row of six texts").arg(whole[i].firstLine + 6));
+            ++damaged;
+            continue;
+        }
+        oneWay << *expected;
+        QCOMPARE(rowTexts(whole[i].bid), QList<QStringList>{*expected});
+        QCOMPARE(rowTexts(listed.bid(i)), QList<QStringList>{*expected});
+    }
+    // Both kinds turn up often.
+    QVERIFY2(damaged > 300 && damaged < 2700, qPrintable(QString::number(damaged)));
+
+    // The rows that split one way, as one estimate, then one of seven
+    // items, which make six in more ways than one: the damage names its line.
+    QList<EstimateRow> rows;
+    for (const QStringList &row : oneWay)
+        rows.append({row[0], row[1], row[2], row[3], row[4], row[5]});
+    const SavedBid many{QStringLiteral("Ann"), QStringLiteral("Lee"),
+                        QStringLiteral("June,05 1998"), rows, QStringLiteral("$1.00")};
+    QByteArray manyRows = blockOf(many);
+    const QList<SavedBlock> read = SavedBidReader::read(manyRows + manyRows);
+    QCOMPARE(summary(read), QStringLiteral("ok%1 ok%1").arg(rows.size()));
+    compareBids(read[1].bid, many);
+    manyRows.insert(manyRows.indexOf("\"_________________________________\"\r\n"),
+                    "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n");
+    const QList<SavedBlock> cut = SavedBidReader::read(manyRows);
+    QCOMPARE(summary(cut), QStringLiteral("damaged@1"));
+    QCOMPARE(cut[0].damage,
+             QStringLiteral("line %1 is not a row of six texts").arg(7 + rows.size()));
+}
+
+void TestSavedBidReader::meanwhileRunsOnceOnTheCallersThread_data()
+{
+    QTest::addColumn<int>("blocks"); // -1: no file
+    QTest::addColumn<int>("runs");
+    QTest::newRow("no file") << -1 << 0;
+    QTest::newRow("one block") << 1 << 1;
+    // Several megabytes, read in parts on other threads too.
+    QTest::newRow("a large file") << 20000 << 1;
+}
+
+void TestSavedBidReader::meanwhileRunsOnceOnTheCallersThread()
+{
+    QFETCH(int, blocks);
+    QFETCH(int, runs);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("SaveTesk.txt"));
+    if (blocks >= 0)
+        QVERIFY(writeFileBytes(path, fixtureBytes("bidsheet/three_rows.txt").repeated(blocks)));
+    int ran = 0;
+    bool callersThread = true;
+    const SavedBidReader::Result read = SavedBidReader::readFile(path, [&] {
+        ++ran;
+        callersThread = callersThread && QThread::currentThread() == thread();
+    });
+    QCOMPARE(ran, runs);
+    QVERIFY(callersThread);
+    QCOMPARE(read.value.size(), std::max(blocks, 0));
+    QCOMPARE(read.damagedCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSavedBidReader)

@@ -1,7 +1,7 @@
 // Any bytes as the saved bid file, read and saved as the bid sheet does, in a
-// folder of its own: no crash, the blocks come in file order, and a block
-// read whole, saved again and read back gives the same estimate and the same
-// bytes.
+// folder of its own: no crash, the blocks come in file order, the list gives
+// the blocks that reading the bytes whole gives, and a block read whole,
+// saved again and read back gives the same estimate and the same bytes.
 #include "bidsheet/savedbidreader.h"
 
 #include <QDir>
@@ -52,6 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeBytes(file.path(), bytes);
     const SavedBidReader::Result read = SavedBidReader::readFile(file.path());
     check(read.ok());
+    // The list checks the rows without making texts of them; read whole,
+    // the same bytes give the same blocks, and each block's rows taken from
+    // the file are the rows read whole.
+    const QList<SavedBlock> whole = SavedBidReader::read(bytes);
+    check(whole.size() == read.value.size());
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const SavedBlock &listed = read.value[i];
+        check(whole[i].damaged == listed.damaged && whole[i].damage == listed.damage &&
+              whole[i].firstLine == listed.firstLine);
+        if (!listed.damaged) {
+            check(whole[i].bid.rows.size() == listed.rowsHeld());
+            check(read.bid(int(i)).rows == whole[i].bid.rows);
+        }
+    }
     int previous = 0;
     for (const SavedBlock &block : read.value) {
         check(block.firstLine > previous);
