@@ -39,8 +39,7 @@ tesk=$(realpath "$tesk") bare=$(realpath "$bare")
 work=$(mktemp -d)
 cleanup() {
   [ -n "${keeper_pid:-}" ] && kill "$keeper_pid" 2>/dev/null
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_wine
   rm -rf "$work"
 }
 trap cleanup EXIT

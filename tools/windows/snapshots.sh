@@ -35,8 +35,7 @@ work=$(mktemp -d)
 tesk_pid=""
 cleanup() {
   [ -n "${tesk_pid:-}" ] && kill "$tesk_pid" 2>/dev/null
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_wine
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -34,8 +34,7 @@ tools/windows/build.sh --parallel "$jobs" >/dev/null || {
 
 work=$(mktemp -d)
 cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_wine
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -1,7 +1,13 @@
 # Sourced by the scripts that run Windows programs under Wine: start_wine
 # makes a private Wine prefix and an Xvfb display in $work and starts Wine
-# there; the caller provides $work, skip (why Wine cannot be had) and a
-# clean-up that runs `wineserver -k` and kills $xvfb_pid.
+# there; the caller provides $work and skip (why Wine cannot be had), and
+# calls stop_wine in its clean-up, before it removes $work.
+stop_wine() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  return 0
+}
+
 start_wine() {
   # Wine keeps its prefix and writes menu entries under HOME: both are private.
   mkdir -p "$work/home"
