@@ -346,14 +346,14 @@ void frmBidSheet::keepChange(const QByteArray &record)
         recoverySync->start();
 }
 
-void frmBidSheet::keepWholeSheet(const QByteArray *rowRecords)
+void frmBidSheet::keepWholeSheet(const SavedRowsReference *saved)
 {
     if (!recovery)
         return;
     recoverySync->stop();
     const SheetInProgress sheet = inProgress();
     keptTotal = sheet;
-    const FileResult written = recovery->rewrite(sheet, rowRecords);
+    const FileResult written = recovery->rewrite(sheet, saved);
     if (!written)
         tellNotKept(written);
 }

@@ -123,7 +123,8 @@ public:
 private:
     // The sheet as it was saved: rows, names, date, total box and total,
     // and the company and ID of the one customer record with those names.
-    void showSavedBid(SavedBid bid);
+    // saved names its rows in the saved bid file, for the recovery file.
+    void showSavedBid(SavedBid bid, const SavedRowsReference &saved);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
     // The date at the head, drawn upright where its italic face lacks the
@@ -137,9 +138,8 @@ private:
     // One change to the recovery file: appended, or the whole sheet written
     // afresh where the file does not hold this sheet yet or has grown long.
     void keepChange(const QByteArray &record);
-    // rowRecords, where given, are the recovery records of rows() as they
-    // stand, written while they were read.
-    void keepWholeSheet(const QByteArray *rowRecords = nullptr);
+    // saved, where given, names rows() as they stand in the saved bid file.
+    void keepWholeSheet(const SavedRowsReference *saved = nullptr);
     void keepTotal();
     void syncKept();
     void tellNotKept(const FileResult &failure);

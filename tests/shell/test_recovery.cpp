@@ -3,6 +3,7 @@
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidfile.h"
+#include "bidsheet/savedbidreader.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordedsyncs.h"
@@ -293,7 +294,14 @@ private slots:
         QVERIFY(behindTheBox->ok());
         QCOMPARE(behindTheBox->sheet, opened);
         QCOMPARE(EstimateRecovery::readFile(path).sheet, opened);
-        QCOMPARE(readFileBytes(path), EstimateRecovery::wholeSheet(opened));
+        // The rows stand in the saved bid file, so the recovery file names
+        // them there rather than holding them again.
+        const SavedBidReader::Result savedFile = SavedBidReader::readFile(files.savedBidFile());
+        QCOMPARE(savedFile.value.size(), 1);
+        QCOMPARE(readFileBytes(path),
+                 EstimateRecovery::wholeSheet(
+                     opened, OpenedEstimate::referenceTo(savedFile.bytes, savedFile.value.first(),
+                                                         RegionalSettings::usEnglish())));
         // The job titles' box comes once, after the question, as ever.
         QStringList told;
         for (const ScriptedDialogs::Shown &box : fakes->dialogs.shown)

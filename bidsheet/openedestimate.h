@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/estimaterow.h"
+#include "base/fileresult.h"
+#include "base/regionalsettings.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+struct SavedBlock;
+
+// Where the rows of an estimate opened from the saved bid file lie in it,
+// and the regional settings the bid sheet took them under. The program only
+// ever appends to that file, so this is enough to take the same rows again,
+// and the recovery file need not hold them a second time.
+struct SavedRowsReference {
+    qint64 offset = 0; // of the first row's line in the file
+    qint64 length = 0; // of the rows' lines with their line ends
+    int rowCount = 0;
+    quint32 crc = 0; // CRC-32 of those bytes
+    RegionalSettings regional;
+};
+
+// An estimate of the saved bid file taken into the bid sheet.
+namespace OpenedEstimate {
+
+// The rows as the sheet holds them, from the texts the file gives: amounts
+// and units back in the regional form they were saved from, and the amounts
+// read from them. A text that is no amount under these settings gives none,
+// and Total Estimate stops at its row.
+void takeRows(QList<EstimateRow> &rows, const RegionalSettings &regional);
+
+// The rows of block, a block of fileBytes that can be opened.
+SavedRowsReference referenceTo(QByteArrayView fileBytes, const SavedBlock &block,
+                               const RegionalSettings &regional);
+
+// The rows the reference names, read from the saved bid file at path and
+// taken as the Open command took them; a failure where the file cannot be
+// read or no longer holds those bytes (cut short, or changed by hand).
+FileRead<QList<EstimateRow>> rowsAt(const QString &path, const SavedRowsReference &reference);
+
+} // namespace OpenedEstimate
