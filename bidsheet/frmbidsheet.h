@@ -123,8 +123,10 @@ public:
 private:
     // The sheet as it was saved: rows, names, date, total box and total,
     // and the company and ID of the one customer record with those names.
-    // saved names its rows in the saved bid file, for the recovery file.
-    void showSavedBid(SavedBid bid, const SavedRowsReference &saved);
+    // The rows are those being taken from the saved bid file; saved names
+    // them there, for the recovery file.
+    void showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows,
+                      const SavedRowsReference &saved);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
     // The date at the head, drawn upright where its italic face lacks the
@@ -138,8 +140,10 @@ private:
     // One change to the recovery file: appended, or the whole sheet written
     // afresh where the file does not hold this sheet yet or has grown long.
     void keepChange(const QByteArray &record);
-    // saved, where given, names rows() as they stand in the saved bid file.
-    void keepWholeSheet(const SavedRowsReference *saved = nullptr);
+    void keepWholeSheet();
+    // The sheet given, its rows named in the saved bid file where saved is
+    // given; the failure is left to the caller to tell.
+    FileResult writeWholeSheet(const SheetInProgress &sheet, const SavedRowsReference *saved);
     void keepTotal();
     void syncKept();
     void tellNotKept(const FileResult &failure);

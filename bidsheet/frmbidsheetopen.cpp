@@ -86,16 +86,20 @@ void frmBidSheet::mnuFileOpen_Click()
             BoxTitle);
         return;
     }
-    showSavedBid(read.bid(*chosen),
-                 OpenedEstimate::referenceTo(read.bytes, read.value[*chosen], services.regional));
+    const SavedBlock &block = read.value[*chosen];
+    // The rows are read on other threads while the rest of the sheet is
+    // made and kept.
+    OpenedEstimate::RowsTaken rows(read.bytes, block, services.regional);
+    showSavedBid(block.bid, rows,
+                 OpenedEstimate::referenceTo(read.bytes, block, services.regional));
 }
 
-void frmBidSheet::showSavedBid(SavedBid bid, const SavedRowsReference &saved)
+void frmBidSheet::showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows,
+                               const SavedRowsReference &saved)
 {
-    // Amounts and the date come back in the regional form they were saved
-    // from, where the file holds stand-ins for it.
+    // The date and the total come back in the regional form they were
+    // saved from, where the file holds stand-ins for it, as the rows do.
     const RegionalSettings &regional = services.regional;
-    OpenedEstimate::takeRows(bid.rows, regional);
     bid.date = RegionalFormText(bid.date, regional);
     bid.totalText = RegionalFormText(bid.totalText, regional);
 
@@ -110,25 +114,35 @@ void frmBidSheet::showSavedBid(SavedBid bid, const SavedRowsReference &saved)
 
     // The whole sheet stands before any of it is kept, and is then written
     // once: the recovery file never holds the old rows under the new name.
-    // Its rows stand in the saved bid file already, so it only names them.
-    {
-        std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
-        table.replaceRows(bid.rows);
-        setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
-        showDate(bid.date);
-        showTotalText(bid.totalText);
-        curBidTotal = total.value_or(Currency());
-        unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
-        recovery = std::move(journal);
+    // Its rows stand in the saved bid file already, so the file names them
+    // there, and is written while they are still being read.
+    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+    setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
+    showDate(bid.date);
+    showTotalText(bid.totalText);
+    curBidTotal = total.value_or(Currency());
+    unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
+    recovery = std::move(journal);
+    const bool naming = recovery && saved.rowCount > 0;
+    FileResult named;
+    if (naming) {
+        SheetInProgress sheet = inProgress();
+        sheet.rows.clear();
+        named = writeWholeSheet(sheet, &saved);
     }
-    // The rows named are the ones the table holds, unless it took fewer.
-    const bool named = !bid.rows.isEmpty() && table.rows().size() == bid.rows.size() &&
-                       saved.rowCount == bid.rows.size();
-    keepWholeSheet(named ? &saved : nullptr);
+    table.replaceRows(rows.rows());
+    // The rows named are the ones the table holds, unless it took fewer or
+    // the file changed under them.
+    if (naming && table.rows().size() == saved.rowCount) {
+        if (!named)
+            tellNotKept(named);
+    } else {
+        keepWholeSheet();
+    }
     // The hand-off sets the names and the ID the sheet holds already; the
     // worksheet it may load reads its job titles then and tells of a file
     // that cannot be read, as ever after the sheet has changed.
-    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+    journal = std::move(recovery);
     navigation.handOffCustomer(customer);
     recovery = std::move(journal);
 }

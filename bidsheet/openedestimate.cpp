@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QThread>
+
+#include <algorithm>
 
 namespace OpenedEstimate {
 
@@ -41,6 +44,76 @@ void takeRows(QList<EstimateRow> &rows, const RegionalSettings &regional)
             row.totalAmount = ParseCurrency(row.total, regional);
         }
     });
+}
+
+RowsTaken::RowsTaken(QByteArrayView fileBytes, const SavedBlock &block,
+                     const RegionalSettings &regional)
+{
+    const qsizetype from = block.rowsFrom;
+    const qsizetype to = block.rowsTo;
+    const int count = block.rowsHeld();
+    if (block.damaged || count == 0 || to <= from)
+        return;
+    // Parts of about 2,000 rows, split after a line's end: few enough to
+    // run each on one thread (the listing reads fewer rows than twice that
+    // on the thread that asks), and enough to keep every thread busy.
+    constexpr int RowsPerPart = 2000;
+    const qsizetype parts = std::max<qsizetype>(1, (count + RowsPerPart - 1) / RowsPerPart);
+    const qsizetype each = (to - from) / parts + 1;
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    for (qsizetype start = from; start < to;) {
+        qsizetype end = start + each;
+        if (end >= to) {
+            end = to;
+        } else {
+            const qsizetype lineEnd = fileBytes.first(to).indexOf('\n', end - 1);
+            end = lineEnd < 0 ? to : lineEnd + 1;
+        }
+        ranges.emplace_back(start, end);
+        start = end;
+    }
+    m_parts.resize(ranges.size());
+    m_whole.assign(ranges.size(), 0);
+    m_pool.setMaxThreadCount(std::min(8, QThread::idealThreadCount()));
+    for (std::size_t part = 0; part < ranges.size(); ++part) {
+        m_pool.start([this, part, fileBytes, regional, range = ranges[part]] {
+            // The listing reads the lines of any stretch of a block's rows.
+            SavedBlock lines;
+            lines.rowCount = 1;
+            lines.rowsFrom = range.first;
+            lines.rowsTo = range.second;
+            QList<EstimateRow> rows = SavedBidReader::rowsOf(fileBytes, lines);
+            m_whole[part] = !rows.isEmpty();
+            takeRows(rows, regional);
+            m_parts[part] = std::move(rows);
+        });
+    }
+}
+
+RowsTaken::~RowsTaken()
+{
+    m_pool.waitForDone();
+}
+
+QList<EstimateRow> RowsTaken::rows()
+{
+    m_pool.waitForDone();
+    qsizetype count = 0;
+    for (std::size_t part = 0; part < m_parts.size(); ++part) {
+        if (!m_whole[part])
+            return {};
+        count += m_parts[part].size();
+    }
+    if (m_parts.size() == 1)
+        return std::move(m_parts.front());
+    QList<EstimateRow> rows;
+    rows.reserve(count);
+    for (QList<EstimateRow> &part : m_parts) {
+        for (EstimateRow &row : part)
+            rows.append(std::move(row));
+        part.clear();
+    }
+    return rows;
 }
 
 SavedRowsReference referenceTo(QByteArrayView fileBytes, const SavedBlock &block,
@@ -78,17 +151,16 @@ FileRead<QList<EstimateRow>> rowsAt(const QString &path, const SavedRowsReferenc
         read.result = FileResult::failure(path, changed);
         return read;
     }
-    // The rows' lines are read as the listing read them when it was opened.
+    // The rows are taken as the Open command took them.
     SavedBlock block;
     block.rowCount = reference.rowCount;
     block.rowsFrom = 0;
     block.rowsTo = bytes.size();
-    QList<EstimateRow> rows = SavedBidReader::rowsOf(bytes, block);
+    QList<EstimateRow> rows = RowsTaken(bytes, block, reference.regional).rows();
     if (rows.size() != reference.rowCount) {
         read.result = FileResult::failure(path, changed);
         return read;
     }
-    takeRows(rows, reference.regional);
     read.value = std::move(rows);
     return read;
 }

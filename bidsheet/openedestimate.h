@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QThreadPool>
+#include <vector>
 
 struct SavedBlock;
 
@@ -34,6 +36,27 @@ void takeRows(QList<EstimateRow> &rows, const RegionalSettings &regional);
 // The rows of block, a block of fileBytes that can be opened.
 SavedRowsReference referenceTo(QByteArrayView fileBytes, const SavedBlock &block,
                                const RegionalSettings &regional);
+
+// The rows of a block of the saved bid file, made into texts as the listing
+// reads them and taken as the sheet holds them (takeRows), in parts side by
+// side on threads of their own, so the caller's thread can go on with the
+// rest of the sheet meanwhile.
+class RowsTaken {
+public:
+    RowsTaken(QByteArrayView fileBytes, const SavedBlock &block, const RegionalSettings &regional);
+    ~RowsTaken();
+    RowsTaken(const RowsTaken &) = delete;
+    RowsTaken &operator=(const RowsTaken &) = delete;
+
+    // Waits for them: none where the bytes no longer split into rows as
+    // they did when they were checked.
+    QList<EstimateRow> rows();
+
+private:
+    std::vector<QList<EstimateRow>> m_parts;
+    std::vector<char> m_whole; // per part: it read as rows
+    QThreadPool m_pool;
+};
 
 // The rows the reference names, read from the saved bid file at path and
 // taken as the Open command took them; a failure where the file cannot be

@@ -18,6 +18,8 @@
 Q_DECLARE_METATYPE(SheetInProgress)
 Q_DECLARE_METATYPE(RegionalSettings)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 SheetInProgress threeRowSheet()
@@ -60,10 +62,10 @@ SheetInProgress oddSheet()
 
 // Rows as the worksheet writes them under these settings, with a total that
 // is no amount and a text with the separators of another form.
-QList<EstimateRow> regionalRows(const RegionalSettings &regional)
+QList<EstimateRow> regionalRows(const RegionalSettings &regional, int count)
 {
     QList<EstimateRow> rows;
-    for (int n = 0; n < 300; ++n) {
+    for (int n = 0; n < count; ++n) {
         const Currency cost = Currency::fromTenThousandths(12345678 + 2500 * n);
         const Currency units = Currency::fromTenThousandths(15000 + n);
         rows.append(
@@ -85,10 +87,10 @@ struct Opened {
     SheetInProgress sheet;
     SavedRowsReference reference;
 };
-Opened openedFrom(const QString &folder, const RegionalSettings &regional)
+Opened openedFrom(const QString &folder, const RegionalSettings &regional, int count = 300)
 {
     const SavedBidFile file(folder);
-    const QList<EstimateRow> rows = regionalRows(regional);
+    const QList<EstimateRow> rows = regionalRows(regional, count);
     SavedBid before{"Al", "Bo", "May 1, 2026", threeFixtureRows(), "$1,287.60"};
     SavedBid opened{"Ann", "Lee", "June 05, 2026", rows, CurrencyText(Currency(), regional)};
     for (const SavedBid &bid : {before, opened, before})
@@ -388,12 +390,16 @@ private slots:
     void anOpenedEstimateComesBackFromTheSavedFile_data()
     {
         QTest::addColumn<RegionalSettings>("regional");
-        QTest::newRow("en_US") << RegionalSettings::usEnglish();
+        QTest::addColumn<int>("count");
+        QTest::newRow("en_US") << RegionalSettings::usEnglish() << 300;
         // Amounts saved with stand-ins for the narrow no-break space, taken
         // back under the settings the sheet was opened under, whatever
         // today's are.
-        QTest::newRow("fr_FR") << RegionalSettings::fromLocale(QLocale(QStringLiteral("fr_FR")));
-        QTest::newRow("de_CH") << RegionalSettings::fromLocale(QLocale(QStringLiteral("de_CH")));
+        const RegionalSettings french = RegionalSettings::fromLocale(QLocale(u"fr_FR"_s));
+        QTest::newRow("fr_FR") << french << 300;
+        QTest::newRow("de_CH") << RegionalSettings::fromLocale(QLocale(u"de_CH"_s)) << 300;
+        // Read in parts side by side.
+        QTest::newRow("fr_FR, a full sheet") << french << 32766;
     }
 
     // The whole sheet at Open is a few hundred bytes whatever its rows; the
@@ -402,9 +408,10 @@ private slots:
     void anOpenedEstimateComesBackFromTheSavedFile()
     {
         QFETCH(RegionalSettings, regional);
+        QFETCH(int, count);
         QTemporaryDir folder;
         const DataFiles files(folder.path());
-        Opened opened = openedFrom(folder.path(), regional);
+        Opened opened = openedFrom(folder.path(), regional, count);
         SheetInProgress &sheet = opened.sheet;
         RecoveryJournal journal(files.recoveryFile());
         QVERIFY(journal.rewrite(sheet, &opened.reference));
