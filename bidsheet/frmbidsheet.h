@@ -123,10 +123,9 @@ public:
 private:
     // The sheet as it was saved: rows, names, date, total box and total,
     // and the company and ID of the one customer record with those names.
-    // The rows are those being taken from the saved bid file; saved names
-    // them there, for the recovery file.
-    void showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows,
-                      const SavedRowsReference &saved);
+    // The rows are those being taken from the saved bid file, and named
+    // there in the recovery file.
+    void showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
     // The date at the head, drawn upright where its italic face lacks the

@@ -90,12 +90,10 @@ void frmBidSheet::mnuFileOpen_Click()
     // The rows are read on other threads while the rest of the sheet is
     // made and kept.
     OpenedEstimate::RowsTaken rows(read.bytes, block, services.regional);
-    showSavedBid(block.bid, rows,
-                 OpenedEstimate::referenceTo(read.bytes, block, services.regional));
+    showSavedBid(block.bid, rows);
 }
 
-void frmBidSheet::showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows,
-                               const SavedRowsReference &saved)
+void frmBidSheet::showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows)
 {
     // The date and the total come back in the regional form they were
     // saved from, where the file holds stand-ins for it, as the rows do.
@@ -123,6 +121,7 @@ void frmBidSheet::showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows,
     curBidTotal = total.value_or(Currency());
     unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
     recovery = std::move(journal);
+    const SavedRowsReference saved = rows.reference();
     const bool naming = recovery && saved.rowCount > 0;
     FileResult named;
     if (naming) {

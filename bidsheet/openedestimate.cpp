@@ -48,17 +48,30 @@ void takeRows(QList<EstimateRow> &rows, const RegionalSettings &regional)
 
 RowsTaken::RowsTaken(QByteArrayView fileBytes, const SavedBlock &block,
                      const RegionalSettings &regional)
+    : m_bytes(fileBytes)
 {
     const qsizetype from = block.rowsFrom;
     const qsizetype to = block.rowsTo;
-    const int count = block.rowsHeld();
-    if (block.damaged || count == 0 || to <= from)
+    m_reference.offset = from;
+    m_reference.length = to - from;
+    m_reference.rowCount = block.damaged ? 0 : block.rowsHeld();
+    m_reference.regional = regional;
+    const int threads = std::max(1, std::min(8, QThread::idealThreadCount()));
+    m_pool.setMaxThreadCount(threads);
+    m_pool.start([this] {
+        m_reference.crc = crc32(m_bytes.sliced(m_reference.offset, m_reference.length));
+        m_checked.release();
+    });
+    const int count = m_reference.rowCount;
+    if (count == 0 || to <= from)
         return;
-    // Parts of about 2,000 rows, split after a line's end: few enough to
-    // run each on one thread (the listing reads fewer rows than twice that
-    // on the thread that asks), and enough to keep every thread busy.
+    // Parts of at most about 2,000 rows, split after a line's end: few
+    // enough for the listing to read each on the thread that asks, and as
+    // many for each thread, so all end at about the same time.
     constexpr int RowsPerPart = 2000;
-    const qsizetype parts = std::max<qsizetype>(1, (count + RowsPerPart - 1) / RowsPerPart);
+    const qsizetype rounds =
+        (count + qsizetype(threads) * RowsPerPart - 1) / (qsizetype(threads) * RowsPerPart);
+    const qsizetype parts = count < RowsPerPart ? 1 : threads * rounds;
     const qsizetype each = (to - from) / parts + 1;
     std::vector<std::pair<qsizetype, qsizetype>> ranges;
     for (qsizetype start = from; start < to;) {
@@ -74,20 +87,21 @@ RowsTaken::RowsTaken(QByteArrayView fileBytes, const SavedBlock &block,
     }
     m_parts.resize(ranges.size());
     m_whole.assign(ranges.size(), 0);
-    m_pool.setMaxThreadCount(std::min(8, QThread::idealThreadCount()));
     for (std::size_t part = 0; part < ranges.size(); ++part) {
-        m_pool.start([this, part, fileBytes, regional, range = ranges[part]] {
+        m_pool.start([this, part, regional, range = ranges[part]] {
             // The listing reads the lines of any stretch of a block's rows.
             SavedBlock lines;
             lines.rowCount = 1;
             lines.rowsFrom = range.first;
             lines.rowsTo = range.second;
-            QList<EstimateRow> rows = SavedBidReader::rowsOf(fileBytes, lines);
+            QList<EstimateRow> rows = SavedBidReader::rowsOf(m_bytes, lines);
             m_whole[part] = !rows.isEmpty();
             takeRows(rows, regional);
             m_parts[part] = std::move(rows);
         });
     }
+    if (m_parts.size() > 1)
+        m_rows.resize(count);
 }
 
 RowsTaken::~RowsTaken()
@@ -95,37 +109,39 @@ RowsTaken::~RowsTaken()
     m_pool.waitForDone();
 }
 
+SavedRowsReference RowsTaken::reference()
+{
+    m_checked.acquire();
+    m_checked.release();
+    return m_reference;
+}
+
 QList<EstimateRow> RowsTaken::rows()
 {
     m_pool.waitForDone();
+    std::vector<qsizetype> starts;
     qsizetype count = 0;
     for (std::size_t part = 0; part < m_parts.size(); ++part) {
         if (!m_whole[part])
             return {};
+        starts.push_back(count);
         count += m_parts[part].size();
     }
     if (m_parts.size() == 1)
         return std::move(m_parts.front());
-    QList<EstimateRow> rows;
-    rows.reserve(count);
-    for (QList<EstimateRow> &part : m_parts) {
-        for (EstimateRow &row : part)
-            rows.append(std::move(row));
-        part.clear();
+    // A full sheet's rows are megabytes: moved into place side by side.
+    QList<EstimateRow> rows = std::move(m_rows);
+    rows.resize(count);
+    EstimateRow *const first = rows.data();
+    for (std::size_t part = 0; part < m_parts.size(); ++part) {
+        m_pool.start([this, part, out = first + starts[part]]() mutable {
+            for (EstimateRow &row : m_parts[part])
+                *out++ = std::move(row);
+            m_parts[part] = {};
+        });
     }
+    m_pool.waitForDone();
     return rows;
-}
-
-SavedRowsReference referenceTo(QByteArrayView fileBytes, const SavedBlock &block,
-                               const RegionalSettings &regional)
-{
-    SavedRowsReference reference;
-    reference.offset = block.rowsFrom;
-    reference.length = block.rowsTo - block.rowsFrom;
-    reference.rowCount = block.rowsHeld();
-    reference.crc = crc32(fileBytes.sliced(block.rowsFrom, block.rowsTo - block.rowsFrom));
-    reference.regional = regional;
-    return reference;
 }
 
 FileRead<QList<EstimateRow>> rowsAt(const QString &path, const SavedRowsReference &reference)
@@ -147,7 +163,7 @@ FileRead<QList<EstimateRow>> rowsAt(const QString &path, const SavedRowsReferenc
         return read;
     }
     const QByteArray bytes = file.read(reference.length);
-    if (bytes.size() != reference.length || crc32(bytes) != reference.crc) {
+    if (bytes.size() != reference.length) {
         read.result = FileResult::failure(path, changed);
         return read;
     }
@@ -156,7 +172,12 @@ FileRead<QList<EstimateRow>> rowsAt(const QString &path, const SavedRowsReferenc
     block.rowCount = reference.rowCount;
     block.rowsFrom = 0;
     block.rowsTo = bytes.size();
-    QList<EstimateRow> rows = RowsTaken(bytes, block, reference.regional).rows();
+    RowsTaken taken(bytes, block, reference.regional);
+    if (taken.reference().crc != reference.crc) {
+        read.result = FileResult::failure(path, changed);
+        return read;
+    }
+    QList<EstimateRow> rows = taken.rows();
     if (rows.size() != reference.rowCount) {
         read.result = FileResult::failure(path, changed);
         return read;

@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <QSemaphore>
 #include <QString>
 #include <QThreadPool>
 #include <vector>
@@ -33,14 +34,11 @@ namespace OpenedEstimate {
 // and Total Estimate stops at its row.
 void takeRows(QList<EstimateRow> &rows, const RegionalSettings &regional);
 
-// The rows of block, a block of fileBytes that can be opened.
-SavedRowsReference referenceTo(QByteArrayView fileBytes, const SavedBlock &block,
-                               const RegionalSettings &regional);
-
 // The rows of a block of the saved bid file, made into texts as the listing
 // reads them and taken as the sheet holds them (takeRows), in parts side by
 // side on threads of their own, so the caller's thread can go on with the
-// rest of the sheet meanwhile.
+// rest of the sheet meanwhile; the check of their bytes is made first, as
+// the recovery file needs it before the rows.
 class RowsTaken {
 public:
     RowsTaken(QByteArrayView fileBytes, const SavedBlock &block, const RegionalSettings &regional);
@@ -48,13 +46,20 @@ public:
     RowsTaken(const RowsTaken &) = delete;
     RowsTaken &operator=(const RowsTaken &) = delete;
 
+    // Where the rows stand in the file, once their check is made.
+    SavedRowsReference reference();
     // Waits for them: none where the bytes no longer split into rows as
     // they did when they were checked.
     QList<EstimateRow> rows();
 
 private:
+    QByteArrayView m_bytes;
+    SavedRowsReference m_reference;
+    QSemaphore m_checked;
     std::vector<QList<EstimateRow>> m_parts;
     std::vector<char> m_whole; // per part: it read as rows
+    // Made while the parts are read, for them to be moved into side by side.
+    QList<EstimateRow> m_rows;
     QThreadPool m_pool;
 };
 

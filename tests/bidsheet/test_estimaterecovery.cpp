@@ -100,7 +100,8 @@ Opened openedFrom(const QString &folder, const RegionalSettings &regional, int c
     if (read.value.size() != 3 || read.damagedCount() != 0)
         qFatal("the saved bid file does not read");
     Opened result;
-    result.reference = OpenedEstimate::referenceTo(read.bytes, read.value.at(1), regional);
+    result.reference =
+        OpenedEstimate::RowsTaken(read.bytes, read.value.at(1), regional).reference();
     result.sheet.firstName = opened.firstName;
     result.sheet.lastName = opened.lastName;
     result.sheet.date = opened.date;

@@ -1,10 +1,10 @@
 #include "base/conversions.h"
+#include "base/crc32.h"
 #include "base/datafiles.h"
 #include "bidsheet/estimaterecovery.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
 #include "bidsheet/savedbidfile.h"
-#include "bidsheet/savedbidreader.h"
 #include "customers/frmbid.h"
 #include "doubles/fakeservices.h"
 #include "doubles/recordedsyncs.h"
@@ -299,12 +299,14 @@ private slots:
         QCOMPARE(EstimateRecovery::readFile(path).sheet, opened);
         // The rows stand in the saved bid file, so the recovery file names
         // them there rather than holding them again.
-        const SavedBidReader::Result savedFile = SavedBidReader::readFile(files.savedBidFile());
-        QCOMPARE(savedFile.value.size(), 1);
-        QCOMPARE(readFileBytes(path),
-                 EstimateRecovery::wholeSheet(
-                     opened, OpenedEstimate::referenceTo(savedFile.bytes, savedFile.value.first(),
-                                                         RegionalSettings::usEnglish())));
+        const QByteArray savedBytes = readFileBytes(files.savedBidFile());
+        SavedRowsReference rows;
+        rows.offset = savedBytes.indexOf("\"1000\"");
+        rows.length = savedBytes.indexOf('"' + QByteArray(33, '_') + '"') - rows.offset;
+        rows.rowCount = 3;
+        rows.crc = crc32(savedBytes.sliced(rows.offset, rows.length));
+        rows.regional = RegionalSettings::usEnglish();
+        QCOMPARE(readFileBytes(path), EstimateRecovery::wholeSheet(opened, rows));
         // The job titles' box comes once, after the question, as ever.
         QStringList told;
         for (const ScriptedDialogs::Shown &box : fakes->dialogs.shown)
