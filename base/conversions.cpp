@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -177,19 +178,52 @@ std::optional<qint64> unsignedAmount(QStringView text, const RegionalSettings &r
 
 // Reads a text written in one of the regional currency patterns, whatever
 // stands against the digits or between the symbol and the sign.
+// What stands before and after the amount in the two patterns, in their
+// pattern form: the same for every amount read under one set of settings, so
+// a thread that reads thousands of amounts works them out once.
+struct PatternEnds {
+    QString positivePattern;
+    QString negativePattern;
+    struct Ends {
+        bool has = false;
+        QString prefix;
+        QString suffix;
+    };
+    std::array<Ends, 2> ends;
+};
+
+const PatternEnds &patternEnds(const RegionalSettings &regional)
+{
+    thread_local PatternEnds last;
+    thread_local bool made = false;
+    if (made && last.positivePattern == regional.positiveCurrencyPattern &&
+        last.negativePattern == regional.negativeCurrencyPattern)
+        return last;
+    last.positivePattern = regional.positiveCurrencyPattern;
+    last.negativePattern = regional.negativeCurrencyPattern;
+    const QString *patterns[] = {&last.positivePattern, &last.negativePattern};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QString &pattern = *patterns[i];
+        PatternEnds::Ends &ends = last.ends[i];
+        const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+        ends.has = at >= 0;
+        ends.prefix = ends.has ? patternForm(QStringView(pattern).left(at)) : QString();
+        ends.suffix = ends.has ? patternForm(QStringView(pattern).mid(at + 2)) : QString();
+    }
+    made = true;
+    return last;
+}
+
 std::optional<Currency> currencyByPattern(const QString &text, const RegionalSettings &regional)
 {
     const QString form = patternForm(text);
-    const std::pair<const QString &, bool> patterns[] = {
-        {regional.positiveCurrencyPattern, false},
-        {regional.negativeCurrencyPattern, true},
-    };
-    for (const auto &[pattern, negative] : patterns) {
-        const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
-        if (at < 0)
+    const PatternEnds &ends = patternEnds(regional);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const bool negative = i == 1;
+        if (!ends.ends[i].has)
             continue;
-        const QString prefix = patternForm(QStringView(pattern).left(at));
-        const QString suffix = patternForm(QStringView(pattern).mid(at + 2));
+        const QString &prefix = ends.ends[i].prefix;
+        const QString &suffix = ends.ends[i].suffix;
         if (form.size() <= prefix.size() + suffix.size() || !form.startsWith(prefix) ||
             !form.endsWith(suffix))
             continue;

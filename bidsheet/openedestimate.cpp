@@ -87,6 +87,10 @@ RowsTaken::RowsTaken(QByteArrayView fileBytes, const SavedBlock &block,
     }
     m_parts.resize(ranges.size());
     m_whole.assign(ranges.size(), 0);
+    // The rows are megabytes of memory the system may have to map first:
+    // made ready here, while the parts are read.
+    if (ranges.size() > 1)
+        m_pool.start([this, count] { m_rows.resize(count); });
     for (std::size_t part = 0; part < ranges.size(); ++part) {
         m_pool.start([this, part, regional, range = ranges[part]] {
             // The listing reads the lines of any stretch of a block's rows.
@@ -100,8 +104,6 @@ RowsTaken::RowsTaken(QByteArrayView fileBytes, const SavedBlock &block,
             m_parts[part] = std::move(rows);
         });
     }
-    if (m_parts.size() > 1)
-        m_rows.resize(count);
 }
 
 RowsTaken::~RowsTaken()
