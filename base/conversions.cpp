@@ -122,6 +122,21 @@ bool isMinus(QChar ch)
     return ch == u'-' || ch == QChar(0x2212);
 }
 
+// Whether the text is its own pattern form already (see patternForm), as
+// amounts mostly are, so it is compared as it stands, without a copy.
+bool isPatternForm(QStringView text)
+{
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        return false;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
+            continue;
+        if (ch.category() == QChar::Other_Format || ch.isSpace())
+            return false;
+    }
+    return true;
+}
+
 // The text as compared with a currency pattern: bidi marks dropped, every
 // kind of blank one plain blank, no blank at the ends.
 QString patternForm(QStringView text)
@@ -216,7 +231,7 @@ const PatternEnds &patternEnds(const RegionalSettings &regional)
 
 std::optional<Currency> currencyByPattern(const QString &text, const RegionalSettings &regional)
 {
-    const QString form = patternForm(text);
+    const QString form = isPatternForm(text) ? text : patternForm(text);
     const PatternEnds &ends = patternEnds(regional);
     for (std::size_t i = 0; i < 2; ++i) {
         const bool negative = i == 1;
@@ -227,8 +242,10 @@ std::optional<Currency> currencyByPattern(const QString &text, const RegionalSet
         if (form.size() <= prefix.size() + suffix.size() || !form.startsWith(prefix) ||
             !form.endsWith(suffix))
             continue;
-        const QString amount =
-            form.mid(prefix.size(), form.size() - prefix.size() - suffix.size()).trimmed();
+        const QStringView amount =
+            QStringView(form)
+                .mid(prefix.size(), form.size() - prefix.size() - suffix.size())
+                .trimmed();
         if (const auto value = unsignedAmount(amount, regional, negative))
             return Currency::fromTenThousandths(*value);
     }
