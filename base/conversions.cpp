@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -193,52 +192,39 @@ std::optional<qint64> unsignedAmount(QStringView text, const RegionalSettings &r
 
 // Reads a text written in one of the regional currency patterns, whatever
 // stands against the digits or between the symbol and the sign.
-// What stands before and after the amount in the two patterns, in their
-// pattern form: the same for every amount read under one set of settings, so
-// a thread that reads thousands of amounts works them out once.
-struct PatternEnds {
-    QString positivePattern;
-    QString negativePattern;
-    struct Ends {
-        bool has = false;
-        QString prefix;
-        QString suffix;
-    };
-    std::array<Ends, 2> ends;
-};
-
-const PatternEnds &patternEnds(const RegionalSettings &regional)
+// The pattern form of a part of a currency pattern: the part itself,
+// trimmed, where that is its pattern form already, as it mostly is, so
+// thousands of amounts are read without a copy of it each; otherwise the form
+// is made in form.
+QStringView patternPart(QStringView part, QString &form)
 {
-    thread_local PatternEnds last;
-    thread_local bool made = false;
-    if (made && last.positivePattern == regional.positiveCurrencyPattern &&
-        last.negativePattern == regional.negativeCurrencyPattern)
-        return last;
-    last.positivePattern = regional.positiveCurrencyPattern;
-    last.negativePattern = regional.negativeCurrencyPattern;
-    const QString *patterns[] = {&last.positivePattern, &last.negativePattern};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const QString &pattern = *patterns[i];
-        PatternEnds::Ends &ends = last.ends[i];
-        const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
-        ends.has = at >= 0;
-        ends.prefix = ends.has ? patternForm(QStringView(pattern).left(at)) : QString();
-        ends.suffix = ends.has ? patternForm(QStringView(pattern).mid(at + 2)) : QString();
-    }
-    made = true;
-    return last;
+    const QStringView trimmed = part.trimmed();
+    const bool plain =
+        std::none_of(part.begin(), part.end(),
+                     [](QChar ch) { return ch.category() == QChar::Other_Format; }) &&
+        std::none_of(trimmed.begin(), trimmed.end(),
+                     [](QChar ch) { return ch.isSpace() && ch != u' '; });
+    if (plain)
+        return trimmed;
+    form = patternForm(part);
+    return form;
 }
 
 std::optional<Currency> currencyByPattern(const QString &text, const RegionalSettings &regional)
 {
     const QString form = isPatternForm(text) ? text : patternForm(text);
-    const PatternEnds &ends = patternEnds(regional);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const bool negative = i == 1;
-        if (!ends.ends[i].has)
+    const std::pair<const QString &, bool> patterns[] = {
+        {regional.positiveCurrencyPattern, false},
+        {regional.negativeCurrencyPattern, true},
+    };
+    for (const auto &[pattern, negative] : patterns) {
+        const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+        if (at < 0)
             continue;
-        const QString &prefix = ends.ends[i].prefix;
-        const QString &suffix = ends.ends[i].suffix;
+        QString prefixForm;
+        QString suffixForm;
+        const QStringView prefix = patternPart(QStringView(pattern).left(at), prefixForm);
+        const QStringView suffix = patternPart(QStringView(pattern).mid(at + 2), suffixForm);
         if (form.size() <= prefix.size() + suffix.size() || !form.startsWith(prefix) ||
             !form.endsWith(suffix))
             continue;
