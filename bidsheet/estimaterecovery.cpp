@@ -1,13 +1,17 @@
 #include "bidsheet/estimaterecovery.h"
 
 #include "base/codepage.h"
+#include "base/crc32.h"
+#include "base/datafiles.h"
 #include "base/parallelparts.h"
 #include "platform/files/datafile.h"
 #include "platform/files/systemfile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,25 +19,9 @@ namespace {
 
 constexpr char Separator = '\t';
 constexpr QByteArrayView LineEnd = "\r\n";
+// Version 2 adds the record that names rows in the saved bid file.
 constexpr QByteArrayView Version = "Tesk bid sheet 1";
-
-quint32 crc32(QByteArrayView bytes)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
+constexpr QByteArrayView ReferenceVersion = "Tesk bid sheet 2";
 
 std::optional<QString> unescaped(const QString &field)
 {
@@ -227,6 +215,72 @@ void writeTotal(QByteArray &out, const SheetInProgress &sheet)
         .end();
 }
 
+void writeReference(QByteArray &out, const SavedRowsReference &rows)
+{
+    using W = RecordWriter;
+    const RegionalSettings &regional = rows.regional;
+    qsizetype room = 5 * W::NumberRoom + 2 * W::room(u"x") + W::room(regional.currencySymbol) +
+                     W::room(regional.currencyIsoCode) + W::room(regional.positiveCurrencyPattern) +
+                     W::room(regional.negativeCurrencyPattern);
+    for (const QString &month : regional.monthNames)
+        room += W::room(month);
+    const QChar separators[] = {regional.decimalSeparator, regional.groupSeparator};
+    RecordWriter writer(out, 'R', room);
+    writer.number(rows.offset)
+        .number(rows.length)
+        .number(rows.rowCount)
+        .number(rows.crc)
+        .text(QStringView(&separators[0], 1))
+        .text(QStringView(&separators[1], 1))
+        .text(regional.currencySymbol)
+        .text(regional.currencyIsoCode)
+        .number(regional.currencyDigits)
+        .text(regional.positiveCurrencyPattern)
+        .text(regional.negativeCurrencyPattern);
+    for (const QString &month : regional.monthNames)
+        writer.text(month);
+    writer.end();
+}
+
+std::optional<qint64> numberFrom(const QString &field)
+{
+    bool ok = false;
+    const qint64 value = field.toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// The reference a record holds; none where it is not as the program writes it.
+std::optional<SavedRowsReference> referenceFrom(const QStringList &fields)
+{
+    if (fields.size() < 12)
+        return std::nullopt;
+    const auto offset = numberFrom(fields.at(1));
+    const auto length = numberFrom(fields.at(2));
+    const auto count = numberFrom(fields.at(3));
+    const auto crc = numberFrom(fields.at(4));
+    const auto digits = numberFrom(fields.at(9));
+    if (!offset || !length || !count || !crc || !digits || *offset < 0 || *length <= 0 ||
+        *count <= 0 || *count > std::numeric_limits<int>::max() || *crc < 0 ||
+        *crc > std::numeric_limits<quint32>::max() || *digits < 0 || *digits > 99 ||
+        fields.at(5).size() != 1 || fields.at(6).size() != 1)
+        return std::nullopt;
+    SavedRowsReference rows;
+    rows.offset = *offset;
+    rows.length = *length;
+    rows.rowCount = int(*count);
+    rows.crc = quint32(*crc);
+    RegionalSettings &regional = rows.regional;
+    regional.decimalSeparator = fields.at(5).front();
+    regional.groupSeparator = fields.at(6).front();
+    regional.currencySymbol = fields.at(7);
+    regional.currencyIsoCode = fields.at(8);
+    regional.currencyDigits = int(*digits);
+    regional.positiveCurrencyPattern = fields.at(10);
+    regional.negativeCurrencyPattern = fields.at(11);
+    regional.monthNames = fields.mid(12);
+    return rows;
+}
+
 void writeSimple(QByteArray &out, char kind, QStringView text = {})
 {
     RecordWriter writer(out, kind, text.isNull() ? 0 : RecordWriter::room(text));
@@ -266,14 +320,16 @@ std::optional<QStringList> fieldsOf(QByteArrayView line)
     return fields;
 }
 
-// Applies one record; false where it is not one the program writes.
+// Applies one record; false where it is not one the program writes. The
+// record naming rows in the saved bid file is read by the caller.
 bool apply(SheetInProgress &sheet, const QStringList &fields, bool first)
 {
     const QString kind = fields.first();
     if (first != (kind == u"B"))
         return false;
     if (kind == u"B") {
-        if (fields.size() != 2 || fields.at(1) != QLatin1String(Version))
+        if (fields.size() != 2 || (fields.at(1) != QLatin1String(Version) &&
+                                   fields.at(1) != QLatin1String(ReferenceVersion)))
             return false;
         sheet = SheetInProgress();
         return true;
@@ -370,13 +426,12 @@ QByteArray addedRows(const EstimateRow *first, const EstimateRow *end)
     return bytes;
 }
 
-QByteArray wholeSheet(const SheetInProgress &sheet, const QByteArray &rowRecords)
+QByteArray wholeSheet(const SheetInProgress &sheet, const SavedRowsReference &rows)
 {
     QByteArray bytes;
-    bytes.reserve(rowRecords.size() + 256);
-    writeSimple(bytes, 'B', QString::fromLatin1(Version));
+    writeSimple(bytes, 'B', QString::fromLatin1(ReferenceVersion));
     writeHead(bytes, sheet);
-    bytes += rowRecords;
+    writeReference(bytes, rows);
     writeTotal(bytes, sheet);
     if (sheet.kept)
         writeSimple(bytes, 'K');
@@ -399,17 +454,22 @@ QByteArray wholeSheet(const SheetInProgress &sheet)
             parts[std::size_t(part)] = addedRows(rows + from, rows + to);
         }
     });
-    qsizetype size = 0;
+    qsizetype size = 256;
     for (const QByteArray &part : parts)
         size += part.size();
-    QByteArray rowRecords;
-    rowRecords.reserve(size);
+    QByteArray bytes;
+    bytes.reserve(size);
+    writeSimple(bytes, 'B', QString::fromLatin1(Version));
+    writeHead(bytes, sheet);
     for (const QByteArray &part : parts)
-        rowRecords += part;
-    return wholeSheet(sheet, rowRecords);
+        bytes += part;
+    writeTotal(bytes, sheet);
+    if (sheet.kept)
+        writeSimple(bytes, 'K');
+    return bytes;
 }
 
-Read parse(const QByteArray &bytes, const QString &path)
+Read parse(const QByteArray &bytes, const QString &path, const QString &savedBidPath)
 {
     Read read;
     if (bytes.isEmpty()) {
@@ -423,6 +483,7 @@ Read parse(const QByteArray &bytes, const QString &path)
     };
     qsizetype at = 0;
     int number = 0;
+    bool namesRows = false; // the version whose sheets may name rows
     while (at < bytes.size()) {
         const qsizetype end = bytes.indexOf(LineEnd, at);
         // A line with no end is the write a kill or a power cut stopped.
@@ -437,6 +498,21 @@ Read parse(const QByteArray &bytes, const QString &path)
             if (number > 1 && bytes.indexOf(LineEnd, at) < 0)
                 break;
             return damaged(QStringLiteral("line %1 is not as the program writes it").arg(number));
+        }
+        if (number == 1)
+            namesRows = fields->size() == 2 && fields->at(1) == QLatin1String(ReferenceVersion);
+        if (fields->first() == u"R") {
+            // Only in place of the rows, right after the names.
+            const std::optional<SavedRowsReference> rows = referenceFrom(*fields);
+            if (!namesRows || !rows || number != 3 || !read.sheet.rows.isEmpty())
+                return damaged(
+                    QStringLiteral("line %1 is not as the program writes it").arg(number));
+            FileRead<QList<EstimateRow>> taken = OpenedEstimate::rowsAt(savedBidPath, *rows);
+            if (!taken.ok())
+                return damaged(taken.result.reason());
+            read.sheet.rows = std::move(taken.value);
+            read.sheet.kept = false;
+            continue;
         }
         if (!apply(read.sheet, *fields, number == 1))
             return damaged(QStringLiteral("line %1 is not as the program writes it").arg(number));
@@ -466,7 +542,7 @@ Read readFile(const QString &path)
                       .arg(MaxBytes / (1024 * 1024)));
         return read;
     }
-    return parse(file.value, path);
+    return parse(file.value, path, DataFiles(QFileInfo(path).path()).savedBidFile());
 }
 
 FileRead<QString> setAside(const QString &path)
@@ -491,13 +567,13 @@ FileRead<QString> setAside(const QString &path)
 
 } // namespace EstimateRecovery
 
-FileResult RecoveryJournal::rewrite(const SheetInProgress &sheet, const QByteArray *rowRecords)
+FileResult RecoveryJournal::rewrite(const SheetInProgress &sheet, const SavedRowsReference *rows)
 {
     m_file.close();
     m_unsynced = false;
     m_appended = 0;
-    const QByteArray bytes = rowRecords ? EstimateRecovery::wholeSheet(sheet, *rowRecords)
-                                        : EstimateRecovery::wholeSheet(sheet);
+    const QByteArray bytes =
+        rows ? EstimateRecovery::wholeSheet(sheet, *rows) : EstimateRecovery::wholeSheet(sheet);
     {
         QSaveFile out(m_path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())

@@ -3,6 +3,7 @@
 #include "base/currency.h"
 #include "base/estimaterow.h"
 #include "base/fileresult.h"
+#include "bidsheet/openedestimate.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -36,7 +37,11 @@ struct SheetInProgress {
 // record appended: a row added costs one short write, never the whole sheet.
 // Texts are Windows-1252 with a backslash escape for line breaks, tabs, the
 // backslash itself and any character the code page has not, so every text
-// comes back exactly.
+// comes back exactly. An estimate opened from the saved bid file is kept as
+// a record naming its rows there (offset, length, CRC-32 and the regional
+// settings it was taken under) instead of one record a row; such a file
+// starts with the version "Tesk bid sheet 2", and one of version 1 (every
+// row a record of its own) still reads.
 namespace EstimateRecovery {
 
 // Records, each one line in the file's code page.
@@ -44,8 +49,8 @@ QByteArray wholeSheet(const SheetInProgress &sheet);
 // The records of rows added, one after another, as the whole sheet holds
 // them: a caller that has the rows in parts can write them there.
 QByteArray addedRows(const EstimateRow *first, const EstimateRow *end);
-// The whole sheet, given the records of all its rows (addedRows).
-QByteArray wholeSheet(const SheetInProgress &sheet, const QByteArray &rowRecords);
+// The whole sheet, its rows named where they stand in the saved bid file.
+QByteArray wholeSheet(const SheetInProgress &sheet, const SavedRowsReference &rows);
 QByteArray head(const SheetInProgress &sheet);
 QByteArray addedRow(const EstimateRow &row);
 QByteArray deletedRow(int index);
@@ -62,9 +67,12 @@ struct Read {
 };
 
 // The sheet the records give, in order. A last record cut short is left
-// out, as the write a kill stopped; any other fault makes the file damaged.
-Read parse(const QByteArray &bytes, const QString &path);
-// Through the regular-file reader, at most MaxBytes.
+// out, as the write a kill stopped; any other fault makes the file damaged,
+// as do rows named in the saved bid file at savedBidPath that it no longer
+// holds as they were saved.
+Read parse(const QByteArray &bytes, const QString &path, const QString &savedBidPath = {});
+// Through the regular-file reader, at most MaxBytes; rows it names in the
+// saved bid file are read from the one beside it.
 Read readFile(const QString &path);
 constexpr qint64 MaxBytes = 64 * 1024 * 1024;
 
@@ -88,8 +96,9 @@ public:
     // Whether the file holds this program's sheet yet (rewrite was called).
     bool isOpen() const { return m_file.isOpen(); }
 
-    // With the records of the sheet's rows where the caller has them.
-    FileResult rewrite(const SheetInProgress &sheet, const QByteArray *rowRecords = nullptr);
+    // With the sheet's rows named in the saved bid file where they stand
+    // there as the sheet holds them.
+    FileResult rewrite(const SheetInProgress &sheet, const SavedRowsReference *rows = nullptr);
     FileResult append(const QByteArray &records);
     // Puts what was appended since the last sync on the disk.
     FileResult sync();

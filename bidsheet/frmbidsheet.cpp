@@ -346,16 +346,21 @@ void frmBidSheet::keepChange(const QByteArray &record)
         recoverySync->start();
 }
 
-void frmBidSheet::keepWholeSheet(const QByteArray *rowRecords)
+void frmBidSheet::keepWholeSheet()
 {
     if (!recovery)
         return;
-    recoverySync->stop();
-    const SheetInProgress sheet = inProgress();
-    keptTotal = sheet;
-    const FileResult written = recovery->rewrite(sheet, rowRecords);
+    const FileResult written = writeWholeSheet(inProgress(), nullptr);
     if (!written)
         tellNotKept(written);
+}
+
+FileResult frmBidSheet::writeWholeSheet(const SheetInProgress &sheet,
+                                        const SavedRowsReference *saved)
+{
+    recoverySync->stop();
+    keptTotal = sheet;
+    return recovery->rewrite(sheet, saved);
 }
 
 void frmBidSheet::keepTotal()

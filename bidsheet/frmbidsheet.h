@@ -123,7 +123,9 @@ public:
 private:
     // The sheet as it was saved: rows, names, date, total box and total,
     // and the company and ID of the one customer record with those names.
-    void showSavedBid(SavedBid bid);
+    // The rows are those being taken from the saved bid file, and named
+    // there in the recovery file.
+    void showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows);
     // Every text the program puts into the total box goes through here.
     void showTotalText(const QString &text);
     // The date at the head, drawn upright where its italic face lacks the
@@ -137,9 +139,10 @@ private:
     // One change to the recovery file: appended, or the whole sheet written
     // afresh where the file does not hold this sheet yet or has grown long.
     void keepChange(const QByteArray &record);
-    // rowRecords, where given, are the recovery records of rows() as they
-    // stand, written while they were read.
-    void keepWholeSheet(const QByteArray *rowRecords = nullptr);
+    void keepWholeSheet();
+    // The sheet given, its rows named in the saved bid file where saved is
+    // given; the failure is left to the caller to tell.
+    FileResult writeWholeSheet(const SheetInProgress &sheet, const SavedRowsReference *saved);
     void keepTotal();
     void syncKept();
     void tellNotKept(const FileResult &failure);

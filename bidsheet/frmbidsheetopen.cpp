@@ -1,20 +1,16 @@
 #include "base/conversions.h"
 #include "base/navigation.h"
-#include "base/parallelparts.h"
 #include "base/services.h"
 #include "bidsheet/frmbidsheet.h"
 #include "bidsheet/frmopensavedestimate.h"
+#include "bidsheet/openedestimate.h"
 #include "bidsheet/savedbidreader.h"
 #include "platform/dialogs.h"
 #include "platform/filefailure.h"
 
 #include <QDir>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
-#include <algorithm>
-#include <vector>
 
 #include <memory>
 
@@ -101,65 +97,20 @@ void frmBidSheet::mnuFileOpen_Click()
             BoxTitle);
         return;
     }
-    showSavedBid(read.bid(*chosen));
+    const SavedBlock &block = read.value[*chosen];
+    // The rows are read on other threads while the rest of the sheet is
+    // made and kept.
+    OpenedEstimate::RowsTaken rows(read.bytes, block, services.regional);
+    showSavedBid(block.bid, rows);
 }
 
-void frmBidSheet::showSavedBid(SavedBid bid)
+void frmBidSheet::showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows)
 {
-    // Amounts and the date come back in the regional form they were saved
-    // from, where the file holds stand-ins for it. Where these settings need
-    // none, the texts are the regional form already; otherwise each text is
-    // read back once, as a long sheet repeats its costs and totals.
+    // The date and the total come back in the regional form they were
+    // saved from, where the file holds stand-ins for it, as the rows do.
     const RegionalSettings &regional = services.regional;
-    auto shown = [&](const QString &text) { return RegionalFormText(text, regional); };
-    if (!SavedFormIsRegional(regional)) {
-        QHash<QString, QString> readBack;
-        auto shownOnce = [&](QString &text) {
-            auto found = readBack.constFind(text);
-            if (found == readBack.constEnd())
-                found = readBack.insert(text, shown(text));
-            text = *found;
-        };
-        for (EstimateRow &row : bid.rows) {
-            shownOnce(row.costPer);
-            shownOnce(row.units);
-            shownOnce(row.total);
-        }
-    }
-    // The file keeps texts only, so here alone the amounts are read from
-    // them: a text that is no amount under today's settings (typed, or saved
-    // under others) gives none, and Total Estimate stops at its row. A full
-    // sheet's amounts are read side by side, each part writing its rows'
-    // records for the recovery file while they are at hand.
-    EstimateRow *rows = bid.rows.data();
-    const bool keeping = recovery != nullptr;
-    QMutex recordsLock;
-    std::vector<std::pair<qsizetype, QByteArray>> recordParts;
-    inParallelParts(bid.rows.size(), 2000, [&](qsizetype begin, qsizetype end) {
-        for (qsizetype i = begin; i < end; ++i) {
-            EstimateRow &row = rows[i];
-            row.costPerAmount = ParseCurrency(row.costPer, regional);
-            row.unitsAmount = ParseCurrency(row.units, regional);
-            row.totalAmount = ParseCurrency(row.total, regional);
-        }
-        if (!keeping)
-            return;
-        QByteArray records = EstimateRecovery::addedRows(rows + begin, rows + end);
-        const QMutexLocker locker(&recordsLock);
-        recordParts.emplace_back(begin, std::move(records));
-    });
-    std::sort(recordParts.begin(), recordParts.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    QByteArray rowRecords;
-    qsizetype recordsSize = 0;
-    for (const auto &part : recordParts)
-        recordsSize += part.second.size();
-    rowRecords.reserve(recordsSize);
-    for (const auto &part : recordParts)
-        rowRecords += part.second;
-    recordParts.clear();
-    bid.date = shown(bid.date);
-    bid.totalText = shown(bid.totalText);
+    bid.date = RegionalFormText(bid.date, regional);
+    bid.totalText = RegionalFormText(bid.totalText, regional);
 
     // The print-out is addressed to one customer only: the ID and company
     // are those of the record with these names, or none, never the ones
@@ -171,26 +122,37 @@ void frmBidSheet::showSavedBid(SavedBid bid)
     const std::optional<Currency> total = ParseCurrency(bid.totalText, regional);
 
     // The whole sheet stands before any of it is kept, and is then written
-    // once: the recovery file never holds the old rows under the new name,
-    // and a long estimate is not written twice.
-    {
-        std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
-        table.replaceRows(bid.rows);
-        setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
-        showDate(bid.date);
-        showTotalText(bid.totalText);
-        curBidTotal = total.value_or(Currency());
-        unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
-        recovery = std::move(journal);
+    // once: the recovery file never holds the old rows under the new name.
+    // Its rows stand in the saved bid file already, so the file names them
+    // there, and is written while they are still being read.
+    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+    setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
+    showDate(bid.date);
+    showTotalText(bid.totalText);
+    curBidTotal = total.value_or(Currency());
+    unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
+    recovery = std::move(journal);
+    const SavedRowsReference saved = rows.reference();
+    const bool naming = recovery && saved.rowCount > 0;
+    FileResult named;
+    if (naming) {
+        SheetInProgress sheet = inProgress();
+        sheet.rows.clear();
+        named = writeWholeSheet(sheet, &saved);
     }
-    // The records fit the rows the table holds, unless it took fewer.
-    const bool recordsFit = keeping && table.rows().constData() == bid.rows.constData() &&
-                            table.rows().size() == bid.rows.size();
-    keepWholeSheet(recordsFit ? &rowRecords : nullptr);
+    table.replaceRows(rows.rows());
+    // The rows named are the ones the table holds, unless it took fewer or
+    // the file changed under them.
+    if (naming && table.rows().size() == saved.rowCount) {
+        if (!named)
+            tellNotKept(named);
+    } else {
+        keepWholeSheet();
+    }
     // The hand-off sets the names and the ID the sheet holds already; the
     // worksheet it may load reads its job titles then and tells of a file
     // that cannot be read, as ever after the sheet has changed.
-    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+    journal = std::move(recovery);
     navigation.handOffCustomer(customer);
     recovery = std::move(journal);
 }

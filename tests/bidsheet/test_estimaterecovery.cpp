@@ -1,5 +1,10 @@
 #include "bidsheet/estimaterecovery.h"
 
+#include "base/conversions.h"
+#include "base/crc32.h"
+#include "base/datafiles.h"
+#include "bidsheet/savedbidfile.h"
+#include "bidsheet/savedbidreader.h"
 #include "bidsheetfixtures.h"
 #include "support/fixtures.h"
 #include "support/testfiles.h"
@@ -11,6 +16,9 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(SheetInProgress)
+Q_DECLARE_METATYPE(RegionalSettings)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,6 +58,56 @@ SheetInProgress oddSheet()
     odd.totalText = *odd.unreadTotal;
     odd.kept = true;
     return odd;
+}
+
+// Rows as the worksheet writes them under these settings, with a total that
+// is no amount and a text with the separators of another form.
+QList<EstimateRow> regionalRows(const RegionalSettings &regional, int count)
+{
+    QList<EstimateRow> rows;
+    for (int n = 0; n < count; ++n) {
+        const Currency cost = Currency::fromTenThousandths(12345678 + 2500 * n);
+        const Currency units = Currency::fromTenThousandths(15000 + n);
+        rows.append(
+            pricedRow({QString::number(1000 + n % 7), QStringLiteral("Siding, \"Cedar\""),
+                       QString::fromUtf8("Per m\u00b2"), CurrencyText(cost, regional),
+                       PlainText(units, regional),
+                       CurrencyText(Currency::fromTenThousandths(cost.tenThousandths() *
+                                                                 units.tenThousandths() / 10000),
+                                    regional)},
+                      regional));
+    }
+    rows.append(pricedRow({"1001", "Typed", "Each", "1.250,5", "two", "ask me"}, regional));
+    return rows;
+}
+
+// A sheet opened from the saved bid file of the folder: the second of three
+// estimates there, taken as the Open command takes it.
+struct Opened {
+    SheetInProgress sheet;
+    SavedRowsReference reference;
+};
+Opened openedFrom(const QString &folder, const RegionalSettings &regional, int count = 300)
+{
+    const SavedBidFile file(folder);
+    const QList<EstimateRow> rows = regionalRows(regional, count);
+    SavedBid before{"Al", "Bo", "May 1, 2026", threeFixtureRows(), "$1,287.60"};
+    SavedBid opened{"Ann", "Lee", "June 05, 2026", rows, CurrencyText(Currency(), regional)};
+    for (const SavedBid &bid : {before, opened, before})
+        if (!file.append(SavedBidFile::block(bid, regional)))
+            qFatal("cannot write the saved bid file");
+    const SavedBidReader::Result read = SavedBidReader::readFile(file.path());
+    if (read.value.size() != 3 || read.damagedCount() != 0)
+        qFatal("the saved bid file does not read");
+    Opened result;
+    result.reference =
+        OpenedEstimate::RowsTaken(read.bytes, read.value.at(1), regional).reference();
+    result.sheet.firstName = opened.firstName;
+    result.sheet.lastName = opened.lastName;
+    result.sheet.date = opened.date;
+    result.sheet.rows = rows;
+    result.sheet.totalText = opened.totalText;
+    return result;
 }
 
 } // namespace
@@ -208,6 +266,20 @@ private slots:
         QTest::newRow("another version") << version;
         QTest::newRow("a torn record followed by whole ones")
             << whole + row.first(5) + "\r\n" + row + row;
+        SavedRowsReference named;
+        named.offset = 0;
+        named.length = 10;
+        named.rowCount = 1;
+        const QByteArray naming = EstimateRecovery::wholeSheet(threeRowSheet(), named);
+        const QByteArray reference = naming.sliced(naming.indexOf("\r\nR\t") + 2);
+        const QByteArray start = naming.first(naming.indexOf("\r\nR\t") + 2);
+        // The start of the first version, then the names as before.
+        const QByteArray firstStart = EstimateRecovery::wholeSheet(SheetInProgress());
+        const QByteArray firstVersion = firstStart.first(firstStart.indexOf("\r\n") + 2) +
+                                        start.sliced(start.indexOf("\r\n") + 2);
+        QTest::newRow("rows named in a file of the first version") << firstVersion + reference;
+        QTest::newRow("rows named after rows")
+            << start + EstimateRecovery::addedRow(threeFixtureRows().first()) + reference;
     }
 
     void damagedFilesAreRefused()
@@ -278,6 +350,164 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(readFileBytes(path + QStringLiteral(".damaged")), QByteArray("first"));
         QCOMPARE(readFileBytes(path + QStringLiteral(".damaged.2")), QByteArray("second"));
+    }
+
+    // The check that closes every record, and the one an opened estimate's
+    // rows are named by: the CRC-32 of zip, at every length past a multiple
+    // of the eight bytes it takes at a time.
+    void theCheckIsTheCrc32OfZip()
+    {
+        QCOMPARE(crc32("123456789"), 0xCBF43926u);
+        QCOMPARE(crc32(""), 0u);
+        const QByteArray bytes = "The quick brown fox jumps over the lazy dog \x80\xff\0\x01";
+        for (qsizetype length = 0; length <= bytes.size(); ++length) {
+            quint32 bitwise = 0xFFFFFFFFu;
+            for (const char byte : bytes.first(length)) {
+                bitwise ^= quint8(byte);
+                for (int k = 0; k < 8; ++k)
+                    bitwise = (bitwise & 1) ? 0xEDB88320u ^ (bitwise >> 1) : bitwise >> 1;
+            }
+            QCOMPARE(crc32(bytes.first(length)), ~bitwise);
+        }
+    }
+
+    // A file written before rows could be named in the saved bid file reads
+    // as it did.
+    void aFileOfTheFirstVersionStillReads()
+    {
+        const EstimateRecovery::Read read = EstimateRecovery::parse(
+            fixtureBytes(QStringLiteral("bidsheet/recovery_written.txt")), QStringLiteral("f"));
+        QVERIFY2(read.ok(), qPrintable(read.result.reason()));
+        SheetInProgress expected = oddSheet();
+        expected.rows.removeAt(1);
+        const SheetInProgress totalled = threeRowSheet();
+        expected.totalText = totalled.totalText;
+        expected.total = totalled.total;
+        expected.unreadTotal.reset();
+        expected.kept = false;
+        QCOMPARE(read.sheet, expected);
+    }
+
+    void anOpenedEstimateComesBackFromTheSavedFile_data()
+    {
+        QTest::addColumn<RegionalSettings>("regional");
+        QTest::addColumn<int>("count");
+        QTest::newRow("en_US") << RegionalSettings::usEnglish() << 300;
+        // Amounts saved with stand-ins for the narrow no-break space, taken
+        // back under the settings the sheet was opened under, whatever
+        // today's are.
+        const RegionalSettings french = RegionalSettings::fromLocale(QLocale(u"fr_FR"_s));
+        QTest::newRow("fr_FR") << french << 300;
+        QTest::newRow("de_CH") << RegionalSettings::fromLocale(QLocale(u"de_CH"_s)) << 300;
+        // Read in parts side by side.
+        QTest::newRow("fr_FR, a full sheet") << french << 32766;
+    }
+
+    // The whole sheet at Open is a few hundred bytes whatever its rows; the
+    // rows come back from the saved bid file exactly as the sheet held them,
+    // with the changes made after, also once more estimates were saved.
+    void anOpenedEstimateComesBackFromTheSavedFile()
+    {
+        QFETCH(RegionalSettings, regional);
+        QFETCH(int, count);
+        QTemporaryDir folder;
+        const DataFiles files(folder.path());
+        Opened opened = openedFrom(folder.path(), regional, count);
+        SheetInProgress &sheet = opened.sheet;
+        RecoveryJournal journal(files.recoveryFile());
+        QVERIFY(journal.rewrite(sheet, &opened.reference));
+        QVERIFY(readFileBytes(files.recoveryFile()).size() < 1000);
+        EstimateRecovery::Read read = EstimateRecovery::readFile(files.recoveryFile());
+        QVERIFY2(read.ok(), qPrintable(read.result.reason()));
+        QCOMPARE(read.sheet, sheet);
+
+        const EstimateRow added =
+            pricedRow({"1010", "Drywall", "Each", CurrencyText(Currency::fromWhole(2), regional),
+                       "3", CurrencyText(Currency::fromWhole(6), regional)},
+                      regional);
+        QVERIFY(journal.append(EstimateRecovery::addedRow(added)));
+        QVERIFY(journal.append(EstimateRecovery::deletedRow(0)));
+        QVERIFY(journal.append(EstimateRecovery::deletedRow(299)));
+        sheet.rows.append(added);
+        sheet.rows.removeAt(0);
+        sheet.rows.removeAt(299);
+        sheet.totalText = QStringLiteral("typed");
+        sheet.unreadTotal = sheet.totalText;
+        QVERIFY(journal.append(EstimateRecovery::totalled(sheet)));
+        QVERIFY(journal.append(EstimateRecovery::kept()));
+        sheet.kept = true;
+        QVERIFY(SavedBidFile(folder.path())
+                    .append(SavedBidFile::block({"C", "D", "E", {added}, "F"}, regional)));
+        read = EstimateRecovery::readFile(files.recoveryFile());
+        QVERIFY2(read.ok(), qPrintable(read.result.reason()));
+        QCOMPARE(read.sheet, sheet);
+    }
+
+    // The record that names the rows, as the file holds it.
+    void aReferenceIsWrittenAsEver()
+    {
+        SavedRowsReference rows;
+        rows.offset = 340;
+        rows.length = 129;
+        rows.rowCount = 3;
+        rows.crc = 0x962c0bfd;
+        rows.regional = RegionalSettings::fromLocale(QLocale(QStringLiteral("fr_FR")));
+        SheetInProgress sheet = threeRowSheet();
+        sheet.kept = true;
+        QCOMPARE(EstimateRecovery::wholeSheet(sheet, rows),
+                 fixtureBytes(QStringLiteral("bidsheet/recovery_reference.txt")));
+    }
+
+    void aChangedSavedFileMakesTheFileDamaged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        const QString changed = QStringLiteral("is no longer there as it was saved");
+        QTest::newRow("cut short inside the rows") << "cut" << changed;
+        QTest::newRow("cut short before the rows") << "cut before" << changed;
+        QTest::newRow("a byte of a row changed") << "byte" << changed;
+        QTest::newRow("a line put before it") << "insert" << changed;
+        QTest::newRow("removed") << "remove" << QStringLiteral("cannot be read");
+        QTest::newRow("a folder in its place") << "folder" << QStringLiteral("cannot be read");
+    }
+
+    void aChangedSavedFileMakesTheFileDamaged()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const DataFiles files(folder.path());
+        const Opened opened = openedFrom(folder.path(), RegionalSettings::usEnglish());
+        RecoveryJournal journal(files.recoveryFile());
+        QVERIFY(journal.rewrite(opened.sheet, &opened.reference));
+        QVERIFY(journal.append(EstimateRecovery::deletedRow(0)));
+
+        const QString saved = files.savedBidFile();
+        QByteArray bytes = readFileBytes(saved);
+        const qsizetype from = opened.reference.offset;
+        if (change == u"cut")
+            bytes.truncate(from + opened.reference.length - 3);
+        else if (change == u"cut before")
+            bytes.truncate(from - 10);
+        else if (change == u"byte")
+            bytes[from + opened.reference.length / 2] = 'x';
+        else if (change == u"insert")
+            bytes.prepend("\r\n");
+        if (change == u"remove" || change == u"folder") {
+            QVERIFY(QFile::remove(saved));
+            if (change == u"folder")
+                QVERIFY(QDir().mkdir(saved));
+        } else {
+            QVERIFY(writeFileBytes(saved, bytes));
+        }
+
+        const EstimateRecovery::Read read = EstimateRecovery::readFile(files.recoveryFile());
+        QVERIFY(!read.ok());
+        QVERIFY(!read.missing);
+        QCOMPARE(read.result.path(), files.recoveryFile());
+        QVERIFY2(read.result.reason().contains(reason), qPrintable(read.result.reason()));
+        QVERIFY(read.result.reason().contains(QDir::toNativeSeparators(saved)));
+        QCOMPARE(read.sheet, SheetInProgress());
     }
 };
 

@@ -1,3 +1,5 @@
+#include "base/conversions.h"
+#include "base/crc32.h"
 #include "base/datafiles.h"
 #include "bidsheet/estimaterecovery.h"
 #include "bidsheet/frmbidsheet.h"
@@ -24,6 +26,7 @@
 #include <QTreeView>
 
 using Kind = ScriptedDialogs::Kind;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -53,7 +56,7 @@ private:
     RecordingPrinterService printers;
     std::unique_ptr<Program> program;
 
-    void startProgram()
+    void startProgram(const RegionalSettings &regional = RegionalSettings::usEnglish())
     {
         program.reset();
         discardClosedWindows();
@@ -62,6 +65,7 @@ private:
         fakes->dialogs.clearShown();
         Services services = fakes->services();
         services.printers = &printers;
+        services.regional = regional;
         program = std::make_unique<Program>(services);
         program->start();
         fakes->dialogs.clearShown();
@@ -293,13 +297,103 @@ private slots:
         QVERIFY(behindTheBox->ok());
         QCOMPARE(behindTheBox->sheet, opened);
         QCOMPARE(EstimateRecovery::readFile(path).sheet, opened);
-        QCOMPARE(readFileBytes(path), EstimateRecovery::wholeSheet(opened));
+        // The rows stand in the saved bid file, so the recovery file names
+        // them there rather than holding them again.
+        const QByteArray savedBytes = readFileBytes(files.savedBidFile());
+        SavedRowsReference rows;
+        rows.offset = savedBytes.indexOf("\"1000\"");
+        rows.length = savedBytes.indexOf('"' + QByteArray(33, '_') + '"') - rows.offset;
+        rows.rowCount = 3;
+        rows.crc = crc32(savedBytes.sliced(rows.offset, rows.length));
+        rows.regional = RegionalSettings::usEnglish();
+        QCOMPARE(readFileBytes(path), EstimateRecovery::wholeSheet(opened, rows));
         // The job titles' box comes once, after the question, as ever.
         QStringList told;
         for (const ScriptedDialogs::Shown &box : fakes->dialogs.shown)
             told << box.text;
         QCOMPARE(told.size(), rowKeptBefore ? 2 : 1);
         QVERIFY(told.last().contains(QStringLiteral("job titles could not be read")));
+    }
+
+    // An estimate opened under one regional form, changed, and brought back
+    // under another: its rows are taken from the saved bid file as they were
+    // opened, then the changes made after.
+    void anOpenedEstimateComesBackAsItStood()
+    {
+        fakes = std::make_unique<FakeServices>();
+        const RegionalSettings french = RegionalSettings::fromLocale(QLocale(u"fr_FR"_s));
+        startProgram(french);
+        const DataFiles files(fakes->folder.path());
+        QList<EstimateRow> rows;
+        for (int n = 1; n <= 50; ++n) {
+            const QString cost = CurrencyText(Currency::fromWhole(1000 + n), french);
+            rows.append(pricedRow(
+                {QString::number(1000 + n), u"Job, \"%1\""_s.arg(n), u"Each"_s, cost, u"1"_s, cost},
+                french));
+        }
+        QVERIFY(writeFileBytes(files.savedBidFile(),
+                               SavedBidFile::block({"Bo", "Ek", "5 juin 2026", rows, ""}, french)));
+        whenModalOpens([](QWidget *box) {
+            if (auto *list = qobject_cast<frmOpenSavedEstimate *>(box))
+                QTest::keyClick(list->listView(), Qt::Key_Return);
+        });
+        frmBidSheet &sheet = program->bidSheet();
+        sheet.mnuFileOpen->trigger();
+        QCOMPARE(sheet.inProgress().rows, rows);
+        QVERIFY(readFileBytes(files.recoveryFile()).size() < 1000);
+        program->appendEstimateRow(row(7));
+        sheet.lstCode->setCurrentRow(2);
+        fakes->dialogs.answerOk();
+        sheet.cmdDelete_Click();
+        const SheetInProgress changed = sheet.inProgress();
+        QCOMPARE(changed.rows.size(), 50);
+        // Saved since, by another run: the file grows, the rows stay.
+        QVERIFY(SavedBidFile(fakes->folder.path())
+                    .append(SavedBidFile::block({"Al", "Bo", "x", {row(1)}, ""}, french)));
+
+        startProgram();
+        fakes->dialogs.answerYes();
+        QCOMPARE(program->bidSheet().inProgress(), changed);
+        QCOMPARE(questions().size(), 1);
+        QVERIFY(questions().first().text.contains(u"(50 rows)"_s));
+    }
+
+    // Rows named in a saved bid file that was edited by hand since are not
+    // brought back as they no longer stand: the file is put aside, and said so.
+    void anOpenedEstimateWhoseRowsChangedIsPutAside()
+    {
+        fakes = std::make_unique<FakeServices>();
+        startProgram();
+        const DataFiles files(fakes->folder.path());
+        const EstimateRow saved = pricedRow({"1000", "Paint", "Each", "$2.00", "1", "$2.00"});
+        QVERIFY(writeFileBytes(
+            files.savedBidFile(),
+            SavedBidFile::block({"Bo", "Ek", "June 05, 2026", {saved, saved}, "$4.00"},
+                                RegionalSettings::usEnglish())));
+        whenModalOpens([](QWidget *box) {
+            if (auto *list = qobject_cast<frmOpenSavedEstimate *>(box))
+                QTest::keyClick(list->listView(), Qt::Key_Return);
+        });
+        program->bidSheet().mnuFileOpen->trigger();
+        QCOMPARE(program->bidSheet().rowCount(), 2);
+        const QByteArray kept = readFileBytes(files.recoveryFile());
+        QByteArray edited = readFileBytes(files.savedBidFile());
+        edited.replace("\"Paint\"", "\"Pains\"");
+        QVERIFY(writeFileBytes(files.savedBidFile(), edited));
+
+        startProgram();
+        program->bidSheet();
+        QVERIFY(questions().isEmpty());
+        QCOMPARE(fakes->dialogs.shown.size(), 1);
+        QCOMPARE(fakes->dialogs.shown.first().kind, Kind::Warning);
+        const QString path = QDir::toNativeSeparators(files.recoveryFile());
+        QCOMPARE(
+            fakes->dialogs.shown.first().text,
+            u"The bid sheet Tesk kept in %1 when it last ended cannot be read: the estimate "
+            u"it takes from %2 is no longer there as it was saved. It was put aside as %3."_s.arg(
+                path, QDir::toNativeSeparators(files.savedBidFile()), path + u".damaged"_s));
+        QCOMPARE(readFileBytes(files.recoveryFile() + u".damaged"_s), kept);
+        QCOMPARE(program->bidSheet().rowCount(), 0);
     }
 
     void aDamagedFileIsToldOnceAndPutAside()
