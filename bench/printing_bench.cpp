@@ -27,6 +27,7 @@
 #include "platform/printing/printdocument.h"
 #include "platform/printing/printerpagedevice.h"
 #include "platform/printing/printface.h"
+#include "platform/printing/moduleprinterservice.h"
 #include "platform/printing/systemprinterservice.h"
 #include "platform/programstyle.h"
 #include "platform/qtdialogs.h"
@@ -368,14 +369,16 @@ private:
     int m_asked = 0;
 };
 
-// The program on its real printer service (the system's default printer
-// looked up, none found, so a print goes to Printouts as a PDF), with the
-// bid sheet of 1,000 rows on screen.
+// The program on its real printer service (the printing module loaded while
+// the prompts are up, the system's default printer looked up, none found, so
+// a print goes to Printouts as a PDF), with the bid sheet of 1,000 rows on
+// screen.
 struct ProgramWithSheet {
     FakeServices fakes;
     AnsweringDialogs dialogs{
         {"Hammer & Sons", "12 Mill Road", "Dayton, OH, 45402", "(937) 555-0142"}};
-    SystemPrinterService printers{fakes.folder.path(), fakes.clock};
+    ModulePrinterService printers{fakes.folder.path(), fakes.clock,
+                                  {QStringLiteral(TESK_PRINTING_MODULE)}};
     std::unique_ptr<Program> program;
 
     ProgramWithSheet()
@@ -408,7 +411,7 @@ struct ProgramWithSheet {
         document.regional = fakes.services().regional;
         return document;
     }
-    QString printouts() const { return printers.printoutsFolder(); }
+    QString printouts() const { return DataFiles(fakes.folder.path()).printoutsFolder(); }
 };
 
 // Print Estimate on the bid sheet, from OK on the last prompt to the end of
@@ -623,7 +626,8 @@ int main(int argc, char *argv[])
         return met ? 0 : 1;
     }
     ProgramWithSheet program;
-    const QPageSize paper = program.printers.paper();
+    // The paper the module's service prints on, asked of the same service built here.
+    const QPageSize paper = SystemPrinterService(program.fakes.folder.path(), program.fakes.clock).paper();
     const std::vector<Draw> thousandDraws =
         notedDraws(program.document(), paper, folder.filePath("noted1000.pdf"));
     const QString drawsPath = folder.filePath("draws1000");
