@@ -121,21 +121,6 @@ bool isMinus(QChar ch)
     return ch == u'-' || ch == QChar(0x2212);
 }
 
-// Whether the text is its own pattern form already (see patternForm), as
-// amounts mostly are, so it is compared as it stands, without a copy.
-bool isPatternForm(QStringView text)
-{
-    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
-        return false;
-    for (const QChar ch : text) {
-        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
-            continue;
-        if (ch.category() == QChar::Other_Format || ch.isSpace())
-            return false;
-    }
-    return true;
-}
-
 // The text as compared with a currency pattern: bidi marks dropped, every
 // kind of blank one plain blank, no blank at the ends.
 QString patternForm(QStringView text)
@@ -190,29 +175,29 @@ std::optional<qint64> unsignedAmount(QStringView text, const RegionalSettings &r
     return digits.tenThousandths(negative);
 }
 
-// Reads a text written in one of the regional currency patterns, whatever
-// stands against the digits or between the symbol and the sign.
-// The pattern form of a part of a currency pattern: the part itself,
-// trimmed, where that is its pattern form already, as it mostly is, so
-// thousands of amounts are read without a copy of it each; otherwise the form
-// is made in form.
-QStringView patternPart(QStringView part, QString &form)
+// The pattern form of a text, without a copy where the text, trimmed, is that
+// form already, as amounts and patterns mostly are: opening an estimate reads
+// tens of thousands of amounts. Otherwise the form is made in storage.
+QStringView patternFormOf(QStringView text, QString &storage)
 {
-    const QStringView trimmed = part.trimmed();
-    const bool plain =
-        std::none_of(part.begin(), part.end(),
-                     [](QChar ch) { return ch.category() == QChar::Other_Format; }) &&
-        std::none_of(trimmed.begin(), trimmed.end(),
-                     [](QChar ch) { return ch.isSpace() && ch != u' '; });
-    if (plain)
-        return trimmed;
-    form = patternForm(part);
-    return form;
+    const QStringView trimmed = text.trimmed();
+    for (const QChar ch : trimmed) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
+            continue;
+        if (ch.category() == QChar::Other_Format || ch.isSpace()) {
+            storage = patternForm(text);
+            return storage;
+        }
+    }
+    return trimmed;
 }
 
+// Reads a text written in one of the regional currency patterns, whatever
+// stands against the digits or between the symbol and the sign.
 std::optional<Currency> currencyByPattern(const QString &text, const RegionalSettings &regional)
 {
-    const QString form = isPatternForm(text) ? text : patternForm(text);
+    QString textForm;
+    const QStringView form = patternFormOf(text, textForm);
     const std::pair<const QString &, bool> patterns[] = {
         {regional.positiveCurrencyPattern, false},
         {regional.negativeCurrencyPattern, true},
@@ -223,15 +208,13 @@ std::optional<Currency> currencyByPattern(const QString &text, const RegionalSet
             continue;
         QString prefixForm;
         QString suffixForm;
-        const QStringView prefix = patternPart(QStringView(pattern).left(at), prefixForm);
-        const QStringView suffix = patternPart(QStringView(pattern).mid(at + 2), suffixForm);
+        const QStringView prefix = patternFormOf(QStringView(pattern).left(at), prefixForm);
+        const QStringView suffix = patternFormOf(QStringView(pattern).mid(at + 2), suffixForm);
         if (form.size() <= prefix.size() + suffix.size() || !form.startsWith(prefix) ||
             !form.endsWith(suffix))
             continue;
         const QStringView amount =
-            QStringView(form)
-                .mid(prefix.size(), form.size() - prefix.size() - suffix.size())
-                .trimmed();
+            form.mid(prefix.size(), form.size() - prefix.size() - suffix.size()).trimmed();
         if (const auto value = unsignedAmount(amount, regional, negative))
             return Currency::fromTenThousandths(*value);
     }

@@ -243,7 +243,7 @@ int main(int argc, char *argv[])
              timeOpening("Open Saved Estimate", true,
                          [&] {
                              const QList<SavedBlock> none;
-                             frmOpenSavedEstimate::chooseBlock(none, &sheet);
+                             frmOpenSavedEstimate(none, &sheet).exec();
                          }),
              true);
         note(QStringLiteral("  baseline: plain read of SaveTesk.txt (%1 MB)")

@@ -13,14 +13,15 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
 constexpr char Separator = '\t';
 constexpr QByteArrayView LineEnd = "\r\n";
-// Version 2 adds the record that names rows in the saved bid file.
 constexpr QByteArrayView Version = "Tesk bid sheet 1";
+// Version 2 adds the record that names rows in the saved bid file.
 constexpr QByteArrayView ReferenceVersion = "Tesk bid sheet 2";
 
 std::optional<QString> unescaped(const QString &field)
@@ -289,15 +290,49 @@ void writeSimple(QByteArray &out, char kind, QStringView text = {})
     writer.end();
 }
 
+QByteArray addedRows(const EstimateRow *first, const EstimateRow *end)
+{
+    // Room for a row as most sheets hold it, so the bytes seldom move while
+    // they grow.
+    qsizetype expected = 0;
+    for (const EstimateRow *row = first; row != end; ++row)
+        expected += row->code.size() + row->job.size() + row->type.size() + row->costPer.size() +
+                    row->units.size() + row->total.size() + 64;
+    QByteArray bytes;
+    bytes.reserve(expected);
+    for (const EstimateRow *row = first; row != end; ++row)
+        writeRow(bytes, *row);
+    return bytes;
+}
+
+// A whole sheet: its version, its names, the records of its rows as given,
+// its total and its kept mark.
+QByteArray sheetRecords(const SheetInProgress &sheet, QByteArrayView version,
+                        std::span<const QByteArray> rowRecords)
+{
+    qsizetype size = 256;
+    for (const QByteArray &part : rowRecords)
+        size += part.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    writeSimple(bytes, 'B', QString::fromLatin1(version));
+    writeHead(bytes, sheet);
+    for (const QByteArray &part : rowRecords)
+        bytes += part;
+    writeTotal(bytes, sheet);
+    if (sheet.kept)
+        writeSimple(bytes, 'K');
+    return bytes;
+}
+
 std::optional<std::optional<Currency>> amountFrom(const QString &field)
 {
     if (field.isEmpty())
         return std::optional<Currency>();
-    bool ok = false;
-    const qint64 raw = field.toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> raw = numberFrom(field);
+    if (!raw)
         return std::nullopt;
-    return std::optional(Currency::fromTenThousandths(raw));
+    return std::optional(Currency::fromTenThousandths(*raw));
 }
 
 // One line's fields once its CRC agrees; none when it does not.
@@ -411,31 +446,11 @@ QByteArray kept()
     return bytes;
 }
 
-QByteArray addedRows(const EstimateRow *first, const EstimateRow *end)
-{
-    // Room for a row as most sheets hold it, so the bytes seldom move while
-    // they grow.
-    qsizetype expected = 0;
-    for (const EstimateRow *row = first; row != end; ++row)
-        expected += row->code.size() + row->job.size() + row->type.size() + row->costPer.size() +
-                    row->units.size() + row->total.size() + 64;
-    QByteArray bytes;
-    bytes.reserve(expected);
-    for (const EstimateRow *row = first; row != end; ++row)
-        writeRow(bytes, *row);
-    return bytes;
-}
-
 QByteArray wholeSheet(const SheetInProgress &sheet, const SavedRowsReference &rows)
 {
-    QByteArray bytes;
-    writeSimple(bytes, 'B', QString::fromLatin1(ReferenceVersion));
-    writeHead(bytes, sheet);
-    writeReference(bytes, rows);
-    writeTotal(bytes, sheet);
-    if (sheet.kept)
-        writeSimple(bytes, 'K');
-    return bytes;
+    QByteArray reference;
+    writeReference(reference, rows);
+    return sheetRecords(sheet, ReferenceVersion, {&reference, 1});
 }
 
 QByteArray wholeSheet(const SheetInProgress &sheet)
@@ -454,19 +469,7 @@ QByteArray wholeSheet(const SheetInProgress &sheet)
             parts[std::size_t(part)] = addedRows(rows + from, rows + to);
         }
     });
-    qsizetype size = 256;
-    for (const QByteArray &part : parts)
-        size += part.size();
-    QByteArray bytes;
-    bytes.reserve(size);
-    writeSimple(bytes, 'B', QString::fromLatin1(Version));
-    writeHead(bytes, sheet);
-    for (const QByteArray &part : parts)
-        bytes += part;
-    writeTotal(bytes, sheet);
-    if (sheet.kept)
-        writeSimple(bytes, 'K');
-    return bytes;
+    return sheetRecords(sheet, Version, parts);
 }
 
 Read parse(const QByteArray &bytes, const QString &path, const QString &savedBidPath)

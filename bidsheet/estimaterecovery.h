@@ -46,9 +46,6 @@ namespace EstimateRecovery {
 
 // Records, each one line in the file's code page.
 QByteArray wholeSheet(const SheetInProgress &sheet);
-// The records of rows added, one after another, as the whole sheet holds
-// them: a caller that has the rows in parts can write them there.
-QByteArray addedRows(const EstimateRow *first, const EstimateRow *end);
 // The whole sheet, its rows named where they stand in the saved bid file.
 QByteArray wholeSheet(const SheetInProgress &sheet, const SavedRowsReference &rows);
 QByteArray head(const SheetInProgress &sheet);

@@ -125,13 +125,19 @@ void frmBidSheet::showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows)
     // once: the recovery file never holds the old rows under the new name.
     // Its rows stand in the saved bid file already, so the file names them
     // there, and is written while they are still being read.
-    std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
-    setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
-    showDate(bid.date);
-    showTotalText(bid.totalText);
-    curBidTotal = total.value_or(Currency());
-    unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
-    recovery = std::move(journal);
+    // Changes made while the journal is set aside write nothing to it.
+    const auto unjournaled = [this](const auto &change) {
+        std::unique_ptr<RecoveryJournal> journal = std::move(recovery);
+        change();
+        recovery = std::move(journal);
+    };
+    unjournaled([&] {
+        setCustomer(customer.firstName, customer.lastName, customer.company, customer.id);
+        showDate(bid.date);
+        showTotalText(bid.totalText);
+        curBidTotal = total.value_or(Currency());
+        unreadTotal = total ? std::nullopt : std::optional(bid.totalText);
+    });
     const SavedRowsReference saved = rows.reference();
     const bool naming = recovery && saved.rowCount > 0;
     FileResult named;
@@ -152,7 +158,5 @@ void frmBidSheet::showSavedBid(SavedBid bid, OpenedEstimate::RowsTaken &rows)
     // The hand-off sets the names and the ID the sheet holds already; the
     // worksheet it may load reads its job titles then and tells of a file
     // that cannot be read, as ever after the sheet has changed.
-    journal = std::move(recovery);
-    navigation.handOffCustomer(customer);
-    recovery = std::move(journal);
+    unjournaled([&] { navigation.handOffCustomer(customer); });
 }

@@ -96,14 +96,6 @@ void frmOpenSavedEstimate::txtFind_Change()
     selectFirstOpenable();
 }
 
-std::optional<int> frmOpenSavedEstimate::chooseBlock(const QList<SavedBlock> &blocks,
-                                                     QWidget *parent)
-{
-    frmOpenSavedEstimate box(blocks, parent);
-    box.exec();
-    return box.chosenBlock();
-}
-
 std::optional<int> frmOpenSavedEstimate::chosenBlock() const
 {
     const std::optional<int> row = chosenRow();

@@ -18,17 +18,15 @@ class frmOpenSavedEstimate : public ChoiceDialog {
     Q_OBJECT
 public:
     explicit frmOpenSavedEstimate(const QList<SavedBlock> &blocks, QWidget *parent = nullptr);
-    // A box that lists nothing until it is given its blocks.
+    // A box that lists nothing until it is given its blocks, so it can be
+    // made while the file is still being read.
     explicit frmOpenSavedEstimate(QWidget *parent = nullptr);
 
     // Lists blocks, which must outlive the box.
     void setBlocks(const QList<SavedBlock> &blocks);
 
-    // Shows a new box modally over parent; the position in blocks of the one
-    // taken, empty when the box was put away with Esc.
-    static std::optional<int> chooseBlock(const QList<SavedBlock> &blocks, QWidget *parent);
-
-    // The position in blocks of the one taken with Enter or a double click.
+    // The position in blocks of the one taken with Enter or a double click,
+    // empty when the box was put away with Esc.
     std::optional<int> chosenBlock() const;
 
     void txtFind_Change();

@@ -149,41 +149,34 @@ QList<EstimateRow> RowsTaken::rows()
 FileRead<QList<EstimateRow>> rowsAt(const QString &path, const SavedRowsReference &reference)
 {
     FileRead<QList<EstimateRow>> read;
+    const auto failed = [&](const QString &reason) {
+        read.result = FileResult::failure(path, reason);
+        return read;
+    };
     const QString changed = QStringLiteral("the estimate it takes from %1 is no longer there as "
                                            "it was saved")
                                 .arg(QDir::toNativeSeparators(path));
     QFile file;
-    if (const FileResult opened = openRegularFile(file, path, QIODevice::ReadOnly); !opened) {
-        read.result = FileResult::failure(
-            path, QStringLiteral("the estimate it takes from %1 cannot be read: %2")
-                      .arg(QDir::toNativeSeparators(path), opened.reason()));
-        return read;
-    }
+    if (const FileResult opened = openRegularFile(file, path, QIODevice::ReadOnly); !opened)
+        return failed(QStringLiteral("the estimate it takes from %1 cannot be read: %2")
+                          .arg(QDir::toNativeSeparators(path), opened.reason()));
     if (reference.offset < 0 || reference.length <= 0 || reference.rowCount <= 0 ||
-        file.size() < reference.offset + reference.length || !file.seek(reference.offset)) {
-        read.result = FileResult::failure(path, changed);
-        return read;
-    }
+        file.size() < reference.offset + reference.length || !file.seek(reference.offset))
+        return failed(changed);
     const QByteArray bytes = file.read(reference.length);
-    if (bytes.size() != reference.length) {
-        read.result = FileResult::failure(path, changed);
-        return read;
-    }
+    if (bytes.size() != reference.length)
+        return failed(changed);
     // The rows are taken as the Open command took them.
     SavedBlock block;
     block.rowCount = reference.rowCount;
     block.rowsFrom = 0;
     block.rowsTo = bytes.size();
     RowsTaken taken(bytes, block, reference.regional);
-    if (taken.reference().crc != reference.crc) {
-        read.result = FileResult::failure(path, changed);
-        return read;
-    }
+    if (taken.reference().crc != reference.crc)
+        return failed(changed);
     QList<EstimateRow> rows = taken.rows();
-    if (rows.size() != reference.rowCount) {
-        read.result = FileResult::failure(path, changed);
-        return read;
-    }
+    if (rows.size() != reference.rowCount)
+        return failed(changed);
     read.value = std::move(rows);
     return read;
 }
