@@ -5,9 +5,13 @@
 // the program it opens the customer file of the data folder
 // ($XDG_DATA_HOME/Tesk/Customer.bid, on Windows %APPDATA%\Tesk\Customer.bid)
 // and shows the first record's ID.
-//   bench_bare_window [--exit-when-shown]
+//   bench_bare_window [--exit-when-shown] [--box-when-empty]
 // With --exit-when-shown it quits right after its first paint, so a launcher
-// can time it and read its peak memory from its exit.
+// can time it and read its peak memory from its exit. With --box-when-empty,
+// a customer file that holds no record brings first one plain message box
+// over the window, "File is Empty!" titled "Empty File", as the program's first
+// window is then; the window is built but shown only once the box is closed,
+// and --exit-when-shown quits at the box's first paint.
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -137,6 +142,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool exitWhenShown = app.arguments().contains(QStringLiteral("--exit-when-shown"));
+    const bool boxWhenEmpty = app.arguments().contains(QStringLiteral("--box-when-empty"));
+    bool noRecord = false;
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare Window"));
@@ -170,8 +177,10 @@ int main(int argc, char *argv[])
             box = combo;
         } else {
             auto *edit = new QLineEdit(canvas);
-            if (&field == &Fields[0])
+            if (&field == &Fields[0]) {
                 edit->setText(firstRecordId());
+                noRecord = edit->text().isEmpty();
+            }
             box = edit;
         }
         box->setGeometry(twips(field.boxLeft, field.boxTop, field.boxWidth, field.boxHeight));
@@ -195,6 +204,16 @@ int main(int argc, char *argv[])
     window.setFixedSize(window.sizeHint());
 
     ExitWhenShown exiter;
+    if (boxWhenEmpty && noRecord) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Empty File"),
+                        QStringLiteral("File is Empty!"), QMessageBox::Ok, &window);
+        if (exitWhenShown) {
+            box.installEventFilter(&exiter);
+            box.open();
+            return QApplication::exec();
+        }
+        box.exec();
+    }
     if (exitWhenShown)
         window.installEventFilter(&exiter);
     window.show();

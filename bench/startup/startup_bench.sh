@@ -4,16 +4,20 @@
 # cases, each against the same bare window reading the same data folder:
 #   full      a customer file of 32,767 records, today's copy already made
 #   empty     an empty data folder: the program's first window is the
-#             "File is Empty!" box
+#             "File is Empty!" box; the bare window then shows one plain
+#             message box first (--box-when-empty), timed to the box mapped
 #   first     the full file at the first start of the day: the daily copy
 #             of the customer file is made at every run
-# Goals: time at most 1.1 times the bare window's, peak memory at most 1.2.
+# Goals: time at most 1.1 times the bare window's (1.05 in the empty case),
+# peak memory at most 1.2. In the empty case the time against the bare
+# window alone (no box, the window mapped) is shown beside it.
 #   bench/startup/startup_bench.sh [N]          (N defaults to 15)
 #   bench/startup/startup_bench.sh --instructions
 # The second form counts instead the instructions each program runs until it
 # asks for its first window to be mapped (one run of each under callgrind):
 # a figure that stays the same from run to run, where the times on a shared
-# machine can move by a tenth between runs; it is shown, not held to a goal.
+# machine can move by a tenth between runs; held to the same goals as the
+# times.
 # TESK and BARE name the two programs (defaults: build/tesk and
 # build/bench/startup/bench_bare_window). BEFORE may name an earlier build of
 # the program, measured in turn with the other two in the same run, so a
@@ -98,11 +102,25 @@ prepare() { # case
     first) mkdir -p "$data" && cp "$full_file" "$data/Customer.bid" && rm -rf "$data/Backups" ;;
   esac
 }
-bare_run() { prepare "$1" && measure "Bare Window" "$bare" --exit-when-shown; }
+# The first window each program shows in a case, and the bare window's
+# arguments for it.
+first_title() { # case program
+  if [ "$1" = empty ]; then
+    echo "Empty File"
+  elif [ "$2" = bare ]; then
+    echo "Bare Window"
+  else
+    echo "Customer Information Form"
+  fi
+}
+bare_arguments=(--exit-when-shown --box-when-empty)
+goal() { [ "$1" = empty ] && echo 1.05 || echo 1.1; }
+
+bare_run() { prepare "$1" && measure "$(first_title "$1" bare)" "$bare" "${bare_arguments[@]}"; }
+# The bare window alone, shown at once whatever the file holds.
+window_run() { prepare "$1" && measure "Bare Window" "$bare" --exit-when-shown; }
 program_run() { # case program
-  local title="Customer Information Form"
-  [ "$1" = empty ] && title="Empty File"
-  prepare "$1" && measure "$title" "$2"
+  prepare "$1" && measure "$(first_title "$1" tesk)" "$2"
 }
 tesk_run() { program_run "$1" "$tesk"; }
 
@@ -122,16 +140,23 @@ instructions() { # title program [args...]
 }
 if $count_instructions; then
   printf "instructions until the first window is asked to be mapped (callgrind)\n"
+  status=0
   for case in full empty first; do
-    title="Customer Information Form"
-    [ "$case" = empty ] && title="Empty File"
-    prepare "$case" && bare_count=$(instructions "Bare Window" "$bare" --exit-when-shown)
-    prepare "$case" && tesk_count=$(instructions "$title" "$tesk")
-    awk -v c="$case" -v b="$bare_count" -v t="$tesk_count" 'BEGIN {
-      printf "%-6s bare %6.1f M   tesk %6.1f M   ratio %.3fx\n", c, b / 1e6, t / 1e6, t / b
-    }'
+    prepare "$case" && bare_count=$(instructions "$(first_title "$case" bare)" "$bare" "${bare_arguments[@]}")
+    prepare "$case" && tesk_count=$(instructions "$(first_title "$case" tesk)" "$tesk")
+    awk -v c="$case" -v b="$bare_count" -v t="$tesk_count" -v g="$(goal "$case")" 'BEGIN {
+      r = t / b
+      printf "%-6s bare %6.1f M   tesk %6.1f M   ratio %.3fx (goal <= %sx) %s\n", c, b / 1e6, t / 1e6, r, g, r <= g ? "met" : "MISSED"
+      exit r <= g ? 0 : 2
+    }' || status=2
+    if [ "$case" = empty ]; then
+      prepare "$case" && window_count=$(instructions "Bare Window" "$bare" --exit-when-shown)
+      awk -v w="$window_count" -v t="$tesk_count" 'BEGIN {
+        printf "empty  beside it, the bare window alone %6.1f M   ratio %.3fx\n", w / 1e6, t / w
+      }'
+    fi
   done
-  exit 0
+  exit "$status"
 fi
 
 status=0
@@ -140,24 +165,30 @@ for case in full empty first; do
   # One run of each first, not counted: it fills the file caches.
   bare_run "$case" >/dev/null
   tesk_run "$case" >/dev/null
-  : >"$work/bare" && : >"$work/tesk" && : >"$work/before"
+  : >"$work/bare" && : >"$work/tesk" && : >"$work/before" && : >"$work/window"
   for ((i = 0; i < runs; i++)); do
     bare_run "$case" >>"$work/bare"
     tesk_run "$case" >>"$work/tesk"
     [ -n "$before" ] && program_run "$case" "$before" >>"$work/before"
+    [ "$case" = empty ] && window_run "$case" >>"$work/window"
   done
   bare_ms=$(median 1 "$work/bare"); tesk_ms=$(median 1 "$work/tesk")
+  if [ "$case" = empty ]; then
+    awk -v wm="$(median 1 "$work/window")" -v tm="$tesk_ms" 'BEGIN {
+      printf "empty  beside it, the bare window alone:  window %5.1f ms   tesk %7.1f ms   ratio %.2fx\n", wm, tm, tm / wm
+    }'
+  fi
   if [ -n "$before" ]; then
     awk -v c="$case" -v bm="$bare_ms" -v pm="$(median 1 "$work/before")" 'BEGIN {
-      printf "%-6s before, launch to window mapped:  bare %7.1f ms   before %5.1f ms   ratio %.2fx\n", c, bm, pm, pm / bm
+      printf "%-6s before, launch to window mapped:  bare %7.1f ms   before %5.1f ms   ratio %.3fx\n", c, bm, pm, pm / bm
     }'
   fi
   bare_kb=$(median 2 "$work/bare"); tesk_kb=$(median 2 "$work/tesk")
-  awk -v c="$case" -v bm="$bare_ms" -v tm="$tesk_ms" -v bk="$bare_kb" -v tk="$tesk_kb" 'BEGIN {
+  awk -v c="$case" -v bm="$bare_ms" -v tm="$tesk_ms" -v bk="$bare_kb" -v tk="$tesk_kb" -v g="$(goal "$case")" 'BEGIN {
     rt = tm / bm; rk = tk / bk
-    printf "%-6s launch to window mapped, median:  bare %7.1f ms   tesk %7.1f ms   ratio %.2fx (goal <= 1.1x) %s\n", c, bm, tm, rt, rt <= 1.1 ? "met" : "MISSED"
+    printf "%-6s launch to window mapped, median:  bare %7.1f ms   tesk %7.1f ms   ratio %.3fx (goal <= %sx) %s\n", c, bm, tm, rt, g, rt <= g ? "met" : "MISSED"
     printf "%-6s peak memory (VmHWM), median:      bare %7d kB   tesk %7d kB   ratio %.2fx (goal <= 1.2x) %s\n", c, bk, tk, rk, rk <= 1.2 ? "met" : "MISSED"
-    exit (rt <= 1.1 && rk <= 1.2) ? 0 : 2
+    exit (rt <= g && rk <= 1.2) ? 0 : 2
   }' || status=2
 done
 exit "$status"
