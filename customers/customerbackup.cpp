@@ -44,19 +44,22 @@ FileResult copyReadPart(const QString &source, NewFile &target)
         return opened;
     if (const FileResult opened = target.open(); !opened)
         return opened;
-    QFile &out = target.device();
-    constexpr qint64 Block = 1024 * 1024;
+    // The copy is made while the form is up, so it holds one small block in
+    // memory at a time; the new file is synced once, as it takes its name.
+    constexpr qint64 Block = 64 * 1024;
+    QByteArray block(Block, Qt::Uninitialized);
     qint64 left = BackedUpCustomerBytes;
     while (left > 0) {
-        const QByteArray bytes = in.read(std::min(left, Block));
-        if (in.error() != QFileDevice::NoError)
+        const qint64 read = in.read(block.data(), std::min(left, Block));
+        if (read < 0)
             return FileResult::failure(source, in.errorString());
-        if (bytes.isEmpty())
+        if (read == 0)
             break;
-        if (const FileResult stored = storeBytes(out, target.partName(), out.size(), bytes);
-            !stored)
-            return stored;
-        left -= bytes.size();
+        if (const FileResult written =
+                writeBytes(target.device(), target.partName(), QByteArrayView(block).first(read));
+            !written)
+            return written;
+        left -= read;
     }
     return target.commit();
 }

@@ -62,42 +62,50 @@ FileResult CustomerFinder::load(const CustomerFile &file)
     clear();
     const CustomerFile::State state = file.state();
     // The records Last and the backward search reach; a partial last record
-    // counts when browsing reaches it. One read: a full file is 5 MB.
+    // counts when browsing reaches it.
     const int last = file.lastRecordNumber();
-    const FileRead<QByteArray> bytes = file.readRecords(1, last);
-    if (!bytes.ok())
-        return bytes.result;
 
     // The records are taken in parts side by side, then put together in
-    // file order.
+    // file order. A full file is 5 MB: it is read a slice of a few parts at a
+    // time, so it never stands in memory whole beside the index being built.
     struct Part {
         std::vector<Customer> customers;
         QString folded;
         std::vector<qsizetype> ends;
     };
-    constexpr int LeastPerPart = 2048;
-    std::vector<Part> parts(std::size_t(std::max(1, last / LeastPerPart + 1)));
-    const qsizetype each =
-        (qsizetype(last) + qsizetype(parts.size()) - 1) / qsizetype(parts.size());
-    inParallelParts(qsizetype(parts.size()), 1, [&](qsizetype first, qsizetype end) {
-        for (qsizetype index = first; index < end; ++index) {
-            Part &part = parts[std::size_t(index)];
-            const qsizetype from = index * each;
-            const qsizetype to = std::min<qsizetype>(last, from + each);
-            part.customers.reserve(std::size_t(std::max<qsizetype>(0, to - from)));
-            part.ends.reserve(part.customers.capacity());
-            for (qsizetype i = from; i < to; ++i) {
-                const char *record = bytes.value.constData() + i * CustomerRecord::Length;
-                // A deleted record costs no copy.
-                if (*record == '*')
-                    continue;
-                const QByteArray stored = QByteArray::fromRawData(record, CustomerRecord::Length);
-                foldRecord(part.folded, stored);
-                part.customers.push_back({qint16(i + 1), CustomerRecord::fromBytes(stored)});
-                part.ends.push_back(part.folded.size());
+    constexpr int PerPart = 1024;
+    constexpr int PartsPerSlice = 8;
+    std::vector<Part> parts(std::size_t((last + PerPart - 1) / PerPart));
+    for (std::size_t slice = 0; slice < parts.size(); slice += PartsPerSlice) {
+        const std::size_t sliceEnd = std::min(parts.size(), slice + PartsPerSlice);
+        const int sliceFirst = int(slice) * PerPart; // counted from 0
+        const int sliceCount = std::min(last, int(sliceEnd) * PerPart) - sliceFirst;
+        const FileRead<QByteArray> bytes = file.readRecords(sliceFirst + 1, sliceCount);
+        if (!bytes.ok())
+            return bytes.result;
+        inParallelParts(qsizetype(sliceEnd - slice), 1, [&](qsizetype first, qsizetype end) {
+            for (qsizetype index = first; index < end; ++index) {
+                Part &part = parts[slice + std::size_t(index)];
+                const int from = int(index) * PerPart; // within the slice
+                const int to = std::min(sliceCount, from + PerPart);
+                part.customers.reserve(std::size_t(to - from));
+                part.ends.reserve(part.customers.capacity());
+                for (int i = from; i < to; ++i) {
+                    const char *record =
+                        bytes.value.constData() + qsizetype(i) * CustomerRecord::Length;
+                    // A deleted record costs no copy.
+                    if (*record == '*')
+                        continue;
+                    const QByteArray stored =
+                        QByteArray::fromRawData(record, CustomerRecord::Length);
+                    foldRecord(part.folded, stored);
+                    part.customers.push_back(
+                        {qint16(sliceFirst + i + 1), CustomerRecord::fromBytes(stored)});
+                    part.ends.push_back(part.folded.size());
+                }
             }
-        }
-    });
+        });
+    }
     qsizetype length = 0;
     std::size_t count = 0;
     for (const Part &part : parts) {

@@ -7,13 +7,11 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include <algorithm>
-
 namespace {
 
 // A write that stops short reports no error of its own; the next write at
 // the same place meets the cause (a full disk, a size limit) and says it.
-bool writeAll(QFileDevice &file, const QByteArray &bytes, QString &reason)
+bool writeAll(QFileDevice &file, QByteArrayView bytes, QString &reason)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -43,6 +41,14 @@ FileResult putOnDisk(QFileDevice &file, const QString &path, bool mayBeNew)
 }
 
 } // namespace
+
+FileResult writeBytes(QFileDevice &file, const QString &path, QByteArrayView bytes)
+{
+    QString reason;
+    if (!writeAll(file, bytes, reason))
+        return FileResult::failure(path, reason);
+    return {};
+}
 
 DataFileRead readRegularFile(const QString &path, qint64 maxBytes)
 {

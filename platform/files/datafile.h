@@ -3,6 +3,7 @@
 #include "base/fileresult.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
 #include <memory>
@@ -28,6 +29,9 @@ struct DataFileMap : DataFileRead {
 };
 DataFileMap mapRegularFile(const QString &path, qint64 maxBytes);
 
+// Writes every byte at the file's position, unsynced; a write that stops
+// short is told, with its cause where the system gives one.
+FileResult writeBytes(QFileDevice &file, const QString &path, QByteArrayView bytes);
 // Writes bytes at offset of an open file, flushes them and syncs them to the
 // disk. When any of it fails, the bytes it overwrote are written back and
 // synced, and a file that grew is cut back to its old length, so the file

@@ -79,10 +79,15 @@ private slots:
 
     void copiesOnlyWhatTheProgramReads()
     {
-        // 40 MB, most of it past the 32,767th record, where no record number reaches.
+        // 40 MB, most of it past the 32,767th record, where no record number
+        // reaches. No two blocks of the copy's read hold the same bytes, so a
+        // block dropped, doubled or out of place shows.
         QTemporaryDir folder;
         const QString customers = folder.filePath("Customer.bid");
-        writeFile(customers, QByteArray(155, 'x'));
+        QByteArray records(qsizetype(32767) * 155 + 1000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < records.size(); ++i)
+            records[i] = char((i * 7 + i / 155) % 251);
+        writeFile(customers, records);
         QVERIFY(QFile::resize(customers, 40 * 1024 * 1024));
         QVERIFY(backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22)).ok());
         const QByteArray copy = readFileBytes(folder.filePath("Backups/Customer 2026-12-22.bid"));

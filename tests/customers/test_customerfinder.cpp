@@ -25,6 +25,7 @@ private slots:
     void matches();
     void readsLiveRecordsOnly();
     void partialLastRecordAsBrowsingReachesIt();
+    void takesEveryLiveRecordOfAFullFile();
     void readFailureCarriesReason();
     void foldsStoredBytesAsTheirText_data();
     void foldsStoredBytesAsTheirText();
@@ -93,6 +94,30 @@ void TestCustomerFinder::partialLastRecordAsBrowsingReachesIt()
         QCOMPARE(recordNumbers(loaded.finder, loaded.finder.matches(QStringLiteral("jones"))),
                  found);
     }
+}
+
+void TestCustomerFinder::takesEveryLiveRecordOfAFullFile()
+{
+    // A full file is read a part at a time: live records on either side of
+    // every place where it could be cut up, each found by its own name and
+    // in file order, the partial last one included.
+    const QList<int> live = {1,    2,    1023,  1024,  1025,  2048,  8191,  8192,
+                             8193, 8194, 16384, 16385, 24577, 32765, 32766, 32767};
+    QByteArray contents;
+    for (int n = 1; n <= 32767; ++n) {
+        const QByteArray id = QByteArray::number(n);
+        contents += live.contains(n)
+                        ? recordBytes({id, "", "N" + id + "X", "", "", "", "", "", "", ""})
+                        : recordBytes({"*" + id, "", "Gone" + id, "", "", "", "", "", "", ""});
+    }
+    contents.chop(50);
+    const LoadedFinder loaded(contents);
+    QVERIFY(loaded.loaded);
+    QCOMPARE(recordNumbers(loaded.finder, loaded.finder.matches({})), live);
+    for (int n : live)
+        QCOMPARE(recordNumbers(loaded.finder, loaded.finder.matches(QStringLiteral("n%1x").arg(n))),
+                 QList<int>{n});
+    QVERIFY(loaded.finder.matches(QStringLiteral("gone")).empty());
 }
 
 void TestCustomerFinder::readFailureCarriesReason()
