@@ -11,7 +11,10 @@
 // a customer file that holds no record brings first one plain message box
 // over the window, "File is Empty!" titled "Empty File", as the program's first
 // window is then; the window is built but shown only once the box is closed,
-// and --exit-when-shown quits at the box's first paint.
+// and --exit-when-shown quits at the box's first paint. Its OK button shows
+// no icon, as the program's boxes show none: a button icon has the style
+// look through the icon themes first, 29 M instructions that the program's
+// box never spends.
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -98,6 +102,18 @@ void addLine(QWidget *canvas, int x1, int y, int x2)
     line->setGeometry(twips(x1, y, x2 - x1, 15));
 }
 
+// The buttons of message boxes without icons, as the program's boxes have them.
+class NoButtonIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // Quits on the window's first paint.
 class ExitWhenShown : public QObject {
 public:
@@ -144,6 +160,8 @@ int main(int argc, char *argv[])
     const bool exitWhenShown = app.arguments().contains(QStringLiteral("--exit-when-shown"));
     const bool boxWhenEmpty = app.arguments().contains(QStringLiteral("--box-when-empty"));
     bool noRecord = false;
+    if (boxWhenEmpty)
+        QApplication::setStyle(new NoButtonIcons);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare Window"));

@@ -5,7 +5,9 @@
 #   full      a customer file of 32,767 records, today's copy already made
 #   empty     an empty data folder: the program's first window is the
 #             "File is Empty!" box; the bare window then shows one plain
-#             message box first (--box-when-empty), timed to the box mapped
+#             message box first (--box-when-empty: built over the window not
+#             yet shown, its OK button without an icon, as the program's
+#             boxes are), timed to the box mapped
 #   first     the full file at the first start of the day: the daily copy
 #             of the customer file is made at every run
 # Goals: time at most 1.1 times the bare window's (1.05 in the empty case),
