@@ -23,6 +23,7 @@
 #include "worksheet/frmworksheet.h"
 
 #include "bidsheet/estimatecolumnview.h"
+#include "median.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -57,19 +58,6 @@ QList<EstimateRow> makeRows(const RegionalSettings &regional)
     return rows;
 }
 
-// Best of a few runs, in milliseconds, so one stray pause does not decide.
-double bestOf(const std::function<void()> &run)
-{
-    double best = 1e300;
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 enum EventPasses { EventsAfterEachRow, EventsAfterEachBlock };
 
 // Milliseconds for each block of rows, the event loop's passes included.
@@ -89,12 +77,6 @@ QList<double> appendAll(frmBidSheet &form, const QList<EstimateRow> &rows, Event
         blockMs.append(double(timer.nsecsElapsed()) / 1e6);
     }
     return blockMs;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 struct AddFigures {
@@ -146,7 +128,7 @@ AddFigures addThroughWorksheet(bool sheetOnScreen)
     AddFigures figures;
     figures.firstMs = blockMs.first();
     figures.lastMs = blockMs.at(blockMs.size() - 2);
-    figures.totalMs = bestOf([&] { bids.cmdTotal_Click(); });
+    figures.totalMs = medianMilliseconds(Repeats, [&] { bids.cmdTotal_Click(); });
 
     Currency loopSum;
     for (const EstimateRow &row : bids.rows())
@@ -156,7 +138,7 @@ AddFigures addThroughWorksheet(bool sheetOnScreen)
 
     // The first row, so every row after it moves up; the row is put back
     // (untimed) so each run deletes from a full sheet.
-    QList<double> deleteMs;
+    std::vector<double> deleteMs;
     for (int i = 0; i < Repeats && bids.rowCount() > 0; ++i) {
         const EstimateRow first = bids.rows().first();
         bids.lstCode->setCurrentRow(0);
@@ -165,10 +147,10 @@ AddFigures addThroughWorksheet(bool sheetOnScreen)
         timer.start();
         bids.cmdDelete_Click();
         QCoreApplication::processEvents();
-        deleteMs.append(double(timer.nsecsElapsed()) / 1e6);
+        deleteMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         bids.appendRow(first);
     }
-    figures.deleteMs = median(deleteMs);
+    figures.deleteMs = deleteMs.empty() ? 0 : median(deleteMs);
     figures.agrees = figures.agrees && bids.rowCount() == Rows;
     return figures;
 }
@@ -244,13 +226,13 @@ int main(int argc, char **argv)
     for (const EstimateRow &row : rows)
         amounts.append(row.total);
     Currency loopSum;
-    const double parseMs = bestOf([&] {
+    const double parseMs = medianMilliseconds(Repeats, [&] {
         Currency sum;
         for (const QString &text : amounts)
             sum = *currencySum(sum, *ParseCurrency(text, services.regional));
         loopSum = sum;
     });
-    const double totalMs = bestOf([&] { form.cmdTotal_Click(); });
+    const double totalMs = medianMilliseconds(Repeats, [&] { form.cmdTotal_Click(); });
     const double totalRatio = totalMs / parseMs;
 
     const bool sameTotal = form.curBidTotal == loopSum && fake.dialogs.shown.isEmpty() &&

@@ -3,11 +3,11 @@
 //  - import: the file read, every row checked and the preview shown within 1 s;
 //  - export: the spreadsheet file written within 0.5 s.
 
-#include "besttime.h"
 #include "customers/customercsv.h"
 #include "customers/customerfile.h"
 #include "customers/frmimportcustomers.h"
 #include "listingdata.h"
+#include "median.h"
 #include "platform/dialogs.h"
 #include "platform/files/datafile.h"
 #include "platform/workprogress.h"
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     const QString path = dir.filePath(QStringLiteral("Customers.csv"));
 
     int written = 0;
-    const double exported = bestMilliseconds(Rounds, [&] {
+    const double exported = medianMilliseconds(Rounds, [&] {
         const FileRead<int> result = exportCustomers(file, path);
         written = result.value;
     });
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
     const CustomerFile &into = *empty;
     NoDialogs dialogs;
     int rows = 0;
-    const double imported = bestMilliseconds(Rounds, [&] {
+    const double imported = medianMilliseconds(Rounds, [&] {
         const DataFileRead read = readRegularFile(path, 64 * 1024 * 1024);
         CustomerImport import = CustomerImport::read(read.value);
         import.plan(lastLiveId(into).value, into.appendRecordNumber(), true);

@@ -3,8 +3,8 @@
 // cost at most three times one read of the whole file.
 
 #include "base/datafiles.h"
-#include "besttime.h"
 #include "customers/customerfile.h"
+#include "median.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,9 +20,9 @@ namespace {
 constexpr int Records = CustomerFile::MaxRecords;
 constexpr int Rounds = 25;
 
-double bestMicroseconds(const std::function<void()> &run)
+double medianMicroseconds(const std::function<void()> &run)
 {
-    return double(bestNanoseconds(Rounds, run)) / 1000.0;
+    return medianMilliseconds(Rounds, run) * 1000.0;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ int main()
         return 1;
 
     qint64 wholeSize = 0;
-    const double wholeRead = bestMicroseconds([&] {
+    const double wholeRead = medianMicroseconds([&] {
         whole.seek(0);
         wholeSize = whole.readAll().size();
     });
@@ -71,9 +71,9 @@ int main()
             std::exit(1);
         }
     };
-    const double forwardWrap = bestMicroseconds([&] { search(2, true); });
-    const double startUp = bestMicroseconds([&] { search(1, false); });
-    const double backwardFull = bestMicroseconds([&] { search(Records, false); });
+    const double forwardWrap = medianMicroseconds([&] { search(2, true); });
+    const double startUp = medianMicroseconds([&] { search(1, false); });
+    const double backwardFull = medianMicroseconds([&] { search(Records, false); });
 
     out << "records: " << Records << ", file bytes: " << wholeSize << "\n";
     out << Qt::fixed;
