@@ -1,5 +1,8 @@
 #include "customers/customerbackup.h"
 #include "support/testfiles.h"
+#ifndef Q_OS_WIN
+#include "support/filesizelimit.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +122,28 @@ private slots:
     }
 
 #ifndef Q_OS_WIN
+    void aCopyThatRunsOutOfRoomNeverCarriesTheName()
+    {
+        // The disk fills part-way, after the copy's first block reached it.
+        QTemporaryDir folder;
+        const QString customers = folder.filePath("Customer.bid");
+        const QByteArray records(155 * 1000, 'x');
+        writeFile(customers, records);
+        QVERIFY(QDir().mkpath(folder.filePath("Backups")));
+        FileResult failed;
+        {
+            FileSizeLimit limit(100 * 1024);
+            QVERIFY(limit.set());
+            failed = backUpCustomerFile(DataFiles(folder.path()), QDate(2026, 12, 22));
+        }
+        QVERIFY(!failed);
+        QVERIFY2(failed.reason().contains("could not be copied to"), qPrintable(failed.reason()));
+        const QString target = folder.filePath("Backups/Customer 2026-12-22.bid");
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFileInfo::exists(target + ".part"));
+        QCOMPARE(readFileBytes(customers), records);
+    }
+
     void linksAreNeverWrittenThroughNorPruned_data()
     {
         QTest::addColumn<QString>("planted");
