@@ -158,9 +158,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool exitWhenShown = app.arguments().contains(QStringLiteral("--exit-when-shown"));
-    const bool boxWhenEmpty = app.arguments().contains(QStringLiteral("--box-when-empty"));
-    bool noRecord = false;
-    if (boxWhenEmpty)
+    const QString firstId = firstRecordId();
+    // The style is set before any widget is made, so none is polished twice.
+    const bool boxFirst =
+        app.arguments().contains(QStringLiteral("--box-when-empty")) && firstId.isEmpty();
+    if (boxFirst)
         QApplication::setStyle(new NoButtonIcons);
 
     QWidget window;
@@ -195,10 +197,8 @@ int main(int argc, char *argv[])
             box = combo;
         } else {
             auto *edit = new QLineEdit(canvas);
-            if (&field == &Fields[0]) {
-                edit->setText(firstRecordId());
-                noRecord = edit->text().isEmpty();
-            }
+            if (&field == &Fields[0])
+                edit->setText(firstId);
             box = edit;
         }
         box->setGeometry(twips(field.boxLeft, field.boxTop, field.boxWidth, field.boxHeight));
@@ -222,7 +222,7 @@ int main(int argc, char *argv[])
     window.setFixedSize(window.sizeHint());
 
     ExitWhenShown exiter;
-    if (boxWhenEmpty && noRecord) {
+    if (boxFirst) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Empty File"),
                         QStringLiteral("File is Empty!"), QMessageBox::Ok, &window);
         if (exitWhenShown) {
